@@ -1,0 +1,25 @@
+# Compiles each schema into classes ("Records/<Name>.pb.h") and into the descriptor set that the client registers at
+# start ("Proto/<Name>.pb" beside the programs).
+set(records_dir ${PROJECT_BINARY_DIR}/generated/Records)
+set(descriptors_dir ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Proto)
+file(MAKE_DIRECTORY ${records_dir} ${descriptors_dir})
+
+file(GLOB schemas CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/proto/*.proto)
+foreach(schema IN LISTS schemas)
+    cmake_path(GET schema STEM name)
+    add_custom_command(
+        OUTPUT ${records_dir}/${name}.pb.cc ${records_dir}/${name}.pb.h ${descriptors_dir}/${name}.pb
+        COMMAND protobuf::protoc --proto_path=${PROJECT_SOURCE_DIR}/proto --cpp_out=${records_dir}
+            --descriptor_set_out=${descriptors_dir}/${name}.pb ${schema}
+        DEPENDS ${schema}
+        COMMENT "Compiling ${name}.proto")
+    list(APPEND record_sources ${records_dir}/${name}.pb.cc)
+endforeach()
+
+add_library(records STATIC ${record_sources} ${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp) # BOOTSTRAP
+target_include_directories(records SYSTEM PUBLIC ${PROJECT_BINARY_DIR}/generated)
+target_link_libraries(records PUBLIC protobuf::libprotobuf PRIVATE fmt::fmt)
+target_precompile_headers(records REUSE_FROM game_headers)
+
+# The programs find the shipped assets beside themselves, so no path of the checkout is compiled in.
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/assets SYMBOLIC)
