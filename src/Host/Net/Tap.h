@@ -40,6 +40,7 @@ private:
 
     /// Everything that ends with a connection.
     struct Line {
+        bool active = false; ///< from the attempt to connect until the client knows of the end
         bool open = false;
         FrameReader fromClient;
         FrameReader fromServer;
