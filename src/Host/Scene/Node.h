@@ -27,9 +27,9 @@ public:
     /// The names from the top of the scene down to this node, joined by "/".
     std::string path() const;
 
-    bool activeSelf() const { return active_; }
+    bool activeSelf() const { return state_.active; }
     bool activeInHierarchy() const;
-    void setActive(bool active) { active_ = active; }
+    void setActive(bool active) { state_.active = active; }
 
     // The tree.
 
@@ -59,17 +59,17 @@ public:
 
     // The place, relative to the parent.
 
-    Vec2 position() const { return position_; }
-    void setPosition(Vec2 position) { position_ = position; }
+    Vec2 position() const { return state_.position; }
+    void setPosition(Vec2 position) { state_.position = position; }
     /// Degrees, counter-clockwise.
-    float rotation() const { return rotation_; }
-    void setRotation(float degrees) { rotation_ = degrees; }
-    Vec2 scale() const { return scale_; }
-    void setScale(Vec2 scale) { scale_ = scale; }
-    void setScale(float scale) { scale_ = {scale, scale}; }
+    float rotation() const { return state_.rotation; }
+    void setRotation(float degrees) { state_.rotation = degrees; }
+    Vec2 scale() const { return state_.scale; }
+    void setScale(Vec2 scale) { state_.scale = scale; }
+    void setScale(float scale) { state_.scale = {scale, scale}; }
     /// A half turn about the vertical axis, which shows the tree mirrored.
-    bool turned() const { return turned_; }
-    void setTurned(bool turned) { turned_ = turned; }
+    bool turned() const { return state_.turned; }
+    void setTurned(bool turned) { state_.turned = turned; }
     void resetTransform();
 
     Affine localTransform() const;
@@ -82,12 +82,12 @@ public:
 
     // The rectangle, which the node's sprite fills, its label is set in, its collider covers and its panel clips to.
 
-    Vec2 size() const { return size_; }
+    Vec2 size() const { return state_.size; }
     /// Anchored children follow.
     void setSize(Vec2 size);
     /// Where the origin lies in the rectangle: (0, 0) is bottom left, (0.5, 0.5) the centre.
-    Vec2 pivot() const { return pivot_; }
-    void setPivot(Vec2 pivot) { pivot_ = pivot; }
+    Vec2 pivot() const { return state_.pivot; }
+    void setPivot(Vec2 pivot) { state_.pivot = pivot; }
     Rect rect() const;
     Rect worldRect() const { return worldTransform().bounds(rect()); }
     /// Places the node by the anchors, now and whenever the parent's size changes.
@@ -95,14 +95,14 @@ public:
 
     // The look of the whole tree.
 
-    float alpha() const { return alpha_; }
-    void setAlpha(float alpha) { alpha_ = alpha; }
+    float alpha() const { return state_.alpha; }
+    void setAlpha(float alpha) { state_.alpha = alpha; }
     /// A node is shown by the highest camera among its own and its ancestors'.
-    CameraLayer layer() const { return layer_; }
-    void setLayer(CameraLayer layer) { layer_ = layer; }
+    CameraLayer layer() const { return state_.layer; }
+    void setLayer(CameraLayer layer) { state_.layer = layer; }
     /// The widget depth. A node is never behind its parent; equal depths go by the order of the tree.
-    int depth() const { return depth_; }
-    void setDepth(int depth) { depth_ = depth; }
+    int depth() const { return state_.depth; }
+    void setDepth(int depth) { state_.depth = depth; }
 
     // Components.
 
@@ -116,6 +116,8 @@ public:
     Component* attach(std::unique_ptr<Component> component);
     /// Ends one component, as `destroy` would.
     void remove(const Ref<Component>& component);
+
+    std::vector<Ref<Component>> components() const;
 
     /// The first component of a type, or empty.
     template <class T>
@@ -175,7 +177,22 @@ public:
 private:
     friend class DrawOrder;
     friend class Scene;
-    friend class Templates;
+    friend class TemplateReader;
+
+    /// What a clone copies as it is.
+    struct State {
+        Vec2 position;
+        Vec2 scale{1, 1};
+        Vec2 size;
+        Vec2 pivot{0.5f, 0.5f};
+        Anchors anchors;
+        float rotation = 0;
+        float alpha = 1;
+        int depth = 0;
+        CameraLayer layer = CameraLayer::UI;
+        bool turned = false;
+        bool active = true;
+    };
 
     std::unique_ptr<Node> copyTree() const;
     Node& adopt(std::unique_ptr<Node> child);
@@ -186,6 +203,7 @@ private:
     void end();
     void indexComponents();
     std::vector<Component*> componentsBelow(bool includeInactive) const;
+    void gatherComponents(std::vector<Component*>& found, bool includeInactive) const;
     void reportMissing(const std::type_info& type) const;
 
     Scene* scene_ = nullptr;
@@ -198,17 +216,7 @@ private:
     Collider* collider_ = nullptr;
 
     std::string name_;
-    Vec2 position_;
-    Vec2 scale_{1, 1};
-    Vec2 size_;
-    Vec2 pivot_{0.5f, 0.5f};
-    Anchors anchors_;
-    float rotation_ = 0;
-    float alpha_ = 1;
-    int depth_ = 0;
-    CameraLayer layer_ = CameraLayer::UI;
-    bool turned_ = false;
-    bool active_ = true;
+    State state_;
     bool ending_ = false;
 };
 

@@ -7,6 +7,7 @@
 namespace annals {
 
 class Assets;
+class CallManager;
 class Log;
 class Random;
 
@@ -14,15 +15,16 @@ class Random;
 /// "UIRoot" is updated, drawn and hit.
 class Scene {
 public:
-    Scene(Log& log, Assets& assets, Random& random, Vec2 screenSize);
+    Scene(Log& log, Assets& assets, CallManager& calls, Random& random, Vec2 screenSize);
     ~Scene();
 
     Log& log;
     Assets& assets;
+    CallManager& calls;
     Random& random;
     Input input{*this};
 
-    Vec2 screenSize() const { return uiRoot_->size(); }
+    Vec2 screenSize() const { return screenSize_; }
     Ref<Node> uiRoot() const { return uiRoot_; }
     /// A new, empty node at the top of the scene.
     Ref<Node> create(std::string name);
@@ -40,12 +42,11 @@ public:
 
 private:
     friend class Node;
-    friend class Templates;
 
-    static void gather(const Node& node, std::vector<Component*>& components);
     static Node* findActive(const Node& node, std::string_view path);
     static Node* findNamed(const Node& node, std::string_view name);
 
+    Vec2 screenSize_;
     Node top_;
     Ref<Node> uiRoot_;
     std::vector<std::unique_ptr<Node>> endedNodes_;
