@@ -278,7 +278,7 @@ void Node::followAnchors()
 
 Component* Node::attach(std::unique_ptr<Component> component)
 {
-    if (!scene_ || ending_)
+    if (!scene_ || destroyed())
         return nullptr;
     component->node_ = this;
     Component* added = components_.emplace_back(std::move(component)).get();

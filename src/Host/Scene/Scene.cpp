@@ -3,6 +3,11 @@
 #include "Host/Scene/DrawOrder.h"
 
 namespace annals {
+namespace {
+
+constexpr int mostRoundsOfStarts = 4;
+
+} // namespace
 
 Scene::Scene(Log& log, Assets& assets, CallManager& calls, Random& random, Vec2 screenSize)
     : log(log)
@@ -61,16 +66,26 @@ Node* Scene::findNamed(const Node& node, std::string_view name)
 void Scene::update(float seconds)
 {
     // Plain pointers will do: what a component destroys on the way stays in memory until the frame ends.
-    const std::vector<Component*> components = uiRoot_->componentsBelow(false);
-    const auto running = [](const Component* component) { return !component->destroyed() && component->enabled_; };
+    std::vector<Component*> components = uiRoot_->componentsBelow(false);
+    // What a start creates starts in the same frame, so that no grid is ever drawn before it is laid out.
+    for (int round = 0; round < mostRoundsOfStarts && startNew(components); ++round)
+        components = uiRoot_->componentsBelow(false);
+
     for (Component* component : components)
-        if (!component->started_ && running(component)) {
-            component->started_ = true;
-            component->start();
-        }
-    for (Component* component : components)
-        if (component->started_ && running(component))
+        if (component->started_ && component->enabled_ && !component->destroyed())
             component->update(seconds);
+}
+
+bool Scene::startNew(const std::vector<Component*>& components)
+{
+    bool any = false;
+    for (Component* component : components) {
+        if (component->started_ || !component->enabled_ || component->destroyed())
+            continue;
+        any = component->started_ = true;
+        component->start();
+    }
+    return any;
 }
 
 void Scene::endFrame()

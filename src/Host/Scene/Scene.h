@@ -43,6 +43,7 @@ public:
 private:
     friend class Node;
 
+    static bool startNew(const std::vector<Component*>& components);
     static Node* findActive(const Node& node, std::string_view path);
     static Node* findNamed(const Node& node, std::string_view name);
 

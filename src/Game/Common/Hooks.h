@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Host/Base/Callback.h"
+
+#include <cstdint>
+
+namespace annals {
+
+/// What the common code, which includes no feature, asks of the features. Each feature fills in its own when it is
+/// installed; one that is not filled does nothing and answers false or 0.
+struct Hooks {
+    // Login and session.
+    Callback<void(bool reconnect, bool openAgain)> Login;
+    Callback<void(bool isSDKCallback, bool forceAll)> DoLogout;
+    Action DoExit;
+
+    // The resident overlay.
+    Action showGameTip;
+    Action sortBottomBtnDepth;
+
+    // Battle.
+    Action preloadActors;
+    Action readyBattle;
+
+    // Heroes.
+    Callback<bool()> luckyAnimating;
+    /// Gives the hero card the hero to show; with `openProp` its back button reopens the bag.
+    Callback<void(std::int64_t heroId, bool openProp)> setHeroProp;
+
+    // Tutorial.
+    Callback<int()> getFinalGuideStep;
+    Callback<bool()> isGuideShowing;
+    Action callViewGoResume;
+    Callback<void(bool show)> showCurModule;
+};
+
+} // namespace annals
