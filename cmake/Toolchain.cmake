@@ -9,6 +9,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # Line tables give readable stack traces at a fraction of the build time of full debug information.
 set(CMAKE_CXX_FLAGS_DEBUG "-g1 -D_GLIBCXX_ASSERTIONS")
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
+# Some libraries ask for these, and a precompiled header fits only the flags that it was made with.
+add_compile_options(-pthread -D_DEFAULT_SOURCE -D_REENTRANT -DGTEST_HAS_PTHREAD=1)
 
 if(ANNALS_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)

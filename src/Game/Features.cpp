@@ -2,8 +2,6 @@
 
 namespace annals {
 
-void installFeatures([[maybe_unused]] Client& client)
-{
-}
+void installFeatures([[maybe_unused]] Client& client) {}
 
 } // namespace annals

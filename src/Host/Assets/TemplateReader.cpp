@@ -66,7 +66,8 @@ Anchor readAnchor(const Attributes& attributes, const Axis& axis, int repetition
 {
     const auto all = valueOf<std::optional<float>>(attributes, "fill");
     Anchor anchor{valueOf(attributes, axis.low, all), valueOf(attributes, axis.high, all)};
-    const bool placed = anchor || attributes.has(axis.position) || attributes.has(axis.size) || attributes.has(axis.step);
+    const bool placed =
+        anchor || attributes.has(axis.position) || attributes.has(axis.size) || attributes.has(axis.step);
     if (!placed && fillsByDefault)
         return {0.f, 0.f};
 
@@ -86,7 +87,8 @@ Anchors readAnchors(const Attributes& attributes, const Element& element)
         readAnchor(attributes, {"y", "dy", "h", "bottom", "top"}, element.repetition, fills)};
 }
 
-void addComponents(Node& node, const std::string& tags, const Attributes& attributes, const Attributes::Complaint& complain)
+void addComponents(
+    Node& node, const std::string& tags, const Attributes& attributes, const Attributes::Complaint& complain)
 {
     std::vector<std::string_view> kinds;
     for (const std::string_view tag : wordsOf(tags)) {
@@ -125,8 +127,9 @@ std::unique_ptr<Node> TemplateReader::read(std::string_view name)
 
 void TemplateReader::build(Node& node, const Element& element, std::string_view source)
 {
-    const Attributes::Complaint complain
-        = [&](std::string_view problem) { scene_.log.error("Template {}, {}: {}", source, node.path(), problem); };
+    const Attributes::Complaint complain = [&](std::string_view problem) {
+        scene_.log.error("Template {}, {}: {}", source, node.path(), problem);
+    };
 
     Attributes attributes(complain);
     for (const auto& [name, value] : element.attributes)

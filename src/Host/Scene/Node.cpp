@@ -230,7 +230,8 @@ void Node::resetTransform()
 
 Affine Node::localTransform() const
 {
-    return Affine::place(state_.position, state_.rotation, {state_.turned ? -state_.scale.x : state_.scale.x, state_.scale.y});
+    return Affine::place(
+        state_.position, state_.rotation, {state_.turned ? -state_.scale.x : state_.scale.x, state_.scale.y});
 }
 
 Affine Node::worldTransform() const

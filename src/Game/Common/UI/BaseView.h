@@ -18,15 +18,15 @@ public:
     bool shadeOpacity = false;
 
     /// Wires the controls. Runs once, right after construction.
-    virtual void initPanel() { }
+    virtual void initPanel() {}
     /// Runs once, after the module's open callback and before any reply.
-    virtual void Start() { }
+    virtual void Start() {}
     /// Runs each time the module opens or is re-focused.
-    virtual void OnFocus(std::optional<ModuleName> /*previousModule*/) { }
+    virtual void OnFocus(std::optional<ModuleName> /*previousModule*/) {}
     /// Runs on the top module's view when another module is asked for.
-    virtual void LostFocus() { }
+    virtual void LostFocus() {}
     /// Runs every frame while the controller's `Update` is registered.
-    virtual void Update() { }
+    virtual void Update() {}
 
     void closeView(bool openLastView = false) const { client.viewUtil.closeView(name, openLastView); }
 };

@@ -18,7 +18,7 @@ public:
     /// Runs when the module's object has been made; not when a resident module is shown again.
     virtual void OnCreate(const Ref<Node>& obj, ModuleName name);
     /// Runs once for each object, after the module's open callback and before any reply.
-    virtual void Start() { }
+    virtual void Start() {}
     virtual void Update();
     /// Runs when the module's object is destroyed; not when a resident module is hidden.
     virtual void OnDestroy();
@@ -32,9 +32,9 @@ public:
 protected:
     virtual BaseView& createView() = 0;
     /// The place to call `handleNotification`.
-    virtual void listNotificationInterests() { }
+    virtual void listNotificationInterests() {}
     /// The last step of `OnCreate`, and the place for the module's loading request.
-    virtual void initListener() { }
+    virtual void initListener() {}
 
     template <class Function>
     Owned<Function> whileOpen(Function function) const
@@ -55,7 +55,7 @@ protected:
     }
 };
 
-struct NoData { };
+struct NoData {};
 
 /// The steps that all controllers share. A plain one adds only `static constexpr auto module`.
 template <class View, class Data = NoData>

@@ -20,10 +20,11 @@ constexpr ModuleName constViews[] = {COM, GUIDE};
 constexpr ModuleName broadcastViews[] = {COM, FAIL, WIN};
 constexpr ModuleName topViews[] = {GUIDE, LOAD, GM};
 /// These never own the display, and going back never leads to them.
-constexpr ModuleName notBackViews[] = {COM, GUIDE, LOAD, GM, FAIL, WIN, FIGHT, SR, SC, PROP, MONTHCARD, FriendNotice, HP};
+constexpr ModuleName notBackViews[] = {
+    COM, GUIDE, LOAD, GM, FAIL, WIN, FIGHT, SR, SC, PROP, MONTHCARD, FriendNotice, HP};
 constexpr ModuleName ignoreLayerViews[] = {FIGHT};
-constexpr ModuleName withoutComViews[]
-    = {COM, LOAD, GM, FAIL, WIN, FIGHT, SR, SC, PROP, MONTHCARD, FriendNotice, LOGIN, REG, ENTER, SETTING};
+constexpr ModuleName withoutComViews[] = {
+    COM, LOAD, GM, FAIL, WIN, FIGHT, SR, SC, PROP, MONTHCARD, FriendNotice, LOGIN, REG, ENTER, SETTING};
 
 bool isIn(std::span<const ModuleName> modules, ModuleName module)
 {
