@@ -12,8 +12,8 @@ def num(value, digits=1):
     return f"{round(value, digits) + 0:g}"
 
 
-def _join(shapes):
-    return shapes if isinstance(shapes, str) else "".join(_join(shape) for shape in shapes)
+def joined(shapes):
+    return shapes if isinstance(shapes, str) else "".join(joined(shape) for shape in shapes)
 
 
 class Sprite:
@@ -21,7 +21,7 @@ class Sprite:
 
     def __init__(self, width, height, *shapes, slices=None):
         self.width, self.height, self.slices = width, height, slices
-        self.body = _join(shapes)
+        self.body = joined(shapes)
 
     def document(self):
         ids = {}
@@ -112,12 +112,12 @@ def place(x, y, *shapes, scale=1, turn=0):
         transform += f" rotate({num(turn)})"
     if (sx, sy) != (1, 1):
         transform += f" scale({num(sx, 3)} {num(sy, 3)})"
-    return f'<g transform="{transform}">\n{_join(shapes)}</g>\n'
+    return f'<g transform="{transform}">\n{joined(shapes)}</g>\n'
 
 
 def mirrored(width, *shapes):
     """The shapes and their mirror image in a picture of that width (0 mirrors about the origin)."""
-    body = _join(shapes)
+    body = joined(shapes)
     return body + place(width, 0, body, scale=(-1, 1))
 
 
@@ -129,7 +129,7 @@ def cornered(width, height, *shapes):
 
 def around(count, *shapes, start=0):
     """Copies turned evenly about the origin."""
-    body = _join(shapes)
+    body = joined(shapes)
     return [place(0, 0, body, turn=start + 360 * index / count) for index in range(count)]
 
 
