@@ -2,8 +2,23 @@
 
 from palette import BLACK, GILT, GLEAM, GOLD, OUTLINE, RED, UMBER, WHITE
 from svg import (
-    across, around, circle, ellipse, fade, glow, line, linear, mirrored, path, place, polar, radial, rect, spiral,
-    starred, through,
+    across,
+    around,
+    circle,
+    ellipse,
+    fade,
+    glow,
+    line,
+    linear,
+    mirrored,
+    path,
+    place,
+    polar,
+    radial,
+    rect,
+    spiral,
+    starred,
+    through,
 )
 
 
@@ -100,7 +115,10 @@ def cloud(tone, edge, puffs=((-38, 4, 17), (34, 3, 18), (-12, -13, 22), (14, -9,
     """An auspicious cloud about 200 by 70: curled puffs (x, y, radius), back to front, over a drifting tail."""
     tail = "M-96 16C-76 20 -70 4 -48 6L40 2C62 -2 66 14 82 10C92 8 98 2 102 -4C100 18 80 24 62 21C44 19 40 30 14 28"
     tail += "C-10 34 -30 24 -50 25C-68 27 -84 26 -96 16Z"
-    shapes = [path(tail, linear(*tone), edge, 1.5), line("M50 12Q64 18 80 16M-80 21Q-66 20 -56 15", edge, 1, opacity=0.6)]
+    shapes = [
+        path(tail, linear(*tone), edge, 1.5),
+        line("M50 12Q64 18 80 16M-80 21Q-66 20 -56 15", edge, 1, opacity=0.6),
+    ]
     for x, y, r in puffs:
         shapes.append(circle(x, y, r, linear(*tone), edge, 1.5))
         shapes.append(line(spiral(x, y, r * 0.86, 1.6, 90, 1 if x < 0 else -1), edge, 1.4, opacity=0.75))

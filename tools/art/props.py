@@ -3,7 +3,7 @@
 from glyphs import glyph
 from ornament import embossed, jewel, key_fret, rounded, shaded, solid, tassel, wire
 from palette import AMBER, GILT, GLEAM, GOLD, GREEN, OUTLINE, RED, SILVER, UMBER, WOOD
-from svg import across, around, circle, ellipse, line, linear, mirrored, path, place, radial, rect, spiral
+from svg import across, batched, circle, ellipse, line, linear, mirrored, path, place, polar, radial, rect, spiral
 
 PATINA = ("#a9cfa6", "#568a6c", "#24463a")
 
@@ -46,7 +46,7 @@ def drum():
         mirrored(0, wire("M-16 14L-32 42", WOOD[1], 6)),
         wire("M-28 35H28", WOOD[1], 4),
         circle(0, -6, 37, rounded(RED), OUTLINE, 2),
-        place(0, -6, around(16, circle(32, 0, 2.1, GOLD, UMBER, 0.6))),
+        batched(circle(*polar(32, 22.5 * i, 0, -6), 2.1, GOLD, UMBER, 0.6) for i in range(16)),
         circle(0, -6, 27, rounded(("#fff6dc", "#eed9a6", "#bd9758")), OUTLINE, 1.6),
         circle(0, -6, 23, "none", RED[1], 1, opacity=0.6),
     ]
@@ -63,7 +63,12 @@ def cauldron(tone=PATINA):
         solid("M-33 -18H33Q42 24 0 25Q-42 24 -33 -18Z", turned(tone)),
         rect(-38, -24, 76, 8, turned(tone), OUTLINE, 2, r=3),
         line(key_fret(-31, -12, 62, 8), tone[2], 1.2, cap="square"),
-        mirrored(0, line(spiral(-19, 7, 8, 1.5, 60), tone[2], 1.5), circle(-7, 6, 3, GLEAM, tone[2]), line("M0 1V14l-7 3", tone[2], 1.6)),
+        mirrored(
+            0,
+            line(spiral(-19, 7, 8, 1.5, 60), tone[2], 1.5),
+            circle(-7, 6, 3, GLEAM, tone[2]),
+            line("M0 1V14l-7 3", tone[2], 1.6),
+        ),
     ]
 
 
@@ -83,14 +88,20 @@ def standard(tone, character):
 def flame(*colours):
     tongue = "M2 -44C4 -28 20 -24 19 -8C25 -12 28 -18 27 -25C46 2 40 42 0 42C-40 42 -45 6 -29 -17C-28 -10 -25 -6 -21 -4"
     tongue += "C-24 -22 -6 -28 2 -44Z"
-    return [path(tongue, linear(*colours)), place(0, 12, path(tongue, linear("#ffb338", "#fff2b0")), scale=(-0.66, 0.66))]
+    return [
+        path(tongue, linear(*colours)),
+        place(0, 12, path(tongue, linear("#ffb338", "#fff2b0")), scale=(-0.66, 0.66)),
+    ]
 
 
 def ingot():
     return [
         ellipse(0, -6, 36, 13, linear(AMBER[2], AMBER[1]), OUTLINE, 2),
         ellipse(0, -9, 20, 20, rounded(("#fffbe0", "#f9cb4c", "#bd7a16")), OUTLINE, 1.8),
-        solid("M-43 -17C-30 -14 -22 3 0 3C22 3 30 -14 43 -17C44 6 30 30 0 30C-30 30 -44 6 -43 -17Z", linear("#fff2ae", "#f3bb3c", "#ad6812")),
+        solid(
+            "M-43 -17C-30 -14 -22 3 0 3C22 3 30 -14 43 -17C44 6 30 30 0 30C-30 30 -44 6 -43 -17Z",
+            linear("#fff2ae", "#f3bb3c", "#ad6812"),
+        ),
         line("M-38 -10C-27 -5 -20 8 0 8C20 8 27 -5 38 -10", GLEAM, 2),
         mirrored(0, line(spiral(-8, 18, 6, 1.3, 60) + "M-14 20Q-22 18 -26 11", AMBER[2], 1.4)),
     ]
@@ -108,7 +119,11 @@ def coin(radius):
 def beast_mask():
     """A boss for shields and doors, 44 across."""
     return [
-        embossed("M0 -14Q8 -20 13 -14L21 -21Q25 -8 18 -3Q20 12 9 14L0 22L-9 14Q-20 12 -18 -3Q-25 -8 -21 -21L-13 -14Q-8 -20 0 -14Z"),
-        mirrored(0, path("M-14 -6L-3 -1Q-12 3 -14 -6Z", OUTLINE), line("M-11 7Q-6 13 0 9M-4 4L0 6M-7 10l1 5", UMBER, 1.6)),
+        embossed(
+            "M0 -14Q8 -20 13 -14L21 -21Q25 -8 18 -3Q20 12 9 14L0 22L-9 14Q-20 12 -18 -3Q-25 -8 -21 -21L-13 -14Q-8 -20 0 -14Z"
+        ),
+        mirrored(
+            0, path("M-14 -6L-3 -1Q-12 3 -14 -6Z", OUTLINE), line("M-11 7Q-6 13 0 9M-4 4L0 6M-7 10l1 5", UMBER, 1.6)
+        ),
         jewel(0, -9, 2.4, GREEN),
     ]

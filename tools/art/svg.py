@@ -133,6 +133,29 @@ def around(count, *shapes, start=0):
     return [place(0, 0, body, turn=start + 360 * index / count) for index in range(count)]
 
 
+def _outline(tag, geometry):
+    """Any shape as a path; a rectangle loses its rounding."""
+    values = re.findall('"(.*?)"', geometry)
+    if tag == "path":
+        return values[0]
+    x, y, a, b = map(float, (values + values[-1:])[:4])
+    if tag == "rect":
+        return f"M{x:g} {y:g}h{a:g}v{b:g}h{-a:g}Z"
+    return f"M{num(x - a)} {y:g}a{a:g} {b:g} 0 0 1 {2 * a:g} 0a{a:g} {b:g} 0 0 1 {-2 * a:g} 0Z"
+
+
+def batched(*shapes):
+    """Joins ungrouped shapes of one style into one path, in the order in which the styles first appear.
+
+    The rasteriser walks the whole picture for each shape, so many small ones are slow. A gradient spans the batch.
+    """
+    batches = {}
+    for text in joined(shapes).splitlines():
+        tag, geometry, style = re.fullmatch(r"<(\w+) (.*?) (fill=.*)/>", text).groups()
+        batches[style] = batches.get(style, "") + _outline(tag, geometry)
+    return "".join(f'<path d="{outline}" {style}/>\n' for style, outline in batches.items())
+
+
 def glow(x, y, rx, colour, strength=1, ry=None):
     paint = radial(*fade(colour, strength, strength * 0.72, strength * 0.34, strength * 0.1, 0))
     return place(x, y, circle(0, 0, rx, paint), scale=(1, (ry or rx) / rx))

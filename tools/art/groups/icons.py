@@ -1,16 +1,45 @@
 """Icons, 96 square and drawn about their centre: currencies, properties, navigation and the home screen's buttons."""
 
 from glyphs import glyph
-from ornament import (
-    cloud, embossed, jewel, key_fret, medallion, rounded, scroll, shaded, solid, sparkle, tassel, wire,
-)
+from ornament import cloud, embossed, jewel, key_fret, medallion, rounded, scroll, shaded, solid, sparkle, tassel, wire
 from palette import (
-    AMBER, BLUE, GILT, GLEAM, GOLD, GREEN, INK, OUTLINE, PAPER, RED, SILVER, SOOT, UMBER, VIOLET, WHITE, WOOD,
+    AMBER,
+    BLUE,
+    GILT,
+    GLEAM,
+    GOLD,
+    GREEN,
+    INK,
+    OUTLINE,
+    PAPER,
+    RED,
+    SILVER,
+    SOOT,
+    UMBER,
+    VIOLET,
+    WHITE,
+    WOOD,
 )
 from props import beast_mask, cauldron, coin, drum, flame, ingot, inscribed, lantern, standard, sword, turned
 from svg import (
-    Sprite, around, circle, diagonal, ellipse, fade, glow, line, linear, mirrored, notched, path, place, polar, radial,
-    rect, spiral, through,
+    Sprite,
+    around,
+    circle,
+    diagonal,
+    ellipse,
+    fade,
+    glow,
+    line,
+    linear,
+    mirrored,
+    notched,
+    path,
+    place,
+    polar,
+    radial,
+    rect,
+    spiral,
+    through,
 )
 
 FOLDER = "Icons"
@@ -27,7 +56,8 @@ def book():
     return [
         glow(0, 0, 48, "#7fe0ff", 0.8),
         place(
-            0, 0,
+            0,
+            0,
             rect(-26, -31, 57, 70, shaded(PAPER), OUTLINE, 2, r=3),
             line("M28 -27V36H-22", PAPER[2]),
             rect(-30, -37, 55, 70, diagonal(*BLUE), OUTLINE, 2, r=3),
@@ -44,15 +74,20 @@ def book():
 def diamond():
     top, girdle, tip = [(-23, -30), (0, -30), (23, -30)], [(-42, -8), (-16, -8), (16, -8), (42, -8)], (0, 40)
     facets = (
-        ([top[0], *girdle[:2]], "#8fe0ff"), ([*top[:2], girdle[1]], "#effcff"), ([top[1], *girdle[1:3]], "#b4eeff"),
-        ([*top[1:], girdle[2]], "#74d0fa"), ([top[2], *girdle[2:]], "#3ea4e8"),
-        ([*girdle[:2], tip], linear("#4db8f2", "#2a7ad0")), ([*girdle[1:3], tip], linear("#62ccfa", "#d6f8ff")),
+        ([top[0], *girdle[:2]], "#8fe0ff"),
+        ([*top[:2], girdle[1]], "#effcff"),
+        ([top[1], *girdle[1:3]], "#b4eeff"),
+        ([*top[1:], girdle[2]], "#74d0fa"),
+        ([top[2], *girdle[2:]], "#3ea4e8"),
+        ([*girdle[:2], tip], linear("#4db8f2", "#2a7ad0")),
+        ([*girdle[1:3], tip], linear("#62ccfa", "#d6f8ff")),
         ([*girdle[2:], tip], linear("#1c5cb4", "#3d96e0")),
     )
     return [
         embossed(through([top[0], top[2], girdle[3], tip, girdle[0]]), BLUE[1], "#10254a", 5),
         [path(through(points), paint, "#e2f8ff", 0.7) for points, paint in facets],
-        sparkle(-22, -27, 14), sparkle(22, 10, 8),
+        sparkle(-22, -27, 14),
+        sparkle(22, 10, 8),
     ]
 
 
@@ -72,7 +107,8 @@ def power():
 
 def arrow():
     return place(
-        0, 0,
+        0,
+        0,
         line("M-15 -8V22M15 -14V14M-24 4V20M24 0V22", GLEAM, 2.4, opacity=0.8),
         mirrored(0, solid("M-1 16L-13 28V48L-1 38Z", linear(WHITE, RED[0], RED[1]))),
         wire("M0 -24V42", WOOD[0], 4),
@@ -84,7 +120,11 @@ def arrow():
 
 def shield():
     outline = "M0 -42Q14 -31 33 -33Q38 20 0 43Q-38 20 -33 -33Q-14 -31 0 -42Z"
-    return [embossed(outline, SILVER), place(0, 0, solid(outline, diagonal(*RED), 1.4), scale=0.82), place(0, -1, beast_mask())]
+    return [
+        embossed(outline, SILVER),
+        place(0, 0, solid(outline, diagonal(*RED), 1.4), scale=0.82),
+        place(0, -1, beast_mask()),
+    ]
 
 
 def feather():
@@ -104,7 +144,8 @@ def crown():
         mirrored(0, line(spiral(-21, 9, 7, 1.4, 60), AMBER[2], 1.5), jewel(-39, -22, 3.6, GREEN)),
         rect(-32, 19, 64, 14, turned(RED), OUTLINE, 2, r=4),
         line(key_fret(-28, 22.5, 56, 7), AMBER[0], 1, cap="square"),
-        jewel(0, -35, 4.4, GREEN), jewel(0, 0, 8),
+        jewel(0, -35, 4.4, GREEN),
+        jewel(0, 0, 8),
     ]
 
 
@@ -123,7 +164,8 @@ def palace():
         mirrored(0, rect(-23, 13, 8, 9, AMBER[0], OUTLINE)),
         rect(-18, -22, 36, 16, shaded(RED), OUTLINE, 2),
         rect(-7, -18, 14, 7, BLUE[1], AMBER[0]),
-        eaves(6, 45, 15, AMBER), eaves(-21, 35, 16, AMBER),
+        eaves(6, 45, 15, AMBER),
+        eaves(-21, 35, 16, AMBER),
         wire("M-20 -42Q-19 -37 -14 -37H14Q19 -37 20 -42", AMBER[0], 2.5),
     ]
 
@@ -142,7 +184,8 @@ def war_flag():
 def chart():
     return [
         place(
-            0, -4,
+            0,
+            -4,
             solid("M-35 -27Q0 -20 35 -27V27Q0 34 -35 27Z", shaded(PAPER)),
             path("M-28 0L-19 -16L-12 -6L-6 -13L3 0Z", shaded(GREEN), GREEN[2]),
             line("M-30 20Q-14 6 0 16T30 10", BLUE[0], 4),
@@ -150,7 +193,12 @@ def chart():
             mirrored(0, wire("M-37 -34V35", WOOD[1], 3.5), rect(-42, -29, 10, 59, turned(PAPER), OUTLINE, 1.8, r=3)),
             turn=-8,
         ),
-        place(21, 24, medallion(18, NIGHT), place(0, 0, path("M-4 0L0 -13L4 0Z", RED[0]), path("M-4 0L0 13L4 0Z", WHITE), turn=35)),
+        place(
+            21,
+            24,
+            medallion(18, NIGHT),
+            place(0, 0, path("M-4 0L0 -13L4 0Z", RED[0]), path("M-4 0L0 13L4 0Z", WHITE), turn=35),
+        ),
     ]
 
 
@@ -162,8 +210,17 @@ def token():
     outline = "M0 -42Q8 -34 20 -33Q30 -30 25 -18L21 34L0 42L-21 34L-25 -18Q-30 -30 -20 -33Q-8 -34 0 -42Z"
     return [
         place(18, -30, tassel(44), turn=-26),
-        place(-4, 0, embossed(outline, GILT), solid(notched(-18, -22, 36, 54, 5), shaded(RED), 1.3), inscribed("贤", 0, 5, 33, edge=RED[2]), jewel(0, -30, 3.4, GREEN), turn=-10),
-        sparkle(-31, -26, 11), sparkle(29, 29, 8),
+        place(
+            -4,
+            0,
+            embossed(outline, GILT),
+            solid(notched(-18, -22, 36, 54, 5), shaded(RED), 1.3),
+            inscribed("贤", 0, 5, 33, edge=RED[2]),
+            jewel(0, -30, 3.4, GREEN),
+            turn=-10,
+        ),
+        sparkle(-31, -26, 11),
+        sparkle(29, 29, 8),
     ]
 
 
@@ -172,17 +229,25 @@ def helmet():
         solid("M-2 -28C-12 -48 22 -52 36 -30C30 -34 26 -33 24 -31L30 -20C18 -30 10 -32 4 -26Z", shaded(RED), 1.6),
         solid("M-27 0L-39 34Q0 48 39 34L27 0Z", shaded(RED)),
         solid("M-18 0H18V22Q0 44 -18 22Z", linear(SOOT[2], SOOT[0])),
-        mirrored(0, solid("M-28 2L-33 29L-14 38L-16 4Z", SILVER, 1.6), line("M-28 13l12 3M-30 21l14 5", BLUE[2]), path("M-13 13L-3 17L-11 19Z", GLEAM)),
+        mirrored(
+            0,
+            solid("M-28 2L-33 29L-14 38L-16 4Z", SILVER, 1.6),
+            line("M-28 13l12 3M-30 21l14 5", BLUE[2]),
+            path("M-13 13L-3 17L-11 19Z", GLEAM),
+        ),
         solid("M-29 4C-30 -38 30 -38 29 4Z", rounded((WHITE, "#b4c0cc", "#56647a"))),
         mirrored(0, solid("M-25 8Q-42 2 -43 -20Q-36 -12 -31 -12L-33 -18Q-24 -10 -22 0Z", GOLD, 1.6)),
         solid("M-30 -3Q-12 -2 0 -17Q12 -2 30 -3V7Q10 5 0 13Q-10 5 -30 7Z", GOLD, 1.6),
-        rect(-4, -33, 8, 9, GOLD, OUTLINE, 1.4, r=3), jewel(0, -1, 4),
+        rect(-4, -33, 8, 9, GOLD, OUTLINE, 1.4, r=3),
+        jewel(0, -1, 4),
     ]
 
 
 def stall():
     stripes = [
-        solid(f"M{-30 + 12 * i} -32h12L{-25.2 + 16.8 * i} -11a8.4 8 0 0 1 -16.8 0Z", shaded(PAPER if i % 2 else RED), 1.5)
+        solid(
+            f"M{-30 + 12 * i} -32h12L{-25.2 + 16.8 * i} -11a8.4 8 0 0 1 -16.8 0Z", shaded(PAPER if i % 2 else RED), 1.5
+        )
         for i in range(5)
     ]
     return [
@@ -190,13 +255,15 @@ def stall():
         mirrored(0, wire("M-32 -10V22", WOOD[0], 4)),
         place(0, 8, ingot(), scale=0.5),
         rect(-37, 20, 74, 17, shaded(WOOD), OUTLINE, 2, r=2),
-        stripes, wire("M-32 -33H32", AMBER[1], 4),
+        stripes,
+        wire("M-32 -33H32", AMBER[1], 4),
     ]
 
 
 def letter():
     return place(
-        0, 0,
+        0,
+        0,
         rect(-39, -26, 78, 54, shaded(PAPER), OUTLINE, 2, r=4),
         line("M-37 26L-9 1M37 26L9 1", PAPER[2], 1.6),
         line(key_fret(-33, 19, 66, 5), RED[1], 0.9, cap="square"),
@@ -214,31 +281,47 @@ def calendar():
         rect(-35, -32, 60, 16, shaded(RED), OUTLINE, 2, r=4),
         wire("M-21 -39V-27M11 -39V-27", AMBER[0], 3.5),
         path(glyph("签", -6, 8, 40), RED[1], RED[1], 0.8),
-        place(32, 4, rect(-3, -38, 6, 50, turned(GREEN), OUTLINE, 1.5, r=2), solid("M-4 12Q-9 24 0 37Q9 24 4 12Z", linear(WHITE, WHITE, INK, INK), 1.5), turn=16),
+        place(
+            32,
+            4,
+            rect(-3, -38, 6, 50, turned(GREEN), OUTLINE, 1.5, r=2),
+            solid("M-4 12Q-9 24 0 37Q9 24 4 12Z", linear(WHITE, WHITE, INK, INK), 1.5),
+            turn=16,
+        ),
     ]
 
 
 def month_card():
     return place(
-        0, 0,
+        0,
+        0,
         embossed(notched(-40, -28, 80, 56, 6), GILT),
         solid(notched(-35, -23, 70, 46, 6), diagonal(*VIOLET), 1),
         solid("M-14 -17A17 17 0 1 0 2 8A14 14 0 0 1 -14 -17Z", GOLD, 1.2),
-        inscribed("月", 17, 0, 30, edge=VIOLET[2]), sparkle(-4, -8, 6),
+        inscribed("月", 17, 0, 30, edge=VIOLET[2]),
+        sparkle(-4, -8, 6),
         turn=-12,
     )
 
 
 def gear():
-    teeth = [polar(radius, 45 * i + turn) for i in range(8) for radius, turn in ((30, -14), (40, -9), (40, 9), (30, 14))]
-    return [embossed(through(teeth), GILT), circle(0, 0, 23, rounded(GREEN), OUTLINE, 1.6), around(8, circle(17.5, 0, 1.6, GREEN[0])), coin(12)]
+    teeth = [
+        polar(radius, 45 * i + turn) for i in range(8) for radius, turn in ((30, -14), (40, -9), (40, 9), (30, 14))
+    ]
+    return [
+        embossed(through(teeth), GILT),
+        circle(0, 0, 23, rounded(GREEN), OUTLINE, 1.6),
+        around(8, circle(17.5, 0, 1.6, GREEN[0])),
+        coin(12),
+    ]
 
 
 def bust(tone):
     return [
         solid("M-32 40Q-32 14 -9 10H9Q32 14 32 40Z", shaded(tone)),
         wire("M-10 11L3 27M10 11L-9 38", PAPER[0], 3.5),
-        circle(0, -33, 8, SOOT[1], OUTLINE, 1.6), wire("M-14 -32H14", AMBER[0], 2),
+        circle(0, -33, 8, SOOT[1], OUTLINE, 1.6),
+        wire("M-14 -32H14", AMBER[0], 2),
         ellipse(0, -7, 18, 20, rounded(SKIN), OUTLINE, 1.8),
         solid("M-19 -4C-24 -36 24 -36 19 -4Q14 -16 0 -19Q-14 -16 -19 -4Z", shaded(SOOT), 1.4),
         mirrored(0, ellipse(-7, -3, 1.8, 2.4, INK), line("M-11 -10L-4 -8", INK, 1.5)),
@@ -263,7 +346,11 @@ def chest(*lid):
 def chest_closed():
     return chest(
         solid("M-38 0C-40 -22 -32 -30 -22 -30H22C32 -30 40 -22 38 0Z", shaded(RED)),
-        mirrored(0, solid("M-29 0Q-30 -24 -22 -31H-14Q-22 -22 -21 0Z", GOLD, 1.2), line(spiral(-7, -15, 7, 1.4, 60), AMBER[0], 1.3)),
+        mirrored(
+            0,
+            solid("M-29 0Q-30 -24 -22 -31H-14Q-22 -22 -21 0Z", GOLD, 1.2),
+            line(spiral(-7, -15, 7, 1.4, 60), AMBER[0], 1.3),
+        ),
     )
 
 
@@ -274,7 +361,8 @@ def chest_open():
         glow(0, -10, 44, "#ffe57a", ry=36),
         [place(x, y, coin(9), turn=x) for x, y in ((-25, -5), (25, -5), (-14, -9), (15, -10))],
         place(0, -12, ingot(), scale=0.42),
-        sparkle(-22, -26, 10), sparkle(25, -24, 8),
+        sparkle(-22, -26, 10),
+        sparkle(25, -24, 8),
     )
 
 
@@ -284,7 +372,11 @@ def gift():
         mirrored(0, line(spiral(-19, 20, 9, 1.5, 60), AMBER[0], 1.3, opacity=0.7)),
         rect(-37, -17, 74, 16, shaded(RED), OUTLINE, 2, r=3),
         rect(-7, -17, 14, 56, turned(AMBER), OUTLINE, 1.4),
-        mirrored(0, solid("M0 -19C-10 -48 -38 -40 -28 -24Q-20 -16 0 -19Z", GOLD), path("M-5 -21Q-16 -34 -22 -28Q-18 -21 -5 -21Z", AMBER[2])),
+        mirrored(
+            0,
+            solid("M0 -19C-10 -48 -38 -40 -28 -24Q-20 -16 0 -19Z", GOLD),
+            path("M-5 -21Q-16 -34 -22 -28Q-18 -21 -5 -21Z", AMBER[2]),
+        ),
         jewel(0, -20, 5, GREEN),
     ]
 
@@ -295,13 +387,18 @@ def pouch():
         solid("M-13 -20C-46 0 -48 40 0 40C48 40 46 0 13 -20Z", rounded(("#eec384", "#b57a3a", "#64381a"))),
         line("M-9 -16Q-18 -8 -21 0M8 -16Q16 -10 19 -2", WOOD[2], 1.3),
         place(-2, 16, coin(15)),
-        wire("M-15 -20Q0 -15 15 -20", RED[0], 4), place(13, -18, tassel(28), turn=-35), jewel(12, -19, 3.4, GREEN),
+        wire("M-15 -20Q0 -15 15 -20", RED[0], 4),
+        place(13, -18, tassel(28), turn=-35),
+        jewel(12, -19, 3.4, GREEN),
     ]
 
 
 def hourglass():
     return [
-        solid("M-19 -32C-22 -8 -4 -6 -4 0C-4 6 -22 8 -19 32H19C22 8 4 6 4 0C4 -6 22 -8 19 -32Z", diagonal("#f2fcff", "#94c4dc")),
+        solid(
+            "M-19 -32C-22 -8 -4 -6 -4 0C-4 6 -22 8 -19 32H19C22 8 4 6 4 0C4 -6 22 -8 19 -32Z",
+            diagonal("#f2fcff", "#94c4dc"),
+        ),
         path("M-15 -18H15Q10 -9 1 -3V16Q14 22 17 31H-17Q-14 22 -1 16V-3Q-10 -9 -15 -18Z", shaded(AMBER)),
         mirrored(0, wire("M-27 -32V32", RED[1], 4)),
         [rect(-34, y, 68, 10, GILT, OUTLINE, 2, r=4) for y in (-41, 31)],
@@ -311,16 +408,22 @@ def hourglass():
 def lute():
     return [
         place(
-            4, 0,
+            4,
+            0,
             wire("M-11 -42H11M-11 -35H11", PAPER[0], 2.6),
-            solid("M-5 -50H5V-24C8 -4 24 6 24 25C24 52 -24 52 -24 25C-24 6 -8 -4 -5 -24Z", rounded(("#ffe2a4", "#d99a4c", WOOD[1]))),
+            solid(
+                "M-5 -50H5V-24C8 -4 24 6 24 25C24 52 -24 52 -24 25C-24 6 -8 -4 -5 -24Z",
+                rounded(("#ffe2a4", "#d99a4c", WOOD[1])),
+            ),
             line("M-5 -22H5M-6 -15H6M-8 -8H8M-10 -1H10", WOOD[2], 2),
             mirrored(0, line("M-11 12Q-17 17 -12 22", WOOD[2], 2)),
             line("M-2 -44L-5 31M0 -44V31M2 -44L5 31", WHITE, 0.7),
-            rect(-10, 29, 20, 5, RED[1], OUTLINE, 1.2, r=2), jewel(0, -50, 4, GREEN),
+            rect(-10, 29, 20, 5, RED[1], OUTLINE, 1.2, r=2),
+            jewel(0, -50, 4, GREEN),
             turn=35,
         ),
-        wire("M-28 -14V-36Q-24 -29 -17 -28", GREEN[0], 2.6), ellipse(-33, -13, 6, 4.6, GREEN[0], OUTLINE, 1.4),
+        wire("M-28 -14V-36Q-24 -29 -17 -28", GREEN[0], 2.6),
+        ellipse(-33, -13, 6, 4.6, GREEN[0], OUTLINE, 1.4),
     ]
 
 
@@ -328,17 +431,23 @@ def bell():
     return [
         wire("M-6 -28V-36Q0 -44 6 -36V-28", AMBER[1], 4),
         solid("M-17 -28H17Q25 0 28 37Q0 22 -28 37Q-25 0 -17 -28Z", turned(AMBER)),
-        mirrored(0, [circle(x - (y + 19) / 7, y, 2, GLEAM, UMBER) for x in (-6, -13) for y in (-19, -10, -1)], wire("M-30 -16Q-36 -4 -33 8M-38 -23Q-46 -4 -41 14", GREEN[0], 2.4)),
+        mirrored(
+            0,
+            [circle(x - (y + 19) / 7, y, 2, GLEAM, UMBER) for x in (-6, -13) for y in (-19, -10, -1)],
+            wire("M-30 -16Q-36 -4 -33 8M-38 -23Q-46 -4 -41 14", GREEN[0], 2.4),
+        ),
         line(key_fret(-21, 11, 42, 8) + "M-22 6H22", UMBER, 1.2, cap="square"),
     ]
 
 
 def horn():
     return place(
-        -3, 0,
+        -3,
+        0,
         place(-14, 4, tassel(28), turn=18),
         solid("M-38 -4Q4 -4 21 -27V27Q4 4 -38 4Z", shaded(AMBER)),
-        ellipse(22, 0, 9, 27, GOLD, OUTLINE, 2), ellipse(23, 0, 5, 20, shaded(RED[::-1])),
+        ellipse(22, 0, 9, 27, GOLD, OUTLINE, 2),
+        ellipse(23, 0, 5, 20, shaded(RED[::-1])),
         [rect(x, -8, 6, 16, shaded(RED), OUTLINE, 1.4, r=2) for x in (-41, -17)],
         wire("M37 -14l7 -5M39 0h8M37 14l7 5", GLEAM, 2.2),
         turn=-18,
@@ -347,7 +456,8 @@ def horn():
 
 def lens():
     return [
-        wire("M12 12L35 35", RED[1], 10), wire("M13 13L17 17", AMBER[1], 11),
+        wire("M12 12L35 35", RED[1], 10),
+        wire("M13 13L17 17", AMBER[1], 11),
         circle(-10, -10, 31, GILT, OUTLINE, 2),
         circle(-10, -10, 23, rounded(("#f4fdff", "#a4d8ee", "#4a8cb8")), OUTLINE, 1.5),
         line("M-26 -12Q-25 -25 -12 -27", WHITE, 3.5),
@@ -373,20 +483,45 @@ def on_cloud(shapes):
 
 def sprites():
     plain = {
-        "icon_gold": gold(), "icon_exp": book(), "icon_diamond": diamond(), "icon_friend_point": heart(),
-        "icon_power": power(), "chest_closed": chest_closed(), "chest_open": chest_open(), "icon_gift": gift(),
-        "icon_mail": letter(), "icon_bag": pouch(), "icon_clock": hourglass(), "icon_swords": swords(),
-        "icon_music": lute(), "icon_sound": bell(), "icon_horn": horn(), "icon_search": lens(), "icon_sort": order(),
+        "icon_gold": gold(),
+        "icon_exp": book(),
+        "icon_diamond": diamond(),
+        "icon_friend_point": heart(),
+        "icon_power": power(),
+        "chest_closed": chest_closed(),
+        "chest_open": chest_open(),
+        "icon_gift": gift(),
+        "icon_mail": letter(),
+        "icon_bag": pouch(),
+        "icon_clock": hourglass(),
+        "icon_swords": swords(),
+        "icon_music": lute(),
+        "icon_sound": bell(),
+        "icon_horn": horn(),
+        "icon_search": lens(),
+        "icon_sort": order(),
     }
     properties = {"xg": (RED, arrow()), "fy": (BLUE, shield()), "sb": (GREEN, feather()), "wz": (VIOLET, crown())}
     navigation = {
-        "home": palace(), "dungeon": war_flag(), "explore": chart(), "pvp": swords(), "recruit": token(), "hero": helmet(),
+        "home": palace(),
+        "dungeon": war_flag(),
+        "explore": chart(),
+        "pvp": swords(),
+        "recruit": token(),
+        "hero": helmet(),
     }
     home = {
-        "risk": [drum(), inscribed("战", 0, -6, 38, RED[1], PAPER[0])], "shop": stall(),
-        "activity": [lantern(), inscribed("庆", 0, -4, 30, edge=RED[2])], "mail": letter(), "signin": calendar(),
-        "monthcard": month_card(), "achievement": [cauldron(AMBER), sparkle(0, -34, 11)], "setting": gear(),
-        "league": standard(BLUE, "盟"), "friend": friends(), "role": bust(RED),
+        "risk": [drum(), inscribed("战", 0, -6, 38, RED[1], PAPER[0])],
+        "shop": stall(),
+        "activity": [lantern(), inscribed("庆", 0, -4, 30, edge=RED[2])],
+        "mail": letter(),
+        "signin": calendar(),
+        "monthcard": month_card(),
+        "achievement": [cauldron(AMBER), sparkle(0, -34, 11)],
+        "setting": gear(),
+        "league": standard(BLUE, "盟"),
+        "friend": friends(),
+        "role": bust(RED),
     }
     icons = (
         plain

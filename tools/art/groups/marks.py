@@ -5,10 +5,39 @@ import random
 from glyphs import glyph
 from ornament import cloud, embossed, faceted_star, medallion, rounded, shaded, solid, sparkle, wire
 from palette import (
-    AMBER, BLACK, BLUE, COPPER, GILT, GLEAM, GOLD, GREEN, INK, OUTLINE, PAPER, RED, SILVER, UMBER, WHITE, mix,
+    AMBER,
+    BLACK,
+    BLUE,
+    COPPER,
+    GILT,
+    GLEAM,
+    GOLD,
+    GREEN,
+    INK,
+    OUTLINE,
+    PAPER,
+    RED,
+    SILVER,
+    UMBER,
+    WHITE,
+    mix,
 )
 from svg import (
-    Sprite, around, circle, ellipse, fade, glow, line, linear, mirrored, path, place, polar, radial, rect, smooth,
+    Sprite,
+    around,
+    circle,
+    ellipse,
+    fade,
+    glow,
+    line,
+    linear,
+    mirrored,
+    path,
+    place,
+    polar,
+    radial,
+    rect,
+    smooth,
     through,
 )
 
@@ -31,17 +60,24 @@ def stamp(size):
     worn = [(x + rng.uniform(-1, 1) * size / 110, y + rng.uniform(-1, 1) * size / 110) for x, y in ring]
     return [
         path(through(worn), radial("#d9412c", CINNABAR, "#9c1f18", reach=75)),
-        rect(-half * 0.84, -half * 0.84, size * 0.84, size * 0.84, "none", PAPER[0], size / 45, r=size / 24, opacity=0.85),
+        rect(
+            -half * 0.84, -half * 0.84, size * 0.84, size * 0.84, "none", PAPER[0], size / 45, r=size / 24, opacity=0.85
+        ),
         [circle(x * 0.87, y * 0.87, rng.uniform(0.4, size / 50), CINNABAR) for x, y in rng.sample(ring, 14)],
     ]
 
 
 def medal(digit, metal, tone):
-    leaves = [place(*polar(31, angle), path("M0 0Q-7 -7 0 -15Q7 -7 0 0Z", metal, OUTLINE), turn=angle + 150) for angle in range(210, 100, -20)]
+    leaves = [
+        place(*polar(31, angle), path("M0 0Q-7 -7 0 -15Q7 -7 0 0Z", metal, OUTLINE), turn=angle + 150)
+        for angle in range(210, 100, -20)
+    ]
     return Sprite(
-        88, 88,
+        88,
+        88,
         place(
-            44, 40,
+            44,
+            40,
             mirrored(0, solid("M-4 16L-8 46L-16 39L-26 43L-20 12Z", shaded(tone), 1.5), leaves),
             medallion(30, tone, metal),
             embossed(glyph(digit, 0, -1, 44), width=5, drop=1),
@@ -67,7 +103,8 @@ def logo():
     letters = glyph("青", 172, 146, 224) + glyph("史", 362, 160, 228)
     face = linear("#fffdf0", (0.35, "#ffe596"), (0.6, "#e9ae42"), (1, "#b96e1c"))
     return Sprite(
-        560, 320,
+        560,
+        320,
         brush_sweep(random.Random(7)),
         glow(270, 150, 230, "#d8402a", 0.75, 110),
         place(440, 58, cloud(AMBER, UMBER), scale=0.75),
@@ -77,41 +114,64 @@ def logo():
         place(0, 2.5, path(letters, UMBER, UMBER, 4)),
         path(letters, face, face, 2),
         place(92, 268, cloud(AMBER, UMBER), scale=(-0.8, 0.8)),
-        place(502, 176, stamp(70), [path(glyph(c, 0, y, 29), PAPER[0], PAPER[0], 0.6) for c, y in zip("千秋", (-13, 14))], turn=5),
-        sparkle(232, 72, 20), sparkle(452, 246, 14),
+        place(
+            502,
+            176,
+            stamp(70),
+            [path(glyph(c, 0, y, 29), PAPER[0], PAPER[0], 0.6) for c, y in zip("千秋", (-13, 14))],
+            turn=5,
+        ),
+        sparkle(232, 72, 20),
+        sparkle(452, 246, 14),
     )
 
 
 def sprites():
     yield "white", Sprite(4, 4, rect(0, 0, 4, 4, WHITE))
     yield "red_dot", Sprite(
-        28, 28,
+        28,
+        28,
         circle(14, 14, 12.5, GOLD, OUTLINE, 1.2),
         circle(14, 14, 10, rounded(("#ff9a78", "#ee2a1c", "#9a0f0c"))),
         ellipse(12, 9.5, 4.5, 2.6, WHITE, opacity=0.6),
     )
     yield "lock", Sprite(
-        56, 56,
+        56,
+        56,
         wire("M17 28V17A11 11 0 0 1 39 17V28", SILVER, 5),
         embossed("M12 24H44Q52 26 50 35Q53 46 42 48Q35 49 28 53Q21 49 14 48Q3 46 6 35Q4 26 12 24Z", GILT),
         mirrored(56, line(smooth([(20, 29), (10, 28), (10, 44), (20, 44), (19, 35), (14, 37)]), UMBER, 1.3)),
-        circle(28, 34, 4, OUTLINE), path("M27 35H29L31 45H25Z", OUTLINE),
+        circle(28, 34, 4, OUTLINE),
+        path("M27 35H29L31 45H25Z", OUTLINE),
     )
     yield "star", Sprite(40, 40, place(20, 21, faceted_star(18, "#fff0a0", "#f0a81f")))
     yield "star_empty", Sprite(40, 40, place(20, 21, faceted_star(18, "#70655a", "#4d443c")))
     yield "seal", Sprite(96, 96, place(48, 48, stamp(90)))
     yield "glow", Sprite(128, 128, glow(64, 64, 64, GLEAM))
-    yield "shadow", Sprite(128, 40, place(64, 20, circle(0, 0, 64, radial(*fade(BLACK, 0.55, 0.5, 0.3, 0))), scale=(1, 0.31)))
+    yield "shadow", Sprite(
+        128, 40, place(64, 20, circle(0, 0, 64, radial(*fade(BLACK, 0.55, 0.5, 0.3, 0))), scale=(1, 0.31))
+    )
     beam = linear(*fade("#ffe9a0", 0, 0.4, 0.9))
     yield "rays", Sprite(
-        320, 320,
-        place(160, 160, around(12, path("M0 0L-19 -158H19Z", beam), place(0, 0, path("M0 0L-5 -126H5Z", beam), turn=15))),
+        320,
+        320,
+        place(
+            160, 160, around(12, path("M0 0L-19 -158H19Z", beam), place(0, 0, path("M0 0L-5 -126H5Z", beam), turn=15))
+        ),
         glow(160, 160, 90, GLEAM),
     )
-    beads = [circle(*polar(28, 30 * i - 90), 2.2 + 0.36 * i, GOLD, UMBER, 0.8, opacity=0.2 + i / 13.8) for i in range(12)]
-    yield "spinner", Sprite(72, 72, place(36, 36, beads, circle(0, 0, 11, "none", OUTLINE, 11), circle(0, 0, 11, "none", shaded(GREEN), 8.5)))
+    beads = [
+        circle(*polar(28, 30 * i - 90), 2.2 + 0.36 * i, GOLD, UMBER, 0.8, opacity=0.2 + i / 13.8) for i in range(12)
+    ]
+    yield "spinner", Sprite(
+        72,
+        72,
+        place(36, 36, beads, circle(0, 0, 11, "none", OUTLINE, 11), circle(0, 0, 11, "none", shaded(GREEN), 8.5)),
+    )
     for index, puffs in enumerate(CLOUD_PUFFS, 1):
-        yield f"cloud{index}", Sprite(260, 100, place(126, 52, cloud((WHITE, "#fdf3df", "#ecd2b0"), "#c39a62", puffs), scale=1.25))
+        yield f"cloud{index}", Sprite(
+            260, 100, place(126, 52, cloud((WHITE, "#fdf3df", "#ecd2b0"), "#c39a62", puffs), scale=1.25)
+        )
     for digit, metal, tone in (("1", GILT, RED), ("2", SILVER, BLUE), ("3", COPPER, GREEN)):
         yield f"rank{digit}", medal(digit, metal, tone)
     yield "logo", logo()
