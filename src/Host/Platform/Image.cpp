@@ -1,0 +1,106 @@
+#include "Host/Platform/Image.h"
+
+#include "Host/Platform/Sdl.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace annals {
+
+namespace {
+
+sdl::Handle<SDL_Surface> surfaceOver(const Image& image)
+{
+    const auto [width, height] = image.size();
+    return sdl::require(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.row(0)), width, height, 32,
+                            width * int(sizeof(Pixel)), SDL_PIXELFORMAT_BGRA32),
+        "Cannot make an image");
+}
+
+} // namespace
+
+Pixel Pixel::of(Color color)
+{
+    const auto byte = [](float part) { return std::uint8_t(std::clamp(roundToPixel(part * 255), 0, 255)); };
+    return {byte(color.b), byte(color.g), byte(color.r), byte(color.a)};
+}
+
+Image::Image(PixelSize size, Pixel fill)
+    : size_(size)
+    , pixels_(std::size_t(size.width) * std::size_t(size.height), fill)
+{
+}
+
+Image Image::decode(std::string_view file)
+{
+    SDL_RWops* stream = SDL_RWFromConstMem(file.data(), int(file.size()));
+    const sdl::Handle<SDL_Surface> loaded(IMG_Load_RW(stream, SDL_TRUE));
+    if (!loaded || loaded->w <= 0 || loaded->h <= 0)
+        return {};
+    Image image({loaded->w, loaded->h});
+    SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(loaded.get(), nullptr, surfaceOver(image).get(), nullptr);
+    return image;
+}
+
+bool Image::opaque() const
+{
+    constexpr int nearlyOpaque = 250; // layers of paint add up with rounding errors
+    return std::ranges::all_of(pixels_, [](Pixel pixel) { return pixel.a >= nearlyOpaque; });
+}
+
+bool Image::uniform() const
+{
+    return !empty() && std::ranges::all_of(pixels_, [this](Pixel pixel) { return pixel == pixels_.front(); });
+}
+
+void Image::copy(const Image& source, PixelRect from, PixelRect to)
+{
+    if (from.empty() || to.empty())
+        return;
+    if (from.width == to.width && from.height == to.height) {
+        for (int y = 0; y < to.height; ++y)
+            std::copy_n(source.row(from.y + y) + from.x, to.width, row(to.y + y) + to.x);
+        return;
+    }
+    const SDL_Rect sourceArea{from.x, from.y, from.width, from.height};
+    const SDL_Rect targetArea{to.x, to.y, to.width, to.height};
+    // Smooth stretching reads pairs of pixels.
+    const auto stretch = from.width > 1 && from.height > 1 ? SDL_SoftStretchLinear : SDL_SoftStretch;
+    stretch(surfaceOver(source).get(), &sourceArea, surfaceOver(*this).get(), &targetArea);
+}
+
+void Image::makeGrey()
+{
+    for (Pixel& pixel : pixels_)
+        pixel.r = pixel.g = pixel.b = std::uint8_t((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8);
+}
+
+Image Image::rimmed() const
+{
+    Image result({size_.width + 2, size_.height + 2});
+    result.copy(*this, whole(), whole().moved(1, 1));
+    for (int y = 0; y < result.size_.height; ++y) {
+        for (int x = 0; x < result.size_.width; ++x) {
+            Pixel& pixel = result.row(y)[x];
+            if (pixel.a > 0)
+                continue;
+            pixel = strongestAround(x - 1, y - 1);
+            pixel.a = 0;
+        }
+    }
+    return result;
+}
+
+Pixel Image::strongestAround(int x, int y) const
+{
+    Pixel strongest;
+    for (int v = std::max(y - 1, 0); v <= std::min(y + 1, size_.height - 1); ++v)
+        for (int u = std::max(x - 1, 0); u <= std::min(x + 1, size_.width - 1); ++u)
+            if (row(v)[u].a > strongest.a)
+                strongest = row(v)[u];
+    return strongest;
+}
+
+} // namespace annals

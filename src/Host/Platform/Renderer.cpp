@@ -1,0 +1,261 @@
+#include "Host/Platform/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace annals {
+
+namespace {
+
+/// Beyond this many regions, going through the list for each costs more than it saves.
+constexpr std::size_t mostRegions = 8;
+constexpr Color letterbox = Color::rgb(0x0d0b0a);
+
+bool isSoftware(SDL_Renderer& renderer)
+{
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+Rect areaOf(const Shape& shape)
+{
+    if (const auto* picture = std::get_if<PictureShape>(&shape))
+        return picture->area;
+    if (const auto* text = std::get_if<TextShape>(&shape))
+        return TextPainter::areaOf(*text->block);
+    return std::get<FillShape>(shape).area;
+}
+
+SDL_Rect toSdl(PixelRect rect)
+{
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+/// False too for sizes that are no numbers.
+bool isDrawable(const Placement& placement)
+{
+    constexpr float thinnest = 0.05f;
+    constexpr float longest = 1e5f;
+    const auto [width, height] = placement.size;
+    return width > thinnest && height > thinnest && width < longest && height < longest
+        && std::isfinite(placement.centre.x + placement.centre.y);
+}
+
+} // namespace
+
+Renderer::Renderer(sdl::Handle<SDL_Renderer> renderer, Font& font, Log& log)
+    : renderer_(std::move(renderer))
+    , software_(isSoftware(*renderer_))
+    , textures_(*renderer_, font, log)
+{
+}
+
+void Renderer::setViewport(const Viewport& viewport)
+{
+    if (viewport == viewport_)
+        return;
+    if (viewport.scale() != viewport_.scale())
+        textures_.reset(viewport.scale());
+    viewport_ = viewport;
+    invalidate();
+}
+
+void Renderer::reset()
+{
+    textures_.reset(viewport_.scale());
+    invalidate();
+}
+
+bool Renderer::draw(const DisplayList& list)
+{
+    findDamage(list);
+    if (damage_.empty())
+        return false;
+    if (!software_)
+        invalidate();
+    shown_ = list;
+    clip_ = {};
+    for (const PixelRect region : std::exchange(damage_, {}))
+        repaint(list, region);
+    SDL_RenderFlush(sdl());
+    textures_.endFrame();
+    return true;
+}
+
+/// Pairs off equal items in their order, from both ends; whatever finds no partner has changed.
+void Renderer::findDamage(const DisplayList& list)
+{
+    const auto [oldStart, newStart] = std::ranges::mismatch(shown_, list);
+    std::span<const DrawItem> before(oldStart, shown_.end());
+    std::span<const DrawItem> after(newStart, list.end());
+    while (!before.empty() && !after.empty() && before.back() == after.back()) {
+        before = before.first(before.size() - 1);
+        after = after.first(after.size() - 1);
+    }
+    for (std::size_t index = 0; index < std::max(before.size(), after.size()); ++index) {
+        if (index < before.size() && index < after.size() && before[index] == after[index])
+            continue;
+        for (const auto items : {before, after})
+            if (index < items.size())
+                addDamage(reachOf(items[index]));
+    }
+}
+
+void Renderer::addDamage(PixelRect region)
+{
+    if (region.empty())
+        return;
+    const auto touches = [&](PixelRect other) { return !other.intersected(region).empty(); };
+    for (auto other = std::ranges::find_if(damage_, touches); other != damage_.end();
+         other = std::ranges::find_if(damage_, touches)) {
+        region = region.united(*other);
+        damage_.erase(other);
+    }
+    if (damage_.size() < mostRegions)
+        return damage_.push_back(region);
+    const PixelRect last = damage_.back();
+    damage_.pop_back();
+    addDamage(region.united(last));
+}
+
+void Renderer::repaint(const DisplayList& list, PixelRect region)
+{
+    const PixelRect inside = region.intersected(viewport_.area());
+    const auto cover
+        = std::find_if(list.rbegin(), list.rend(), [&](const DrawItem& item) { return hides(item, inside); });
+    if (cover == list.rend() || inside != region) {
+        const Pixel ground = Pixel::of(letterbox);
+        const SDL_Rect area = toSdl(region);
+        clipTo(region);
+        SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl(), ground.r, ground.g, ground.b, ground.a);
+        SDL_RenderFillRect(sdl(), &area);
+    }
+    for (auto item = cover == list.rend() ? list.begin() : std::prev(cover.base()); item != list.end(); ++item) {
+        if (reachOf(*item).intersected(inside).empty())
+            continue;
+        clipTo(clipOf(*item).intersected(inside));
+        paint(*item);
+    }
+}
+
+bool Renderer::hides(const DrawItem& item, PixelRect region)
+{
+    const auto* picture = std::get_if<PictureShape>(&item.shape);
+    if (!picture || picture->blend != Blend::Normal || item.tint.a < 1)
+        return false;
+    const Placement placement = placementOf(item);
+    if (!isDrawable(placement) || !placement.upright() || !placement.snapped().intersected(clipOf(item)).covers(region))
+        return false;
+    if (const std::optional<Color> swatch = textures_.swatch(*picture))
+        return swatch->a >= 1;
+    return textures_.find(*picture, placement).texture->opaque;
+}
+
+void Renderer::paint(const DrawItem& item)
+{
+    const Placement placement = placementOf(item);
+    if (!isDrawable(placement))
+        return;
+    if (std::holds_alternative<FillShape>(item.shape))
+        return fill(item, item.tint, SDL_BLENDMODE_BLEND);
+
+    const auto* picture = std::get_if<PictureShape>(&item.shape);
+    const SDL_BlendMode blend = picture && picture->blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (picture && placement.upright())
+        if (const std::optional<Color> swatch = textures_.swatch(*picture))
+            return fill(item, *swatch * item.tint, blend);
+
+    const auto [texture, provisional]
+        = picture ? textures_.find(*picture, placement) : textures_.find(std::get<TextShape>(item.shape), placement);
+    blit(*texture, placement, item.tint, blend);
+    if (provisional)
+        addDamage(reachOf(item));
+}
+
+void Renderer::fill(const DrawItem& item, Color color, SDL_BlendMode blend)
+{
+    const Pixel ink = Pixel::of(color);
+    const Rect area = areaOf(item.shape);
+    const Affine toPixels = viewport_.toPixels() * item.transform;
+    SDL_SetRenderDrawBlendMode(sdl(), blend == SDL_BLENDMODE_BLEND && ink.a == 255 ? SDL_BLENDMODE_NONE : blend);
+
+    if (Placement(area, toPixels).upright()) {
+        PixelRect pixels = PixelRect::nearest(toPixels.bounds(area));
+        pixels.width = std::max(pixels.width, 1); // a hairline stays visible at any scale
+        pixels.height = std::max(pixels.height, 1);
+        const SDL_Rect target = toSdl(pixels);
+        SDL_SetRenderDrawColor(sdl(), ink.r, ink.g, ink.b, ink.a);
+        SDL_RenderFillRect(sdl(), &target);
+        return;
+    }
+    const auto corner = [&](float x, float y) {
+        const Vec2 point = toPixels.apply({x, y});
+        return SDL_Vertex{{point.x, point.y}, {ink.r, ink.g, ink.b, ink.a}, {}};
+    };
+    const std::array corners{corner(area.left, area.top), corner(area.right, area.top), corner(area.right, area.bottom),
+        corner(area.left, area.bottom)};
+    constexpr std::array triangles{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(sdl(), nullptr, corners.data(), corners.size(), triangles.data(), triangles.size());
+}
+
+void Renderer::blit(const Texture& texture, const Placement& placement, Color tint, SDL_BlendMode blend)
+{
+    SDL_Texture* handle = texture.handle.get();
+    const Pixel ink = Pixel::of(tint);
+    const bool replaces = texture.opaque && ink.a == 255 && blend == SDL_BLENDMODE_BLEND;
+    SDL_SetTextureBlendMode(handle, replaces ? SDL_BLENDMODE_NONE : blend);
+    SDL_SetTextureColorMod(handle, ink.r, ink.g, ink.b);
+    SDL_SetTextureAlphaMod(handle, ink.a);
+    const auto flip = SDL_RendererFlip(
+        (placement.flipsX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) | (placement.flipsY ? SDL_FLIP_VERTICAL : 0));
+
+    if (placement.upright()) {
+        const SDL_Rect target = toSdl(placement.snapped());
+        SDL_RenderCopyEx(sdl(), handle, nullptr, &target, 0, nullptr, flip);
+        return;
+    }
+    const auto withRim = [&](int shown, int stored) {
+        return std::round(float(shown) * float(stored + 2 * texture.rim) / float(stored));
+    };
+    const PixelSize shown = PixelSize::holding(placement.size);
+    const Vec2 size{withRim(shown.width, texture.size.width), withRim(shown.height, texture.size.height)};
+    const Vec2 exact = placement.centre - size / 2;
+    // Software places turned pictures on whole pixels, and would cut the fraction off.
+    const Vec2 corner = software_ ? Vec2{std::round(exact.x), std::round(exact.y)} : exact;
+    const SDL_FRect target{corner.x, corner.y, size.x, size.y};
+    SDL_RenderCopyExF(sdl(), handle, nullptr, &target, placement.degrees, nullptr, flip);
+}
+
+void Renderer::clipTo(PixelRect region)
+{
+    if (std::exchange(clip_, region) == region)
+        return;
+    const SDL_Rect clip = toSdl(region);
+    SDL_RenderSetClipRect(sdl(), &clip);
+}
+
+Placement Renderer::placementOf(const DrawItem& item) const
+{
+    return {areaOf(item.shape), viewport_.toPixels() * item.transform};
+}
+
+PixelRect Renderer::clipOf(const DrawItem& item) const
+{
+    return PixelRect::nearest(viewport_.toPixels().bounds(item.clip)).intersected(viewport_.area());
+}
+
+/// Every pixel that drawing the item may touch.
+PixelRect Renderer::reachOf(const DrawItem& item) const
+{
+    const Placement placement = placementOf(item);
+    if (placement.upright())
+        return placement.snapped().grown(1).intersected(clipOf(item));
+    constexpr int rimAndRounding = 5;
+    const Rect turned = Affine::place(placement.centre, placement.degrees).bounds(Rect::around({}, placement.size));
+    return PixelRect::nearest(turned).grown(rimAndRounding).intersected(clipOf(item));
+}
+
+} // namespace annals

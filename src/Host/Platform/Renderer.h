@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Host/Platform/Textures.h"
+#include "Host/Platform/Viewport.h"
+
+namespace annals {
+
+/// Draws display lists through an SDL renderer. In software, where the output keeps its pixels, it repaints only the
+/// regions that have changed. The pictures of the lists must outlive it.
+class Renderer {
+public:
+    Renderer(sdl::Handle<SDL_Renderer> renderer, Font& font, Log& log);
+
+    SDL_Renderer* sdl() const { return renderer_.get(); }
+    const Viewport& viewport() const { return viewport_; }
+    void setViewport(const Viewport& viewport);
+
+    /// False when the output already showed the list, and nothing was drawn.
+    bool draw(const DisplayList& list);
+    /// False while something is shown through a stand-in texture; drawing the same list again sharpens it.
+    bool settled() const { return damage_.empty(); }
+    /// The output has lost its pixels.
+    void invalidate() { damage_ = {viewport_.whole()}; }
+    /// The device has lost the textures too.
+    void reset();
+
+    int texturesMade() const { return textures_.made(); }
+
+private:
+    void findDamage(const DisplayList& list);
+    void addDamage(PixelRect region);
+    void repaint(const DisplayList& list, PixelRect region);
+    bool hides(const DrawItem& item, PixelRect region);
+    void paint(const DrawItem& item);
+    void fill(const DrawItem& item, Color color, SDL_BlendMode blend);
+    void blit(const Texture& texture, const Placement& placement, Color tint, SDL_BlendMode blend);
+    void clipTo(PixelRect region);
+
+    Placement placementOf(const DrawItem& item) const;
+    PixelRect clipOf(const DrawItem& item) const;
+    PixelRect reachOf(const DrawItem& item) const;
+
+    sdl::Handle<SDL_Renderer> renderer_;
+    bool software_;
+    Textures textures_;
+    Viewport viewport_;
+    DisplayList shown_;
+    std::vector<PixelRect> damage_;
+    PixelRect clip_;
+};
+
+} // namespace annals

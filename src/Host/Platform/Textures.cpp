@@ -1,0 +1,151 @@
+#include "Host/Platform/Textures.h"
+
+#include "Host/Assets/Picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace annals {
+
+namespace {
+
+constexpr float mostPixels = 12e6f;
+
+bool same(Vec2 a, Vec2 b)
+{
+    constexpr float roundingError = 2e-3f;
+    return std::abs(a.x - b.x) < roundingError && std::abs(a.y - b.y) < roundingError;
+}
+
+PixelSize sizeAt(Vec2 area, Vec2 scale)
+{
+    return PixelSize::holding({area.x * scale.x, area.y * scale.y});
+}
+
+} // namespace
+
+Textures::Textures(SDL_Renderer& renderer, Font& font, Log& log)
+    : renderer_(renderer)
+    , pictures_(log)
+    , texts_(font)
+{
+    constexpr int roomForRim = 4;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    if (const int limit = std::min(info.max_texture_width, info.max_texture_height); limit > 0)
+        longestSide_ = std::min(longestSide_, float(limit - roomForRim));
+}
+
+void Textures::reset(float scale)
+{
+    scale_ = scale;
+    cache_.clear();
+}
+
+Textures::Found Textures::find(const PictureShape& shape, const Placement& placement)
+{
+    const Picture& picture = *shape.picture;
+    Vec2 area = shape.area.size();
+    Vec2 scale = withinLimits(area, placement.scale);
+    const auto key = [&] {
+        const int borderScale = picture.sliced() ? roundToPixel(scale.x * 100) : 0;
+        return Key{&picture, sizeAt(area, scale), borderScale, shape.grey, !placement.upright()};
+    };
+    if (const Texture* exact = cache_.find(key()))
+        return {exact, false};
+
+    Motion motion = noteMiss(&picture, area, placement);
+    if (motion == Motion::Resizing && picture.sliced())
+        motion = Motion::None; // slicing again is cheap, and stretching would distort the border
+    if (motion == Motion::Resizing) {
+        area = picture.size;
+        scale = {placement.size.x / area.x, placement.size.y / area.y};
+    }
+    if (motion != Motion::None)
+        scale = withinLimits(area, {roundScale(scale.x), roundScale(scale.y)});
+
+    const Key chosen = key();
+    const auto make = [&] { return upload(pictures_.paint(picture, chosen.size, scale), chosen); };
+    return {&cache_.get(chosen, make), motion != Motion::None};
+}
+
+Textures::Found Textures::find(const TextShape& shape, const Placement& placement)
+{
+    const TextBlock& block = *shape.block;
+    const Vec2 area = TextPainter::areaOf(block).size();
+    const auto evenScale = [&](float wanted) { return withinLimits(area, {wanted, wanted}).x; };
+    float scale = evenScale(std::max(placement.scale.x, placement.scale.y));
+    const auto key = [&] { return Key{&block, sizeAt(area, {scale, scale}), 0, false, !placement.upright()}; };
+    if (const Texture* exact = cache_.find(key()))
+        return {exact, false};
+
+    const bool provisional = noteMiss(&block, area, placement) == Motion::Scaling;
+    if (provisional)
+        scale = evenScale(roundScale(scale));
+    const Key chosen = key();
+    return {&cache_.get(chosen, [&] { return upload(texts_.paint(block, scale), chosen, shape.block); }), provisional};
+}
+
+std::optional<Color> Textures::swatch(const PictureShape& shape)
+{
+    return shape.grey ? std::nullopt : pictures_.swatch(*shape.picture);
+}
+
+void Textures::endFrame()
+{
+    if (!misses_.empty())
+        cache_.eraseIf([](const Texture& texture) { return texture.text.use_count() == 1; });
+    cache_.trim();
+    lastMisses_.swap(misses_);
+    misses_.clear();
+}
+
+Textures::Motion Textures::noteMiss(const void* source, Vec2 area, const Placement& placement)
+{
+    misses_.push_back({source, area, placement.size});
+    bool missedBefore = false;
+    bool sameArea = false;
+    for (const Miss& miss : lastMisses_) {
+        if (miss.source != source)
+            continue;
+        if (same(miss.pixels, placement.size))
+            return Motion::None;
+        missedBefore = true;
+        sameArea |= same(miss.area, area);
+    }
+    if (missedBefore && !sameArea)
+        return Motion::Resizing;
+    return same(placement.scale, {scale_, scale_}) ? Motion::None : Motion::Scaling;
+}
+
+/// The output's scale or a doubling of it. Most tweens start or end there, so their stand-in is needed anyway.
+float Textures::roundScale(float scale) const
+{
+    return scale_ * std::exp2(std::max(0.f, std::round(std::log2(scale / scale_))));
+}
+
+Vec2 Textures::withinLimits(Vec2 area, Vec2 scale) const
+{
+    const Vec2 size{area.x * scale.x, area.y * scale.y};
+    const float fits = std::min({1.f, longestSide_ / size.x, longestSide_ / size.y});
+    return scale * std::min(fits, std::sqrt(mostPixels / (size.x * size.y)));
+}
+
+Texture Textures::upload(Image image, const Key& key, std::shared_ptr<const TextBlock> text)
+{
+    ++made_;
+    if (key.grey)
+        image.makeGrey();
+    if (key.turned)
+        image = image.rimmed();
+
+    const auto [width, height] = image.size();
+    auto handle = sdl::require(
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, width, height),
+        "Cannot make a texture");
+    SDL_UpdateTexture(handle.get(), nullptr, image.row(0), width * int(sizeof(Pixel)));
+    SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
+    return {std::move(handle), key.size, key.turned ? 1 : 0, image.opaque(), std::move(text)};
+}
+
+} // namespace annals

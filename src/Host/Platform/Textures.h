@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Host/Platform/PicturePainter.h"
+#include "Host/Platform/Placement.h"
+#include "Host/Platform/Sdl.h"
+#include "Host/Platform/TextPainter.h"
+
+namespace annals {
+
+struct Texture {
+    sdl::Handle<SDL_Texture> handle;
+    PixelSize size; ///< without the rim
+    int rim = 0;    ///< the clear pixels around a texture that is shown turned
+    bool opaque = false;
+    std::shared_ptr<const TextBlock> text; ///< held, so that no other block can take its address
+
+    std::size_t bytes() const { return std::size_t(size.width + 2 * rim) * std::size_t(size.height + 2 * rim) * 4; }
+};
+
+/// The textures of pictures and texts, each made for the size at which it is shown. While that size changes from
+/// frame to frame a texture of a nearby, round size stands in, so that a tween does not rasterise every frame.
+class Textures {
+public:
+    struct Found {
+        const Texture* texture;
+        bool provisional; ///< asking again in the next frame may give a sharper one
+    };
+
+    Textures(SDL_Renderer& renderer, Font& font, Log& log);
+
+    /// Drops every texture; the scale is the output's, in pixels per UI unit.
+    void reset(float scale);
+    Found find(const PictureShape& shape, const Placement& placement);
+    Found find(const TextShape& shape, const Placement& placement);
+    std::optional<Color> swatch(const PictureShape& shape);
+    /// What was found in this frame may go.
+    void endFrame();
+
+    /// How many textures have been made so far.
+    int made() const { return made_; }
+
+private:
+    struct Key {
+        const void* source;
+        PixelSize size;
+        int borderScale; ///< in hundredths; 0 for what is not sliced
+        bool grey;
+        bool turned;
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    /// A request for which there was no texture.
+    struct Miss {
+        const void* source;
+        Vec2 area;
+        Vec2 pixels;
+    };
+
+    enum class Motion { None, Scaling, Resizing };
+
+    Motion noteMiss(const void* source, Vec2 area, const Placement& placement);
+    float roundScale(float scale) const;
+    Vec2 withinLimits(Vec2 area, Vec2 scale) const;
+    Texture upload(Image image, const Key& key, std::shared_ptr<const TextBlock> text = nullptr);
+
+    SDL_Renderer& renderer_;
+    PicturePainter pictures_;
+    TextPainter texts_;
+    Cache<Key, Texture> cache_{33 * mebibyte};
+    std::vector<Miss> misses_;
+    std::vector<Miss> lastMisses_;
+    float scale_ = 1;
+    float longestSide_ = 8192;
+    int made_ = 0;
+};
+
+} // namespace annals

@@ -1,0 +1,251 @@
+#include "Host/Assets/Picture.h"
+#include "Host/Platform/Cache.h"
+#include "Host/Platform/Font.h"
+#include "Host/Platform/Offscreen.h"
+#include "Host/Services/Log.h"
+
+#include <gmock/gmock.h>
+
+namespace annals {
+namespace {
+
+constexpr std::uint32_t red = 0xff0000;
+constexpr std::uint32_t blue = 0x0000ff;
+constexpr std::uint32_t white = 0xffffff;
+constexpr std::uint32_t black = 0x000000;
+
+Picture svg(std::string_view body, Insets slice = {})
+{
+    return {"test", fmt::format(R"(<svg width="20" height="20">{}</svg>)", body), {20, 20}, slice};
+}
+
+MATCHER_P(IsNear, wanted, "")
+{
+    for (const int shift : {0, 8, 16})
+        if (std::abs(int(arg >> shift & 0xff) - int(wanted >> shift & 0xff)) > 8)
+            return *result_listener << fmt::format("#{:06x}", arg), false;
+    return true;
+}
+
+class Rendering : public testing::Test {
+protected:
+    Canvas canvas(const Affine& transform = {}, float alpha = 1)
+    {
+        return {list, transform, Rect::everything(), alpha};
+    }
+
+    void startWith(std::uint32_t ground)
+    {
+        list.clear();
+        canvas().fill(Rect::around({}, size), Color::rgb(ground));
+    }
+
+    static std::vector<std::uint32_t> pixelsOf(const Offscreen& offscreen)
+    {
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < offscreen.size().height; ++y)
+            for (int x = 0; x < offscreen.size().width; ++x)
+                pixels.push_back(offscreen.pixel(x, y));
+        return pixels;
+    }
+
+    /// Two strokes that overlap in the middle of the screen, each through the middle of its em square.
+    static std::shared_ptr<TextBlock> strokes()
+    {
+        return std::make_shared<TextBlock>(TextBlock{.glyphs = {{U'一', {-70, 0}}, {U'一', {-20, 0}}},
+            .bounds = {-70, -40, 60, 40},
+            .size = 80,
+            .bold = true,
+            .outline = 4,
+            .outlineColor = Color::rgb(red)});
+    }
+
+    static constexpr Vec2 size{200, 200};
+    const Rect square = Rect::around({}, {80, 80});
+    /// Blue, with a red top left quarter.
+    const Picture marked = svg(R"(<rect width="20" height="20" fill="#00f"/><rect width="10" height="10" fill="#f00"/>)");
+    Log log;
+    Font font;
+    DisplayList list;
+    Offscreen screen{font, log, size};
+};
+
+TEST_F(Rendering, PicturesFollowTheirTransform)
+{
+    const std::pair<Affine, Vec2> cases[] = {
+        {{}, {-20, 20}},
+        {Affine::place({}, 0, {-1, 1}), {20, 20}},
+        {Affine::place({}, 0, {1, -1}), {-20, -20}},
+        {Affine::place({}, 180), {20, -20}},
+        {Affine::place({}, 90), {-20, -20}},
+        {Affine::place({}, 45), {-28, 0}},
+        {Affine::place({}, 45, {-1, 1}), {0, 28}},
+        {Affine::place({}, 0, {2, 0.5f}), {-70, 10}},
+    };
+    for (const auto& [transform, mark] : cases) {
+        startWith(black);
+        canvas(transform).draw({&marked, square});
+        screen.draw(list);
+        EXPECT_THAT(screen.colorAt(mark), IsNear(red)) << mark.x << ' ' << mark.y;
+        EXPECT_THAT(screen.colorAt(-mark), IsNear(blue)) << mark.x << ' ' << mark.y;
+    }
+}
+
+TEST_F(Rendering, TintGreyAdditiveAndClipChangeTheLook)
+{
+    const auto look = [&](PictureShape shape, Color tint, Rect clip = Rect::everything()) {
+        startWith(0x004000);
+        canvas().clipped(clip).draw(shape, tint);
+        screen.draw(list);
+        return screen.colorAt({-20, 20});
+    };
+    EXPECT_THAT(look({&marked, square}, Color::rgb(0x808080)), IsNear(0x800000u));
+    EXPECT_THAT(look({&marked, square}, Color{}.withAlpha(0.5f)), IsNear(0x802000u));
+    EXPECT_THAT(look({&marked, square, Blend::Additive}, {}), IsNear(0xff4000u));
+    EXPECT_THAT(look({&marked, square, Blend::Normal, true}, {}), IsNear(0x4c4c4cu));
+    EXPECT_THAT(look({&marked, square}, {}, {-19, -50, 50, 50}), IsNear(red));
+    EXPECT_THAT(look({&marked, square}, {}, {-18, -50, 50, 50}), testing::Not(IsNear(red)));
+}
+
+TEST_F(Rendering, NineSlicesKeepTheirBorderAndHaveNoSeamsAtOddScales)
+{
+    const Picture frame = svg(
+        R"(<rect width="20" height="20" fill="#f00"/><rect x="4" y="4" width="12" height="12" fill="#00f"/>)", {6, 6, 6, 6});
+    Offscreen odd(font, log, size, 1.37f);
+    startWith(0x00ff00);
+    canvas(Affine::place({0.3f, 0.6f})).draw({&frame, Rect::around({}, {151, 77})});
+    odd.draw(list);
+
+    EXPECT_THAT(odd.colorAt({-73.5f, 0}), IsNear(red));
+    EXPECT_THAT(odd.colorAt({-69, 0}), IsNear(blue));
+    for (float x = -74; x < 75; x += 0.5f)
+        for (float y = -37; y < 38; y += 0.5f)
+            ASSERT_LT(odd.colorAt({x, y}) & 0xff00, 0x0400u) << "the ground shows at " << x << ' ' << y;
+}
+
+TEST_F(Rendering, TurnedPicturesHaveNoDarkFringe)
+{
+    const Picture disc = svg(R"(<circle cx="10" cy="10" r="6" fill="#fff"/><rect width="5" height="20" fill="#fff"/>)");
+    startWith(white);
+    canvas(Affine::place({}, 30)).draw({&disc, square});
+    screen.draw(list);
+    EXPECT_THAT(pixelsOf(screen), testing::Each(IsNear(white)));
+}
+
+TEST_F(Rendering, OutlinesLieBehindAllGlyphsAndATextFadesAsOne)
+{
+    const auto brightestAt = [&](float x) {
+        std::uint32_t brightest = 0;
+        for (float y = -12; y <= 12; ++y)
+            brightest = std::max(brightest, screen.colorAt({x, y}));
+        return brightest;
+    };
+    startWith(black);
+    canvas({}, 0.5f).draw(strokes());
+    screen.draw(list);
+
+    for (float x = -55; x < 45; ++x)
+        ASSERT_THAT(brightestAt(x), IsNear(0x808080u)) << x;
+    EXPECT_THAT(pixelsOf(screen), testing::Contains(IsNear(0x800000u)));
+}
+
+TEST_F(Rendering, ATweenRasterisesLittleAndEndsSharp)
+{
+    const auto text = strokes();
+    for (const bool resizes : {false, true}) {
+        const int before = screen.rasterised();
+        for (float scale = 0.5f; scale < 1.3f; scale += 0.01f) {
+            startWith(black);
+            canvas(Affine::place({}, 0, resizes ? Vec2{1, 1} : Vec2{scale, scale}))
+                .draw({&marked, resizes ? square.grown(20 * scale) : square});
+            canvas(Affine::place({}, 0, {scale, scale})).draw(text);
+            screen.drawFrame(list);
+        }
+        EXPECT_LE(screen.rasterised() - before, 4);
+        EXPECT_TRUE(screen.drawFrame(list));
+        EXPECT_FALSE(screen.drawFrame(list));
+
+        Offscreen fresh(font, log, size);
+        fresh.draw(list);
+        EXPECT_TRUE(pixelsOf(screen) == pixelsOf(fresh));
+    }
+}
+
+TEST_F(Rendering, RepaintingOnlyWhatChangedLooksLikeRepaintingAll)
+{
+    const auto text = strokes();
+    Offscreen whole(font, log, size);
+    for (int frame = 0; frame < 40; ++frame) {
+        const auto step = float(frame);
+        startWith(0x203040);
+        canvas(Affine::place({40, 40}, 20)).draw({&marked, square}, Color{}.withAlpha(0.5f));
+        if (frame % 3 == 0)
+            canvas().draw(text);
+        canvas(Affine::place({step * 3.3f - 70, 30}, step * 11)).draw({&marked, Rect::around({}, {50, 20})});
+        for (int dot = 0; dot < frame % 13; ++dot)
+            canvas().fill(Rect::around({float(dot) * 15 - 90, step - 80}, {5.5f, 5.5f}), Color{}.withAlpha(0.5f));
+
+        screen.draw(list);
+        whole.invalidate();
+        whole.draw(list);
+        ASSERT_TRUE(pixelsOf(screen) == pixelsOf(whole)) << "frame " << frame;
+    }
+}
+
+TEST_F(Rendering, WhatAnOpaqueBackdropHidesIsNotRasterisedAndAWideOutputIsLetterboxed)
+{
+    Offscreen wide(font, log, size, PixelSize{300, 100});
+    canvas().draw(strokes());
+    canvas().draw({&marked, Rect::around({}, size * 2)});
+    wide.draw(list);
+
+    EXPECT_EQ(wide.rasterised(), 1);
+    EXPECT_THAT(wide.pixel(100, 0), IsNear(red));
+    EXPECT_THAT(wide.pixel(199, 99), IsNear(blue));
+    EXPECT_EQ(wide.pixel(99, 0), wide.pixel(200, 99));
+}
+
+TEST_F(Rendering, BadInputIsReportedAndHarmless)
+{
+    const Lifetime lifetime;
+    std::vector<std::string> lines;
+    log.listen(lifetime.owned([&](LogLevel, std::string_view line) { lines.emplace_back(line); }));
+    const Picture broken{"broken", "\x89PNG and no more", {20, 20}};
+    for (const float scale : {1.f, 2.f, 0.f, 1e9f, std::nanf("")}) {
+        const Affine transform = Affine::place({}, 10, {scale, scale});
+        list.push_back({PictureShape{&broken, square}, transform, {}, Rect::everything()});
+        list.push_back({TextShape{strokes()}, transform, {}, Rect::everything()});
+    }
+    screen.draw(list);
+
+    EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("broken")));
+    EXPECT_THROW(screen.savePng("/no/such/folder/shot.png"), std::runtime_error);
+    EXPECT_THAT([] { Font("/no/such/folder"); },
+        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("fonts-lxgw-wenkai")));
+}
+
+TEST_F(Rendering, TheFontMeasuresInFractionsOfItsSize)
+{
+    EXPECT_FLOAT_EQ(font.advance(U'青'), 1);
+    EXPECT_LT(font.advance(U'i'), font.advance(U'W'));
+    EXPECT_TRUE(font.hasGlyph(U'史'));
+    EXPECT_FALSE(font.hasGlyph(0x10fffd));
+}
+
+TEST(Cache, EvictsTheLeastRecentlyUsedButNothingStillInUse)
+{
+    struct Item {
+        std::size_t bytes() const { return 10; }
+    };
+    Cache<int, Item> cache(20);
+    for (const int key : {1, 2, 3})
+        cache.get(key, [] { return Item{}; });
+    cache.trim();
+    EXPECT_TRUE(cache.find(1));
+    cache.trim();
+    EXPECT_FALSE(cache.find(2));
+    EXPECT_TRUE(cache.find(1) && cache.find(3));
+}
+
+} // namespace
+} // namespace annals
