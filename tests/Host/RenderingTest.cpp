@@ -63,7 +63,8 @@ protected:
     static constexpr Vec2 size{200, 200};
     const Rect square = Rect::around({}, {80, 80});
     /// Blue, with a red top left quarter.
-    const Picture marked = svg(R"(<rect width="20" height="20" fill="#00f"/><rect width="10" height="10" fill="#f00"/>)");
+    const Picture marked =
+        svg(R"(<rect width="20" height="20" fill="#00f"/><rect width="10" height="10" fill="#f00"/>)");
     Log log;
     Font font;
     DisplayList list;
@@ -103,14 +104,15 @@ TEST_F(Rendering, TintGreyAdditiveAndClipChangeTheLook)
     EXPECT_THAT(look({&marked, square}, Color{}.withAlpha(0.5f)), IsNear(0x802000u));
     EXPECT_THAT(look({&marked, square, Blend::Additive}, {}), IsNear(0xff4000u));
     EXPECT_THAT(look({&marked, square, Blend::Normal, true}, {}), IsNear(0x4c4c4cu));
-    EXPECT_THAT(look({&marked, square}, {}, {-19, -50, 50, 50}), IsNear(red));
-    EXPECT_THAT(look({&marked, square}, {}, {-18, -50, 50, 50}), testing::Not(IsNear(red)));
+    EXPECT_THAT(look({&marked, square}, {}, {-20, -50, 50, 50}), IsNear(red));
+    EXPECT_THAT(look({&marked, square}, {}, {-19, -50, 50, 50}), testing::Not(IsNear(red)));
 }
 
 TEST_F(Rendering, NineSlicesKeepTheirBorderAndHaveNoSeamsAtOddScales)
 {
-    const Picture frame = svg(
-        R"(<rect width="20" height="20" fill="#f00"/><rect x="4" y="4" width="12" height="12" fill="#00f"/>)", {6, 6, 6, 6});
+    const Picture frame =
+        svg(R"(<rect width="20" height="20" fill="#f00"/><rect x="4" y="4" width="12" height="12" fill="#00f"/>)",
+            {6, 6, 6, 6});
     Offscreen odd(font, log, size, 1.37f);
     startWith(0x00ff00);
     canvas(Affine::place({0.3f, 0.6f})).draw({&frame, Rect::around({}, {151, 77})});

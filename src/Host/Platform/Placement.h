@@ -14,9 +14,9 @@ struct Placement {
     PixelRect snapped() const;
 
     Vec2 centre;
-    Vec2 scale;         ///< pixels per unit of the area
-    Vec2 size;          ///< in pixels
-    float degrees = 0;  ///< clockwise, after flipping
+    Vec2 scale;        ///< pixels per unit of the area
+    Vec2 size;         ///< in pixels
+    float degrees = 0; ///< clockwise, after flipping
     bool flipsX = false;
     bool flipsY = false;
 };

@@ -123,8 +123,8 @@ void Renderer::addDamage(PixelRect region)
 void Renderer::repaint(const DisplayList& list, PixelRect region)
 {
     const PixelRect inside = region.intersected(viewport_.area());
-    const auto cover
-        = std::find_if(list.rbegin(), list.rend(), [&](const DrawItem& item) { return hides(item, inside); });
+    const auto cover =
+        std::find_if(list.rbegin(), list.rend(), [&](const DrawItem& item) { return hides(item, inside); });
     if (cover == list.rend() || inside != region) {
         const Pixel ground = Pixel::of(letterbox);
         const SDL_Rect area = toSdl(region);
@@ -168,8 +168,8 @@ void Renderer::paint(const DrawItem& item)
         if (const std::optional<Color> swatch = textures_.swatch(*picture))
             return fill(item, *swatch * item.tint, blend);
 
-    const auto [texture, provisional]
-        = picture ? textures_.find(*picture, placement) : textures_.find(std::get<TextShape>(item.shape), placement);
+    const auto [texture, provisional] =
+        picture ? textures_.find(*picture, placement) : textures_.find(std::get<TextShape>(item.shape), placement);
     blit(*texture, placement, item.tint, blend);
     if (provisional)
         addDamage(reachOf(item));

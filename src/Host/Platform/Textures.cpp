@@ -96,16 +96,27 @@ void Textures::endFrame()
     if (!misses_.empty())
         cache_.eraseIf([](const Texture& texture) { return texture.text.use_count() == 1; });
     cache_.trim();
-    lastMisses_.swap(misses_);
+    for (Miss& miss : earlierMisses_)
+        --miss.framesLeft;
+    std::erase_if(earlierMisses_, [](const Miss& miss) { return miss.framesLeft == 0; });
+    earlierMisses_.insert(earlierMisses_.end(), misses_.begin(), misses_.end());
     misses_.clear();
 }
 
 Textures::Motion Textures::noteMiss(const void* source, Vec2 area, const Placement& placement)
 {
-    misses_.push_back({source, area, placement.size});
+    // An exact texture may serve a slow tween for some frames, after which the tween must still be recognised.
+    constexpr int framesOfASlowStep = 12;
+    const Motion motion = motionOf(source, area, placement);
+    misses_.push_back({source, area, placement.size, motion == Motion::None ? framesOfASlowStep : 1});
+    return motion;
+}
+
+Textures::Motion Textures::motionOf(const void* source, Vec2 area, const Placement& placement) const
+{
     bool missedBefore = false;
     bool sameArea = false;
-    for (const Miss& miss : lastMisses_) {
+    for (const Miss& miss : earlierMisses_) {
         if (miss.source != source)
             continue;
         if (same(miss.pixels, placement.size))
@@ -140,9 +151,9 @@ Texture Textures::upload(Image image, const Key& key, std::shared_ptr<const Text
         image = image.rimmed();
 
     const auto [width, height] = image.size();
-    auto handle = sdl::require(
-        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, width, height),
-        "Cannot make a texture");
+    auto handle =
+        sdl::require(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, width, height),
+            "Cannot make a texture");
     SDL_UpdateTexture(handle.get(), nullptr, image.row(0), width * int(sizeof(Pixel)));
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
     return {std::move(handle), key.size, key.turned ? 1 : 0, image.opaque(), std::move(text)};

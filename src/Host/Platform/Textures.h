@@ -55,10 +55,12 @@ private:
         const void* source;
         Vec2 area;
         Vec2 pixels;
+        int framesLeft; ///< until it is forgotten
     };
 
     enum class Motion { None, Scaling, Resizing };
 
+    Motion motionOf(const void* source, Vec2 area, const Placement& placement) const;
     Motion noteMiss(const void* source, Vec2 area, const Placement& placement);
     float roundScale(float scale) const;
     Vec2 withinLimits(Vec2 area, Vec2 scale) const;
@@ -69,7 +71,7 @@ private:
     TextPainter texts_;
     Cache<Key, Texture> cache_{33 * mebibyte};
     std::vector<Miss> misses_;
-    std::vector<Miss> lastMisses_;
+    std::vector<Miss> earlierMisses_;
     float scale_ = 1;
     float longestSide_ = 8192;
     int made_ = 0;

@@ -249,8 +249,8 @@ void Window::followTextField(std::optional<Rect> field)
         return SDL_StopTextInput();
     }
     const Affine toPoints = Affine::place({}, 0, Vec2{1, 1} / pixelsPerPoint());
-    const auto [x, y, width, height]
-        = PixelRect::nearest((toPoints * device_->renderer.viewport().toPixels()).bounds(*field));
+    const auto [x, y, width, height] =
+        PixelRect::nearest((toPoints * device_->renderer.viewport().toPixels()).bounds(*field));
     const SDL_Rect place{x, y, width, height};
     SDL_SetTextInputRect(&place);
     if (!wasTyping)
