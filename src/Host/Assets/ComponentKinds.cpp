@@ -2,6 +2,20 @@
 
 #include "Host/Scene/Collider.h"
 #include "Host/Scene/Panel.h"
+#include "Host/Widgets/Button.h"
+#include "Host/Widgets/DragScroll.h"
+#include "Host/Widgets/Fill.h"
+#include "Host/Widgets/Grid.h"
+#include "Host/Widgets/ImageWord.h"
+#include "Host/Widgets/Label.h"
+#include "Host/Widgets/Pager.h"
+#include "Host/Widgets/ProgressBar.h"
+#include "Host/Widgets/RecyclingGrid.h"
+#include "Host/Widgets/RecyclingList.h"
+#include "Host/Widgets/ScrollView.h"
+#include "Host/Widgets/Sprite.h"
+#include "Host/Widgets/TextInput.h"
+#include "Host/Widgets/Toggle.h"
 
 #include <algorithm>
 
@@ -21,8 +35,23 @@ std::unique_ptr<Component> make()
 }
 
 constexpr Kind kinds[] = {
+    {"AidImages", "AidImages", make<AidImages>},
+    {"Button", "Sprite Collider Button", make<Button>},
     {"Collider", "Collider", make<Collider>},
+    {"DragScroll", "Collider DragScroll", make<DragScroll>},
+    {"Fill", "Fill", make<Fill>},
+    {"Grid", "Grid", make<Grid>},
+    {"Label", "Label", make<Label>},
+    {"MeshWord", "MeshWord", make<MeshWord>},
+    {"Pager", "Grid Pager", make<Pager>},
     {"Panel", "Panel", make<Panel>},
+    {"ProgressBar", "ProgressBar", make<ProgressBar>},
+    {"RecyclingGrid", "RecyclingGrid", make<RecyclingGrid>},
+    {"RecyclingList", "RecyclingList", make<RecyclingList>},
+    {"ScrollView", "Panel Collider ScrollView", make<ScrollView>},
+    {"Sprite", "Sprite", make<Sprite>},
+    {"TextInput", "Collider TextInput", make<TextInput>},
+    {"Toggle", "Sprite Collider Toggle", make<Toggle>},
 };
 
 const Kind* kindNamed(std::string_view name)

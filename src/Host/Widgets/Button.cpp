@@ -1,0 +1,89 @@
+#include "Host/Widgets/Button.h"
+
+#include "Host/Assets/Attributes.h"
+#include "Host/Scene/Collider.h"
+#include "Host/Scene/Node.h"
+#include "Host/Widgets/Sprite.h"
+
+namespace annals {
+
+std::string Button::normalSprite() const
+{
+    return node()->get<Sprite>()->spriteName();
+}
+
+void Button::setNormalSprite(std::string_view name)
+{
+    node()->getOrAdd<Sprite>()->setSprite(name);
+}
+
+void Button::setState(ButtonState state)
+{
+    state_ = state;
+    showLook();
+}
+
+bool Button::tappable() const
+{
+    const Ref<Collider> collider = node()->get<Collider>();
+    return collider && collider->enabled();
+}
+
+void Button::setTappable(bool tappable)
+{
+    node()->getOrAdd<Collider>()->setEnabled(tappable);
+}
+
+void Button::addDelegate(Action delegate)
+{
+    node()->getOrAdd<Collider>()->addTrigger(EventConst::onClick, std::move(delegate));
+}
+
+void Button::read(const Attributes& attributes)
+{
+    attributes.read("pressed", pressedSprite_);
+    attributes.read("disabled", disabledSprite_);
+    if (attributes.choose("state", state_, {"normal", "hover", "pressed", "disabled"}))
+        showLook();
+}
+
+void Button::onPress(bool pressed)
+{
+    for (const Ref<Sprite>& sprite : held_)
+        sprite->setHeld(false);
+    held_.clear();
+    if (pressed)
+        held_ = faces();
+    for (const Ref<Sprite>& sprite : held_)
+        sprite->setHeld(true);
+}
+
+void Button::showLook()
+{
+    const Ref<Sprite> sprite = node()->get<Sprite>();
+    if (state_ == ButtonState::Disabled)
+        sprite->setLook(Sprite::Look::Disabled, disabledSprite_);
+    else if (state_ == ButtonState::Pressed)
+        sprite->setLook(Sprite::Look::Pressed, pressedSprite_);
+    else
+        sprite->setLook(Sprite::Look::Normal);
+}
+
+/// A button without a picture of its own is seen through those of its children.
+std::vector<Ref<Sprite>> Button::faces() const
+{
+    std::vector<Ref<Sprite>> faces{node()->get<Sprite>()};
+    if (normalSprite().empty())
+        for (const Ref<Node>& child : node()->children())
+            if (!child->get<Collider>())
+                faces.push_back(child->get<Sprite>());
+    return faces;
+}
+
+void EnableButton(const Ref<Node>& node, ButtonState state, bool tappable)
+{
+    node->get<Button>()->setState(state);
+    node->get<Collider>()->setEnabled(tappable);
+}
+
+} // namespace annals
