@@ -1,0 +1,240 @@
+#include "Host/Scene/Collider.h"
+#include "Host/Scene/Panel.h"
+#include "Host/Widgets/DragScroll.h"
+#include "Host/Widgets/Grid.h"
+#include "Host/Widgets/Pager.h"
+#include "Host/Widgets/RecyclingGrid.h"
+#include "Host/Widgets/RecyclingList.h"
+#include "Host/Widgets/ScrollView.h"
+#include "support/Stage.h"
+
+#include <gmock/gmock.h>
+
+namespace annals {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view tenRows = R"(<ScrollView w="400" h="300"><Grid name="Grid" direction="vertical" cell="400 100">
+    <Repeat count="10"><Collider name="Row${i}" w="400" h="100"/></Repeat></Grid></ScrollView>)";
+
+class ScrollingTest : public Stage {
+protected:
+    /// A drag from the centre over six frames; the finger rests for a while before it lifts, unless it flicks.
+    void drag(Vec2 distance, bool flick = false)
+    {
+        scene.input.pointerDown({});
+        for (float step = 1; step <= 6; ++step) {
+            scene.input.pointerMove(distance * step / 6);
+            wait();
+        }
+        wait(flick ? 0 : 0.5f);
+        scene.input.pointerUp(distance);
+    }
+
+    std::string nameAt(Vec2 place) const { return scene.hitTest(place)->name(); }
+};
+
+TEST_F(ScrollingTest, AGridLaysOutOnItsFirstFrameAndWhenAsked)
+{
+    const Ref<Node> root = show(R"(<Grid w="0" h="0" columns="2" cell="100 50">
+        <Node name="A" w="9" h="9"/><Node name="B" w="9" h="9" active="false"/><Node name="C" w="9" h="9"/></Grid>)");
+    const Ref<Node> last = root->child("C");
+    EXPECT_EQ(last->position(), Vec2{});
+    wait();
+    EXPECT_EQ(last->position(), (Vec2{50, -25}));
+
+    root->get<Grid>()->hideInactive = false;
+    wait();
+    EXPECT_EQ(last->position(), (Vec2{50, -25}));
+    root->get<Grid>()->reposition();
+    EXPECT_EQ(last->position(), (Vec2{-50, -75}));
+}
+
+TEST_F(ScrollingTest, ADragScrollsInsteadOfClickingAndClippedRowsTakeNoTaps)
+{
+    const Ref<Node> view = show(tenRows);
+    std::string tapped;
+    for (const Ref<Node>& row : view->child("Grid")->children())
+        row->get<Collider>()->setClick(owned([&, row] { tapped += row->name(); }));
+    wait();
+
+    drag({40, 200});
+    wait(1);
+    EXPECT_EQ(tapped, "");
+    touch({0, 200});
+    touch({0, -200});
+    touch({});
+    EXPECT_EQ(tapped, "Row3");
+    EXPECT_EQ(view->position().x, 0);
+}
+
+TEST_F(ScrollingTest, ComesToRestWithinItsContent)
+{
+    const Ref<Node> view = show(tenRows);
+    wait();
+    drag({0, -200});
+    EXPECT_LT(view->position().y, -20);
+    EXPECT_GT(view->position().y, -150);
+    wait(2);
+    EXPECT_NEAR(view->position().y, 0, 0.01);
+
+    drag({0, 300}, true);
+    wait(3);
+    EXPECT_NEAR(view->position().y, 700, 0.01);
+
+    scene.input.wheel({}, {0, 1});
+    wait(1);
+    EXPECT_LT(view->position().y, 650);
+    scene.input.wheel({}, {0, -50});
+    wait(1);
+    EXPECT_NEAR(view->position().y, 700, 0.01);
+
+    while (view->child("Grid")->childCount() > 2)
+        view->child("Grid")->childAt(0)->destroy();
+    view->child("Grid")->get<Grid>()->reposition();
+    wait(2);
+    EXPECT_NEAR(view->position().y, 0, 0.01);
+}
+
+TEST_F(ScrollingTest, TheGameMovesItWithoutWaitingForTheLayout)
+{
+    const Ref<Node> node = show(tenRows);
+    const auto view = node->get<ScrollView>();
+    view->moveRelative({0, 300});
+    wait(1);
+    EXPECT_EQ(nameAt({}), "Row5");
+
+    view->reveal(node->child("Grid/Row8"));
+    EXPECT_EQ(nameAt({0, -140}), "Row8");
+    view->reveal(node->child("Grid/Row7"));
+    EXPECT_EQ(nameAt({0, -140}), "Row8");
+    view->scrollToEnd();
+    EXPECT_EQ(nameAt({0, -140}), "Row10");
+
+    view->resetPosition();
+    node->child("Grid")->setPosition({0, 400});
+    wait();
+    EXPECT_EQ(nameAt({0, 140}), "Row1");
+}
+
+TEST_F(ScrollingTest, StaysInItsFrameWhenThatIsResizedWhileScrolled)
+{
+    const Ref<Node> frame = show(R"(<Node w="400" h="300"><ScrollView><Fill w="400" h="900"/></ScrollView></Node>)");
+    const auto view = frame->childAt(0)->get<ScrollView>();
+    view->moveRelative({0, 200});
+    frame->setSize({400, 400});
+    EXPECT_EQ(view->node()->worldTransform().bounds(view->viewport()), frame->worldRect());
+}
+
+TEST_F(ScrollingTest, DragsAreForwardedOrSwitchedOff)
+{
+    const Ref<Node> view = show(tenRows);
+    const Ref<Node> row = view->child("Grid/Row2");
+    row->add<DragScroll>()->setEnabled(false);
+    wait();
+    drag({0, 100});
+    EXPECT_EQ(view->position().y, 0);
+
+    show(R"(<DragScroll w="50" h="50"/>)")->get<DragScroll>()->setScrollView(view->get<ScrollView>());
+    drag({0, 100});
+    EXPECT_NEAR(view->position().y, 100, 0.01);
+}
+
+TEST_F(ScrollingTest, APagerSettlesOnAPage)
+{
+    const Ref<Node> view = show(R"(<ScrollView w="400" h="300" direction="horizontal"><Pager cell="400 300">
+        <Repeat count="4"><Collider name="${i}" w="400" h="300"/></Repeat></Pager></ScrollView>)");
+    const auto pager = view->childAt(0)->get<Pager>();
+    std::string pages;
+    pager->onCentre = owned([&](const Ref<Node>& page) { pages += page->name(); });
+    wait();
+
+    const std::pair<float, bool> drags[] = {{-150, false}, {-250, false}, {-90, true}, {-390, true}, {-300, true}};
+    for (const auto& [distance, flick] : drags) {
+        drag({distance, 0}, flick);
+        wait(1);
+    }
+    touch({});
+    wait(1);
+    EXPECT_EQ(pages, "12344");
+
+    pager->centreOn(view->childAt(0)->child("2"));
+    wait(1);
+    EXPECT_EQ(pages, "123442");
+    EXPECT_NEAR(view->position().x, -400, 0.01);
+}
+
+TEST_F(ScrollingTest, AListIsRightAfterALongJumpAndFillsOnlyWhatComesIn)
+{
+    const Ref<Node> view = show(R"(<ScrollView w="400" h="300"><RecyclingList itemSize="100">
+        <Repeat count="4"><Collider w="400" h="100"/></Repeat></RecyclingList></ScrollView>)");
+    const auto list = view->childAt(0)->get<RecyclingList>();
+    int fills = 0;
+    list->onItem = owned([&](const Ref<Node>& item, int itemIndex, int realIndex) {
+        EXPECT_EQ(item, list->node()->childAt(itemIndex));
+        item->setName(std::to_string(realIndex));
+        ++fills;
+    });
+    const auto shown = [&] { return nameAt({0, 149}) + " " + nameAt({}) + " " + nameAt({0, -149}); };
+
+    list->setRange(-9999, 0);
+    wait();
+    EXPECT_EQ(shown(), "0 -1 -2");
+
+    fills = 0;
+    view->get<ScrollView>()->moveRelative({0, 500'030});
+    wait();
+    EXPECT_EQ(shown(), "-5000 -5001 -5003");
+    view->get<ScrollView>()->moveRelative({0, -100});
+    wait(1);
+    EXPECT_EQ(shown(), "-4999 -5000 -5002");
+    EXPECT_EQ(fills, 5);
+
+    list->setCount(2);
+    wait(3);
+    EXPECT_EQ(shown(), "0 1 " + view->name());
+
+    view->childAt(0)->remove(list);
+    EXPECT_EQ(view->childAt(0)->childAt(2)->worldPosition(), (Vec2{0, -100}));
+    EXPECT_TRUE(view->childAt(0)->childAt(2)->activeSelf());
+}
+
+TEST_F(ScrollingTest, AListWarnsOfTooFewRowsAndSurvivesItsCallback)
+{
+    const Ref<Node> view = show(R"(<ScrollView w="400" h="300"><RecyclingList itemSize="100">
+        <Repeat count="3"><Collider w="400" h="100"/></Repeat></RecyclingList></ScrollView>)");
+    const auto list = view->childAt(0)->get<RecyclingList>();
+    list->onItem = owned([&](const Ref<Node>&, int, int) { view->destroy(); });
+    list->setCount(50);
+    wait();
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("has 3 items, but its view needs 4")));
+}
+
+TEST_F(ScrollingTest, AMapIsCoveredWhereverTheGamePutsTheView)
+{
+    const Ref<Node> view = show(R"(<ScrollView w="640" h="640" direction="both" reset="false">
+        <RecyclingGrid itemSize="160"><Repeat count="25"><Collider w="160" h="160" pivot="bottom-left"/></Repeat>
+        </RecyclingGrid></ScrollView>)");
+    const auto grid = view->childAt(0)->get<RecyclingGrid>();
+    grid->setColumnRange(0, 15);
+    grid->setRowRange(0, 19);
+    grid->onItem = owned([](const Ref<Node>& item, int, int column, int row) {
+        item->setName(fmt::format("{},{}", column, row));
+    });
+
+    for (const Vec2 corner : {Vec2{0, 0}, {1920, 2560}, {80, 1999}, {81, 1921}, {1000, 79}}) {
+        view->setPosition({-320, -320});
+        view->get<Panel>()->clipOffset = {320, 320};
+        view->get<ScrollView>()->moveRelative(-corner);
+        wait(0.5f);
+        for (const float x : {0.5f, 320.f, 639.5f})
+            for (const float y : {0.5f, 320.f, 639.5f})
+                EXPECT_EQ(nameAt({x - 320, y - 320}),
+                    fmt::format("{},{}", int(corner.x + x) / 160, int(corner.y + y) / 160));
+    }
+}
+
+} // namespace
+} // namespace annals
