@@ -81,7 +81,8 @@ Anchor readAnchor(const Attributes& attributes, const Axis& axis, int repetition
 
 Anchors readAnchors(const Attributes& attributes, const Element& element)
 {
-    constexpr std::string_view fillingTags[] = {"Node", "Panel", "Collider", "Label"};
+    constexpr std::string_view fillingTags[] = {
+        "Node", "Panel", "Collider", "Label", "Fill", "Grid", "Pager", "ScrollView", "RecyclingList", "DragScroll"};
     const bool fills = std::ranges::find(fillingTags, element.tag) != std::end(fillingTags);
     return {readAnchor(attributes, {"x", "dx", "w", "left", "right"}, element.repetition, fills),
         readAnchor(attributes, {"y", "dy", "h", "bottom", "top"}, element.repetition, fills)};

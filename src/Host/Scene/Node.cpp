@@ -270,10 +270,13 @@ void Node::followAnchors()
     if (!scene_ || (!state_.anchors.horizontal && !state_.anchors.vertical))
         return;
     const Rect frame = parent() ? parent_->rect() : Rect::around({}, scene_->screenSize());
-    const Rect own = rect().moved(state_.position);
+    // A scrolled panel is anchored by what it shows, not by where its node has been moved to.
+    const Vec2 scrolled = panel_ ? localTransform().applyToVector(panel_->clipOffset) : Vec2{};
+    const Rect own = rect().moved(state_.position + scrolled);
     const auto across = state_.anchors.horizontal.place({own.left, state_.size.x}, {frame.left, frame.width()});
     const auto up = state_.anchors.vertical.place({own.bottom, state_.size.y}, {frame.bottom, frame.height()});
     state_.position = {across.start + across.length * state_.pivot.x, up.start + up.length * state_.pivot.y};
+    state_.position -= scrolled;
     setSize({across.length, up.length});
 }
 

@@ -49,7 +49,8 @@ std::vector<Ref<Toggle>> Toggle::rivals() const
         return {};
     for (Ref<Node> scope = node()->parent(); scope && scope != scene()->uiRoot(); scope = scope->parent()) {
         std::vector<Ref<Toggle>> found = scope->getInChildren<Toggle>(true);
-        std::erase_if(found, [this](const Ref<Toggle>& other) { return other.get() == this || other->group_ != group_; });
+        std::erase_if(
+            found, [this](const Ref<Toggle>& other) { return other.get() == this || other->group_ != group_; });
         if (!found.empty())
             return found;
     }
