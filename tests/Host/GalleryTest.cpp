@@ -37,7 +37,7 @@ TEST_F(GalleryTest, EveryWidgetIsDrawnWithTheRealFontAndThenStandsStill)
     DisplayList first, later;
     real.update(frame);
     real.draw(first);
-    Offscreen picture(font, log, real.screenSize(), 1.5f);
+    Offscreen picture(font, log, real.screenSize());
     picture.draw(first);
     picture.savePng(programDir() / "gallery.png");
 

@@ -15,6 +15,8 @@ namespace {
 constexpr const char* regularFile = "LXGWWenKai-Regular.ttf";
 constexpr const char* boldFile = "LXGWWenKai-Bold.ttf";
 constexpr float measuringSize = 1000;
+// The bold face is little heavier than the regular one, and is lost inside an outline. A fraction of the size.
+constexpr float boldWidening = 0.012f;
 
 // Sizes are whole points; at a quarter of the usual 72 dots per inch a point is a quarter of a pixel.
 constexpr int pointsPerPixel = 4;
@@ -130,7 +132,7 @@ Mask Font::rasterise(char32_t character, float size, bool bold)
         for (int x = inked.x; x < inked.x + inked.width; ++x)
             mask.at(x, y) = strengthened(row[x - cellArea.x]);
     }
-    return mask;
+    return bold ? mask.widened(size * boldWidening) : mask;
 }
 
 } // namespace annals
