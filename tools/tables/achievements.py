@@ -1,6 +1,6 @@
 """Achievement.json: families of tiers; the campaign's family unlocks the role's equipment."""
 
-from items import 
+from items import tables as item_tables
 
 GATES_FAMILY = 7
 
