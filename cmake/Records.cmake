@@ -23,3 +23,22 @@ target_precompile_headers(records REUSE_FROM game_headers)
 
 # The programs find the shipped assets beside themselves, so no path of the checkout is compiled in.
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/assets SYMBOLIC)
+
+# annals_stored_state(TARGET FOLDER): compiles the schemas below a folder of src/ into a target. "StandIn/X.proto" gives
+# "StandIn/X.pb.h", and may import the schemas of the protocol.
+function(annals_stored_state target folder)
+    set(root ${PROJECT_SOURCE_DIR}/src)
+    set(generated ${PROJECT_BINARY_DIR}/generated)
+    file(GLOB_RECURSE schemas CONFIGURE_DEPENDS RELATIVE ${root} ${root}/${folder}/*.proto)
+    foreach(schema IN LISTS schemas)
+        cmake_path(REMOVE_EXTENSION schema OUTPUT_VARIABLE name)
+        add_custom_command(
+            OUTPUT ${generated}/${name}.pb.cc ${generated}/${name}.pb.h
+            COMMAND protobuf::protoc --proto_path=${root} --proto_path=${PROJECT_SOURCE_DIR}/proto
+                --cpp_out=${generated} ${root}/${schema}
+            DEPENDS ${root}/${schema}
+            COMMENT "Compiling ${schema}")
+        target_sources(${target} PRIVATE ${generated}/${name}.pb.cc)
+    endforeach()
+    target_include_directories(${target} SYSTEM PUBLIC ${records_dir})
+endfunction()

@@ -1,0 +1,82 @@
+#include "StandIn/Core/Database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace annals::standin {
+
+namespace fs = std::filesystem;
+
+Database::Database(const fs::path& file)
+    : name_(file.empty() ? ":memory:" : fs::absolute(file).string())
+    , connection_(nullptr, sqlite3_close)
+{
+    std::error_code seenAtOpening;
+    if (!file.empty())
+        fs::create_directories(file.parent_path(), seenAtOpening);
+
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(name_.c_str(), &connection);
+    connection_.reset(connection);
+    check(result == SQLITE_OK);
+    if (!file.empty())
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, seenAtOpening);
+
+    // With a write-ahead log a commit survives the process without waiting for the disk.
+    execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+            "CREATE TABLE IF NOT EXISTS state (kind TEXT, key INTEGER, bytes BLOB, PRIMARY KEY (kind, key))");
+}
+
+std::string Database::get(std::string_view kind, std::int64_t key)
+{
+    const Statement select = prepare("SELECT bytes FROM state WHERE kind = ? AND key = ?", kind, key);
+    const int result = sqlite3_step(select.get());
+    if (result == SQLITE_DONE)
+        return {};
+
+    check(result == SQLITE_ROW);
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(select.get(), 0));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(select.get(), 0)) : std::string();
+}
+
+void Database::put(std::string_view kind, std::int64_t key, std::string_view bytes)
+{
+    const Statement replace = prepare("REPLACE INTO state VALUES (?, ?, ?)", kind, key);
+    check(sqlite3_bind_blob64(replace.get(), 3, bytes.data(), bytes.size(), SQLITE_STATIC) == SQLITE_OK);
+    check(sqlite3_step(replace.get()) == SQLITE_DONE);
+}
+
+void Database::atomically(const std::function<void()>& writes)
+{
+    execute("BEGIN");
+    try {
+        writes();
+        execute("COMMIT");
+    } catch (...) {
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::execute(const char* sql)
+{
+    check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK);
+}
+
+Database::Statement Database::prepare(const char* sql, std::string_view kind, std::int64_t key)
+{
+    sqlite3_stmt* prepared = nullptr;
+    check(sqlite3_prepare_v2(connection_.get(), sql, -1, &prepared, nullptr) == SQLITE_OK);
+    Statement statement(prepared, sqlite3_finalize);
+    check(sqlite3_bind_text(prepared, 1, kind.data(), static_cast<int>(kind.size()), SQLITE_STATIC) == SQLITE_OK);
+    check(sqlite3_bind_int64(prepared, 2, key) == SQLITE_OK);
+    return statement;
+}
+
+void Database::check(bool succeeded) const
+{
+    if (!succeeded)
+        throw std::runtime_error(fmt::format("{}: {}", name_, sqlite3_errmsg(connection_.get())));
+}
+
+} // namespace annals::standin

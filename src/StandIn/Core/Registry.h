@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Protocol/ServerID.h"
+#include "StandIn/Core/Arguments.h"
+#include "StandIn/Core/Player.h"
+
+#include <functional>
+#include <map>
+#include <tuple>
+
+namespace annals::standin {
+
+/// Listeners to one occasion, called in the order they were added and inside the transaction that caused it.
+template <class... Parameters>
+class Hook {
+public:
+    void operator()(std::function<void(Parameters...)> listener) { listeners_.push_back(std::move(listener)); }
+
+    void fire(Parameters... parameters) const
+    {
+        for (const auto& listener : listeners_)
+            listener(parameters...);
+    }
+
+private:
+    std::vector<std::function<void(Parameters...)>> listeners_;
+};
+
+/// What features install themselves into.
+class Registry {
+public:
+    /// Gives the encoded reply.
+    using Handler = std::function<std::string(Player, Arguments&)>;
+
+    /// `function` takes the Player and then the request's fields (see Arguments::take). It returns the reply's record,
+    /// or nothing for a plain success.
+    template <class Function>
+    void serve(ServerID service, Function function)
+    {
+        add(service, adapt(std::function(std::move(function))));
+    }
+
+    const Handler* handlerOf(ServerID service) const;
+
+    Hook<World&> onNewWorld;                   ///< Once per save, when the bots exist.
+    Hook<World&> onStart;                      ///< At every start: the place to set timers.
+    Hook<Player> onRoleCreated;                ///< Not for bots.
+    Hook<Player> onVeteran;                    ///< After onRoleCreated, under the presets veteran and war.
+    Hook<Player> onLogin;                      ///< Once per login, before the login record is made.
+    Hook<Player, TeamLoadData&> onLoginRecord; ///< Last changes to the record that is sent; they are not stored.
+    Hook<Player> onLogout;                     ///< Not called when the server stops.
+    Hook<Player, Deed, std::int64_t> onDeed;   ///< With the amount reported, which the tally already includes.
+
+private:
+    template <class Reply, class Caller, class... Fields>
+    static Handler adapt(std::function<Reply(Caller, Fields...)> function)
+    {
+        return [function = std::move(function)](Player player, Arguments& arguments) {
+            // Braces take the fields from left to right.
+            std::tuple<Player, std::decay_t<Fields>...> values{player, arguments.take<std::decay_t<Fields>>()...};
+            arguments.requireEnd();
+            if constexpr (std::is_void_v<Reply>) {
+                std::apply(function, values);
+                return success().SerializeAsString();
+            } else {
+                return std::apply(function, values).SerializeAsString();
+            }
+        };
+    }
+
+    void add(ServerID service, Handler handler);
+
+    std::map<ServerID, Handler> handlers_;
+};
+
+} // namespace annals::standin

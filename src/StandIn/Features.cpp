@@ -1,0 +1,16 @@
+#include "StandIn/Features.h"
+
+// Declares and calls a feature's one entry point, so that a feature needs no header.
+#define INSTALL(feature)                                                                                               \
+    void install##feature(Registry&);                                                                                  \
+    install##feature(registry)
+
+namespace annals::standin {
+
+// Hooks run in this order.
+void installFeatures(Registry& registry)
+{
+    INSTALL(Basics);
+}
+
+} // namespace annals::standin
