@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Host/Animation/Animations.h"
 #include "Host/Assets/Pictures.h"
 
 #include <filesystem>
@@ -16,12 +17,14 @@ public:
         : folder(folder)
         , typeface(typeface)
         , pictures(log, folder / "Sprites")
+        , animations(log, folder, pictures)
     {
     }
 
     const std::filesystem::path folder;
     Typeface& typeface;
     Pictures pictures;
+    Animations animations;
 };
 
 } // namespace annals

@@ -30,6 +30,18 @@ bool parseList(std::string_view text, std::vector<float>& numbers)
 
 } // namespace
 
+std::vector<std::string_view> wordsOf(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    while (!text.empty()) {
+        const std::string_view word = text.substr(0, text.find(' '));
+        text.remove_prefix(std::min(word.size() + 1, text.size()));
+        if (!word.empty())
+            words.push_back(word);
+    }
+    return words;
+}
+
 Attributes::Attributes(Complaint complain)
     : complain_(std::move(complain))
 {

@@ -11,6 +11,9 @@
 
 namespace annals {
 
+/// The words of an attribute that lists several, separated by blanks.
+std::vector<std::string_view> wordsOf(std::string_view text);
+
 /// The attributes of one element of a template, its styles applied. Each `read` leaves the value alone and answers
 /// false when the attribute is absent. A malformed attribute, or one that nothing reads, is an error in the log.
 class Attributes {
@@ -55,6 +58,9 @@ public:
         return index.has_value();
     }
 
+    /// Complains that an attribute which is present is not what was expected, and answers false.
+    bool malformed(std::string_view name, std::string_view expected) const;
+
 private:
     struct Entry {
         std::string name;
@@ -64,7 +70,6 @@ private:
 
     const std::string* take(std::string_view name) const;
     std::optional<int> indexOf(std::string_view name, std::initializer_list<std::string_view> words) const;
-    bool malformed(std::string_view name, std::string_view expected) const;
 
     Complaint complain_;
     std::vector<Entry> entries_;

@@ -1,5 +1,8 @@
 #include "Host/Assets/ComponentKinds.h"
 
+#include "Host/Animation/Clip.h"
+#include "Host/Animation/Figure.h"
+#include "Host/Animation/Particles.h"
 #include "Host/Scene/Collider.h"
 #include "Host/Scene/Panel.h"
 #include "Host/Widgets/Button.h"
@@ -37,14 +40,17 @@ std::unique_ptr<Component> make()
 constexpr Kind kinds[] = {
     {"AidImages", "AidImages", make<AidImages>},
     {"Button", "Sprite Collider Button", make<Button>},
+    {"Clip", "Clip", make<Clip>},
     {"Collider", "Collider", make<Collider>},
     {"DragScroll", "Collider DragScroll", make<DragScroll>},
+    {"Figure", "Figure", make<Figure>},
     {"Fill", "Fill", make<Fill>},
     {"Grid", "Grid", make<Grid>},
     {"Label", "Label", make<Label>},
     {"MeshWord", "MeshWord", make<MeshWord>},
     {"Pager", "Grid Pager", make<Pager>},
     {"Panel", "Panel", make<Panel>},
+    {"Particles", "Particles", make<Particles>},
     {"ProgressBar", "ProgressBar", make<ProgressBar>},
     {"RecyclingGrid", "RecyclingGrid", make<RecyclingGrid>},
     {"RecyclingList", "RecyclingList", make<RecyclingList>},

@@ -14,18 +14,6 @@ namespace {
 
 constexpr int deepestStyle = 8;
 
-std::vector<std::string_view> wordsOf(std::string_view text)
-{
-    std::vector<std::string_view> words;
-    while (!text.empty()) {
-        const std::string_view word = text.substr(0, text.find(' '));
-        text.remove_prefix(std::min(word.size() + 1, text.size()));
-        if (!word.empty())
-            words.push_back(word);
-    }
-    return words;
-}
-
 void readPivot(Node& node, const Attributes& attributes)
 {
     int place = 4;

@@ -97,4 +97,11 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+/// `from` at 0, `to` at 1.
+constexpr Color mixed(Color from, Color to, float amount)
+{
+    const auto mix = [amount](float a, float b) { return a + (b - a) * amount; };
+    return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
+}
+
 } // namespace annals
