@@ -69,19 +69,22 @@ void Particles::draw(const Canvas& canvas)
         if (sinceBirth < 0)
             continue;
         const double rounds = loop_ ? std::floor(sinceBirth / round) : 0;
-        Random random(seed_ + static_cast<std::uint64_t>(rounds * count_ + index));
-        drawParticle(canvas, source, random, static_cast<float>(sinceBirth - rounds * round));
+        const auto serial = static_cast<std::uint64_t>(rounds * count_ + index);
+        drawParticle(canvas, source, serial, static_cast<float>(sinceBirth - rounds * round));
     }
 }
 
-void Particles::drawParticle(const Canvas& canvas, const Rect& source, Random& random, float age) const
+void Particles::drawParticle(const Canvas& canvas, const Rect& source, std::uint64_t serial, float age) const
 {
+    Random random(seed_ + serial);
     const float life = within(random, life_);
     if (age >= life)
         return;
     const float progress = age / life;
 
-    const Vec2 heading = Affine::place({}, within(random, direction_)).xAxis;
+    // Steps of the golden ratio spread even a few particles evenly over the directions.
+    const auto share = static_cast<float>(std::fmod(static_cast<double>(serial) * std::numbers::phi, 1));
+    const Vec2 heading = Affine::place({}, std::lerp(direction_.x, direction_.y, share)).xAxis;
     const float speed = within(random, velocity_);
     const float slowing = std::exp(-drag_ * age);
     const float travelled = speed * (drag_ > 0 ? (1 - slowing) / drag_ : age);

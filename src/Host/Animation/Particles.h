@@ -7,8 +7,6 @@
 
 namespace annals {
 
-class Random;
-
 /// Throws copies of a picture out of its node's rectangle. They move with the node. A particle's place follows from
 /// its age alone, so nothing is stored or stepped for it.
 class Particles final : public Cloneable<Particles, Visual> {
@@ -24,7 +22,7 @@ public:
 private:
     void start() override;
     void update(float seconds) override { elapsed_ += seconds; }
-    void drawParticle(const Canvas& canvas, const Rect& source, Random& random, float age) const;
+    void drawParticle(const Canvas& canvas, const Rect& source, std::uint64_t serial, float age) const;
 
     // The template's attributes. A pair is a range that each particle draws from, unless it says otherwise.
     const Picture* picture_ = nullptr;
