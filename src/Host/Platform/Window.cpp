@@ -220,7 +220,7 @@ void Window::setVisible(bool visible, Input& input, Events& events)
 {
     if (std::exchange(visible_, visible) == visible)
         return;
-    (visible ? events.returned : events.left) = true;
+    events.returned |= visible;
     if (visible)
         followOutput();
     else

@@ -23,8 +23,7 @@ public:
     /// What has happened to the application as a whole.
     struct Events {
         bool quit = false;
-        bool left = false;     ///< minimised, or sent to the background
-        bool returned = false; ///< back from there
+        bool returned = false; ///< back from being minimised or in the background
     };
 
     /// The screen is in UI units. Without a size the window is fitted to the desktop.

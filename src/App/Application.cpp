@@ -1,0 +1,138 @@
+#include "App/Application.h"
+
+#include "Game/Common/Client.h"
+#include "Game/Common/GameManager.h"
+#include "Game/Common/UI/ViewManager.h"
+#include "Game/Common/UI/ViewUtil.h"
+#include "Game/Features.h"
+#include "Host/Host.h"
+#include "Host/Net/CurlTransport.h"
+#include "Host/Net/MemoryHttp.h"
+#include "Host/Net/MemoryTransport.h"
+#include "Host/Net/Tap.h"
+#include "Host/Net/TcpTransport.h"
+#include "StandIn/Server.h"
+
+#include <unistd.h>
+
+namespace annals {
+
+namespace {
+
+constexpr std::string_view devicePlatform = "linux";
+
+/// Empty, so that the game goes on without saving, when the folder cannot be written.
+std::filesystem::path saveFolder(const std::filesystem::path& dataDir, Log& log)
+{
+    std::error_code problem;
+    create_directories(dataDir, problem);
+    if (!problem && ::access(dataDir.c_str(), W_OK) == 0)
+        return dataDir;
+    log.warn("The data folder {} cannot be written: nothing will be saved", dataDir.string());
+    return {};
+}
+
+std::shared_ptr<standin::Server> embedServer(const Options& options, const Application::Surroundings& surroundings)
+{
+    Log& log = surroundings.log;
+    return std::make_shared<standin::Server>(standin::Options{
+        .assetsDir = options.assetDir,
+        .dataDir = saveFolder(options.dataDir, log),
+        .preset = options.preset,
+        .seed = options.seed.value_or(0),
+        .startTime = surroundings.startMillis,
+        .utcOffset = surroundings.utcOffset,
+        .cheapHashing = surroundings.driven,
+        .onFault = [&log](std::string_view fault) { log.error("Stand-in server: {}", fault); },
+    });
+}
+
+} // namespace
+
+Application::Application(const Options& options, const Surroundings& surroundings)
+    : clock_(surroundings.startMillis, surroundings.utcOffset)
+    , diagnostics_(surroundings.log, surroundings.typeface, options.screenSize())
+    , toOpen_(options.open)
+{
+    surroundings.log.listen(starting_.owned([this](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error && firstError_.empty())
+            firstError_ = line;
+    }));
+    connect(options, surroundings);
+    host_ = std::make_unique<Host>(Host::Setup{
+        .log = surroundings.log,
+        .typeface = surroundings.typeface,
+        .transport = tap_ ? *tap_ : *transport_,
+        .http = *http_,
+        .audio = surroundings.audio,
+        .dataDir = options.dataDir,
+        .assetDir = options.assetDir,
+        .screenSize = options.screenSize(),
+        .seed = options.seed.value_or(0),
+        .startMillis = surroundings.startMillis,
+        .utcOffset = surroundings.utcOffset,
+    });
+    client_ = std::make_unique<Client>(*host_, options.flags);
+    client_->gameManager.Start();
+    client_->gameManager.OnInitOK(devicePlatform, installFeatures);
+}
+
+Application::~Application() = default;
+
+void Application::connect(const Options& options, const Surroundings& surroundings)
+{
+    if (options.embedsServer) {
+        server_ = surroundings.server ? surroundings.server : embedServer(options, surroundings);
+        transport_ = std::make_unique<MemoryTransport>(*server_);
+        http_ = std::make_unique<MemoryHttp>(*server_);
+    } else {
+        transport_ = std::make_unique<TcpTransport>();
+        http_ = std::make_unique<CurlTransport>();
+    }
+    if (surroundings.driven)
+        tap_ = std::make_unique<Tap>(*transport_, clock_);
+}
+
+void Application::step(double seconds)
+{
+    clock_.advance(seconds);
+    diagnostics_.countFrame(seconds);
+    if (server_)
+        server_->advance(clock_.nowMillis());
+    if (toOpen_ && atHome())
+        client_->viewUtil.openView(*std::exchange(toOpen_, std::nullopt));
+    host_->step(seconds, [this] { client_->gameManager.Update(); });
+    checkFirstScreen();
+}
+
+/// Later errors leave a game to play; one that takes the first screen away would leave an empty window.
+void Application::checkFirstScreen()
+{
+    const ViewManager& views = client_->viewManager;
+    if (views.changeing)
+        return;
+    starting_.cancelAll();
+    if (const std::string error = std::exchange(firstError_, {}); !error.empty() && views.viewQueue.empty())
+        throw std::runtime_error(error);
+}
+
+const DisplayList& Application::draw()
+{
+    list_.clear();
+    host_->scene.draw(list_);
+    diagnostics_.draw(list_, host_->gameDefine);
+    return list_;
+}
+
+void Application::resume()
+{
+    host_->net.resume();
+}
+
+bool Application::atHome() const
+{
+    const ViewManager& views = client_->viewManager;
+    return !views.changeing && views.isExistView(ModuleName::MAIN) && !views.isExistView(ModuleName::ENTER);
+}
+
+} // namespace annals
