@@ -37,8 +37,8 @@ std::optional<std::string> parseUrl(const std::string& text)
 
 /// Adds an option whose text `parse` turns into an optional value, which `use` then gets.
 template <class Parse, class Use>
-void addParsed(CLI::App& app, const char* name, const char* form, const char* help, const char* expected, Parse parse,
-    Use use)
+void addParsed(
+    CLI::App& app, const char* name, const char* form, const char* help, const char* expected, Parse parse, Use use)
 {
     const auto take = [=](const std::string& text) {
         const auto value = parse(text);

@@ -282,10 +282,8 @@ void Driver::type(std::string_view path, std::string_view text)
     tap(path);
     Input& input = scene().input;
     input.key(EditKey::End);
-    for (std::size_t left = utf8::length(field->value()); left > 0; --left) {
+    for (std::size_t left = utf8::length(field->value()); left > 0; --left)
         input.key(EditKey::Backspace);
-        input.key(EditKey::Delete); // in a field of many lines, "End" may stop short of the last
-    }
     input.text(text);
     step();
 }

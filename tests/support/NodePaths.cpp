@@ -75,8 +75,8 @@ std::string whyMissing(const Ref<Node>& root, std::string_view path)
     std::vector<std::string> names;
     for (const Ref<Node>& child : nodeAt(root, known)->children())
         names.push_back(stepTo(child));
-    return fmt::format("there is no node \"{}\"; \"{}\" holds: {}", path, known.empty() ? "UIRoot" : known,
-        fmt::join(names, ", "));
+    return fmt::format(
+        "there is no node \"{}\"; \"{}\" holds: {}", path, known.empty() ? "UIRoot" : known, fmt::join(names, ", "));
 }
 
 } // namespace annals

@@ -51,7 +51,11 @@ void play(Options options)
     Window window(font, log, "青史 Annals", options.screenSize(), options.size);
     Speakers speakers;
     Application application(options,
-        {.log = log, .typeface = font, .audio = &speakers, .startMillis = systemMillis(), .utcOffset = systemUtcOffset()});
+        {.log = log,
+            .typeface = font,
+            .audio = &speakers,
+            .startMillis = systemMillis(),
+            .utcOffset = systemUtcOffset()});
     run(application, window);
 }
 
