@@ -11,7 +11,7 @@ namespace annals {
 
 namespace {
 
-using namespace std::chrono_literals;
+using namespace std::literals;
 
 constexpr auto frameLength = 16'667us;
 constexpr auto hiddenFrameLength = 100'000us;
@@ -28,11 +28,6 @@ constexpr std::pair<SDL_Keycode, EditKey> editKeys[] = {
     {SDLK_KP_ENTER, EditKey::Enter},
 };
 
-bool videoDriverIs(std::string_view name)
-{
-    return SDL_GetCurrentVideoDriver() == name;
-}
-
 class Video {
 public:
     Video()
@@ -43,13 +38,11 @@ public:
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1"); // the first finger is the pointer
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // Left to itself, SDL falls back on a driver that shows nothing.
+        const char* drivers = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM";
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            sdl::fail("There is no display to open a window on");
-        // Without a display SDL falls back on drivers that show nothing.
-        if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (videoDriverIs("offscreen") || videoDriverIs("dummy"))) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw std::runtime_error("There is no display to open a window on: set DISPLAY or WAYLAND_DISPLAY");
-        }
+            sdl::fail("There is no display to open a window on (is DISPLAY set?)");
     }
     Video(const Video&) = delete;
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -63,7 +56,7 @@ bool lacksGraphicsCard()
         std::error_code ignored;
         return std::filesystem::exists(device, ignored);
     };
-    return videoDriverIs("x11") && std::ranges::none_of(devices, present);
+    return SDL_GetCurrentVideoDriver() == "x11"sv && std::ranges::none_of(devices, present);
 }
 
 PixelSize fitToDesktop(Vec2 screen)
