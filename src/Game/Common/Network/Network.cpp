@@ -1,0 +1,150 @@
+#include "Game/Common/Network/Network.h"
+
+#include "Define/Calls.h"
+#include "Define/Logging.h"
+#include "Game/Common/Client.h"
+#include "Game/Common/Network/ProtoRegister.h"
+#include "Host/Host.h"
+#include "Records/Default.pb.h"
+#include "Records/Mo.pb.h"
+
+namespace annals {
+namespace {
+
+constexpr std::string_view fieldSeparator = "\xCE\xA9"; // Ω
+constexpr double reconnectDelay = 0.5;
+
+} // namespace
+
+Network::Network(Client& client)
+    : client_(client)
+{
+    client.host.net.onPush = owned([this](const Session& push) { OnCallback(push); });
+}
+
+void Network::registerSchemas()
+{
+    ProtoRegister::registerAll(client_.host, schemas_);
+}
+
+void Network::Connect(Callback<void(bool)> done)
+{
+    reconnect_.cancel();
+    client_.host.net.connect(std::move(done));
+}
+
+void Network::Disconnect()
+{
+    reconnect_.cancel();
+    client_.host.net.disconnect();
+}
+
+void Network::DoConnect(Callback<void(bool)> done)
+{
+    Disconnect();
+    reconnect_ = DelayCall(client_.host, owned([this, done] { Connect(done); }), reconnectDelay);
+}
+
+void Network::SendMoData(ServerID service, const RequestValues& values)
+{
+    SendMoData(service, values, owned([this](const Session& reply) { OnCallbackData(reply); }));
+}
+
+void Network::SendMoData(ServerID service, const RequestValues& values, Handler<Session> onReply)
+{
+    if (!nameOf(service).empty())
+        client_.host.net.SendData(static_cast<int>(service), encode(values), std::move(onReply));
+}
+
+std::string Network::reqParamEncode(const Map<std::string, ValueText>& parameters) const
+{
+    return encode(parameters.values());
+}
+
+void Network::ReqFightFB()
+{
+    SendMoData(ServerID::Fight);
+}
+
+void Network::ReqArenaPK(std::int64_t rivalRank, std::int64_t rivalTeamId, std::int64_t ownRank)
+{
+    SendMoData(ServerID::ArenaPK, {rivalRank, rivalTeamId, ownRank});
+}
+
+void Network::ReqWorldBattlePK(int index)
+{
+    SendMoData(ServerID::WBPK, {index});
+}
+
+void Network::ReqLeaguePVP()
+{
+    SendMoData(ServerID::LeaguePVP_Ety);
+}
+
+void Network::ReqLeaguePVPJoin()
+{
+    SendMoData(ServerID::LeaguePVPJoin);
+}
+
+void Network::ReqExploreCvt()
+{
+    SendMoData(ServerID::ExploreEty);
+}
+
+void Network::ReqGotHeroInfo()
+{
+    SendMoData(ServerID::Hero_AlreadyGot);
+}
+
+void Network::ReqGetSysDate()
+{
+    SendMoData(ServerID::SysDateSyn);
+}
+
+void Network::ReqActInfo()
+{
+    SendMoData(ServerID::Act_AllData);
+}
+
+void Network::GetBuyOrderId(const ValueText& price, Callback<void(std::int64_t)> onOrder)
+{
+    SendMoData<DefaultData>(
+        ServerID::GetBuyOrderId, {price}, owned([onOrder](const DefaultData& reply) { onOrder(reply.bignum()); }));
+}
+
+void Network::onPush(ServerID service, Action handler)
+{
+    pushHandlers_[service] = owned([handler](const Session&) { handler(); });
+}
+
+void Network::OnCallback(const Session& push)
+{
+    plog(client_.host, "[OnCallbackBroadcast] serviceId = %d", push.serviceId);
+    dispatch(pushHandlers_, push);
+}
+
+void Network::OnCallbackData(const Session& reply)
+{
+    dispatch(replyHandlers_, reply);
+}
+
+void Network::dispatch(const Handlers& handlers, const Session& session)
+{
+    if (const auto found = handlers.find(static_cast<ServerID>(session.serviceId)); found != handlers.end())
+        found->second(session);
+}
+
+std::string Network::encode(const RequestValues& values) const
+{
+    MoData request;
+    request.set_msg(join(values, fieldSeparator));
+    return GetProtoBuffer(request);
+}
+
+void Network::decode(const Session& session, google::protobuf::Message& record) const
+{
+    if (!schemas_.decode(session.body, record))
+        client_.host.log.error("The body of service {} is no {}", session.serviceId, record.GetTypeName());
+}
+
+} // namespace annals
