@@ -1,0 +1,7 @@
+#pragma once
+
+namespace annals {
+
+enum class HorizontalAlignType { Left, Center, Right };
+
+} // namespace annals
