@@ -58,7 +58,7 @@ std::string dumpTree(const Value& record, const std::string& indent, bool hideTe
         const Value& value = *entry.value;
         if (value.is_structured()) {
             const char rail = &entry == &entries.back() ? ' ' : '|';
-            const std::string inner = indent + rail + std::string(decodeUtf8(key).size(), ' ');
+            const std::string inner = indent + rail + std::string(utf8::length(key), ' ');
             lines.push_back(fmt::format("+{}{}", key, dumpTree(value, inner, hideTexts)));
         } else {
             lines.push_back(

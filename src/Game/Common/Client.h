@@ -8,12 +8,26 @@
 
 namespace annals {
 
+class AudioConst;
+class Config;
+class FBData;
+class GameCfgDataProxy;
 class GameManager;
+class HeroDataProxy;
 class Host;
 class ModuleManager;
+class Network;
+class PlayerData;
+class PropDataProxy;
+class SimpleAudio;
+class SimpleCache;
+class SkillDataProxy;
+class TeamData;
+class UILang;
 class UpdateHelper;
 class ViewManager;
 class ViewUtil;
+class WordData;
 struct Global;
 struct Hooks;
 
@@ -30,6 +44,20 @@ public:
     Host& host;
     const Global& global;
     Hooks& hooks;
+    Config& config;
+    UILang& uiLang;
+    WordData& wordData;
+    GameCfgDataProxy& gameCfgDataProxy;
+    Network& network;
+    PlayerData& playerData;
+    TeamData& teamData;
+    HeroDataProxy& heroDataProxy;
+    SkillDataProxy& skillDataProxy;
+    PropDataProxy& propDataProxy;
+    FBData& fbData;
+    SimpleCache& simpleCache;
+    AudioConst& audioConst;
+    SimpleAudio& simpleAudio;
     ModuleManager& moduleManager;
     UpdateHelper& updateHelper;
     ViewManager& viewManager;

@@ -1,8 +1,11 @@
 #include "Game/Common/GameManager.h"
 
 #include "Game/Common/Client.h"
+#include "Game/Common/Data/UILang.h"
 #include "Game/Common/Global.h"
 #include "Game/Common/Hooks.h"
+#include "Game/Common/Network/Network.h"
+#include "Game/Common/Network/NetworkListener.h"
 #include "Game/Common/UI/ViewUtil.h"
 #include "Game/Common/UpdateHelper.h"
 #include "Host/Host.h"
@@ -21,14 +24,17 @@ void GameManager::OnInitOK(std::string_view devicePlatform, Installer installFea
         startAnalytics();
     client_.global.Init(client_.host.gameDefine);
     listenToConnection();
+    installNetworkListener(client_);
     installFeatures(client_);
     preload();
-    // CORE: UILang.init, then Network.Start
+    client_.uiLang.init(client_.host.files.readAsset("Text/TextString.txt").value_or(""));
+    client_.network.Start();
 }
 
 void GameManager::startAnalytics()
 {
-    // CORE: start the analytics service
+    client_.host.analytics.start(client_.global.analyticsKey, client_.global.channelCode());
+    client_.host.analytics.setLogEnabled(client_.global.showLog);
 }
 
 void GameManager::listenToConnection()

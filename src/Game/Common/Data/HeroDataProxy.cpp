@@ -165,18 +165,21 @@ void HeroDataProxy::gain(const PushHeroData& push)
 
 void HeroDataProxy::welcome(const std::vector<HeroData>& added)
 {
-    for (const HeroData& hero : added)
+    std::vector<std::int64_t> heroIds;
+    for (const HeroData& hero : added) {
+        heroIds.push_back(hero.heroid());
         if (!isEverGet(hero.heroid()))
             newHeroList.add(hero);
+    }
 
-    if (added.size() == 1 && !isEverGet(added.front().heroid()))
+    if (heroIds.size() == 1 && !isEverGet(heroIds.front()))
         client_.viewUtil.showNewHeros();
     else
-        client_.viewUtil.ShowHeros(added);
+        client_.viewUtil.ShowHeros(heroIds);
 
-    for (const HeroData& hero : added)
-        if (!isEverGet(hero.heroid()))
-            client_.teamData.setAlreadyGotHeros({hero.heroid()});
+    for (const std::int64_t heroId : heroIds)
+        if (!isEverGet(heroId))
+            client_.teamData.setAlreadyGotHeros({heroId});
 }
 
 } // namespace annals

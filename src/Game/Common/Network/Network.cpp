@@ -3,7 +3,10 @@
 #include "Define/Calls.h"
 #include "Define/Logging.h"
 #include "Game/Common/Client.h"
+#include "Game/Common/Global.h"
+#include "Game/Common/Hooks.h"
 #include "Game/Common/Network/ProtoRegister.h"
+#include "Game/Common/UI/ViewUtil.h"
 #include "Host/Host.h"
 #include "Records/Default.pb.h"
 #include "Records/Mo.pb.h"
@@ -20,6 +23,14 @@ Network::Network(Client& client)
     : client_(client)
 {
     client.host.net.onPush = owned([this](const Session& push) { OnCallback(push); });
+}
+
+void Network::Start()
+{
+    if (client_.global.isLocal)
+        return client_.viewUtil.openView(ModuleName::FIGHT, false, owned([this] { client_.hooks.readyBattle(); }));
+    registerSchemas();
+    client_.viewUtil.openView(ModuleName::LOGIN);
 }
 
 void Network::registerSchemas()

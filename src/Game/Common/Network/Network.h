@@ -35,6 +35,8 @@ public:
     /// Set from a battle's push until its module has opened.
     bool goPK = false;
 
+    /// The last step of start-up: opens the title screen, or with the flag `isLocal` a made-up battle.
+    void Start();
     void registerSchemas();
 
     // The connection.

@@ -58,7 +58,8 @@ void listenToRedDots(Client& client, Network& network)
 
 void listenToSession(Client& client, Network& network)
 {
-    network.onPush(ServerID::LostConn, network.owned([&client] { client.viewUtil.CreateLostBoard(1); }));
+    network.onPush(
+        ServerID::LostConn, network.owned([&client] { client.viewUtil.CreateLostBoard(LostKind::LoggedInElsewhere); }));
     network.onPush<DefaultData>(ServerID::GameTip, network.owned([&client](const DefaultData& tip) {
         client.gameCfgDataProxy.SetBroadcast(tip.msg());
         client.hooks.showGameTip();
