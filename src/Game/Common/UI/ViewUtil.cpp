@@ -5,6 +5,7 @@
 #include "Game/Common/UI/ViewManager.h"
 #include "Host/Scene/Panel.h"
 #include "Host/Scene/Sorting.h"
+#include "Host/Widgets/Label.h"
 
 namespace annals {
 namespace {
