@@ -118,7 +118,6 @@ void Application::checkFirstScreen()
 
 const DisplayList& Application::draw()
 {
-    list_.clear();
     host_->scene.draw(list_);
     diagnostics_.draw(list_, host_->gameDefine);
     return list_;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <vector>
 
 namespace annals {
@@ -31,12 +32,22 @@ private:
     static constexpr int side = 64;
     static constexpr int sprites = 300;
 
+    /// Like the game's sprites: solid inside, clear outside and soft at the edge.
+    static Uint32 discAlpha(int x, int y)
+    {
+        constexpr double radius = side / 2.;
+        return Uint32(255 * std::clamp((radius - std::hypot(x - radius, y - radius)) / 4, 0., 1.));
+    }
+
     sdl::Handle<SDL_Texture> texture(int columns, int rows, Uint32 argb, SDL_BlendMode blend) const
     {
         auto made = sdl::require(
             SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, columns, rows),
             "Cannot make a texture");
-        const std::vector<Uint32> pixels(std::size_t(columns) * std::size_t(rows), argb);
+        std::vector<Uint32> pixels;
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < columns; ++x)
+                pixels.push_back(blend == SDL_BLENDMODE_NONE ? argb : discAlpha(x, y) << 24 | (argb & 0xffffff));
         SDL_UpdateTexture(made.get(), nullptr, pixels.data(), columns * int(sizeof(Uint32)));
         SDL_SetTextureBlendMode(made.get(), blend);
         return made;
@@ -46,7 +57,7 @@ private:
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), "Cannot make a picture");
     sdl::Handle<SDL_Renderer> renderer_ = sdl::require(SDL_CreateSoftwareRenderer(surface_.get()), "Cannot draw");
     sdl::Handle<SDL_Texture> background_ = texture(width, height, 0xff2c4257, SDL_BLENDMODE_NONE);
-    sdl::Handle<SDL_Texture> sprite_ = texture(side, side, 0xa0d2a955, SDL_BLENDMODE_BLEND);
+    sdl::Handle<SDL_Texture> sprite_ = texture(side, side, 0xffd2a955, SDL_BLENDMODE_BLEND);
 };
 
 double medianFrame()
