@@ -1,0 +1,227 @@
+#include "Host/Assets/ScriptBehaviour.h"
+#include "Host/Scene/Collider.h"
+#include "Host/Scene/Panel.h"
+#include "Host/Scene/Sorting.h"
+#include "support/Stage.h"
+
+#include <gmock/gmock.h>
+
+namespace annals {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SceneTest : public Stage {
+protected:
+    /// The name of what takes a touch in the centre, once drawing has been seen to agree.
+    std::string frontmost()
+    {
+        const Ref<Node> hit = scene.hitTest({});
+        EXPECT_EQ(draw().back().transform, hit->worldTransform());
+        return hit->name();
+    }
+
+    void record(const Ref<Node>& node, EventConst event, std::string word)
+    {
+        node->get<Collider>()->addTrigger(event, owned([this, word] { heard.push_back(word); }));
+    }
+
+    std::vector<std::string> heard;
+};
+
+constexpr std::string_view twoPanels = R"(
+    <Node>
+      <Panel name="A"><Fill name="a" with="Collider" x="1" w="99" h="99"/></Panel>
+      <Panel name="B"><Fill name="b" with="Collider" x="2" w="99" h="99"/></Panel>
+    </Node>)";
+
+TEST_F(SceneTest, EachSortingKeyOutranksTheNext)
+{
+    const Ref<Node> root = show(twoPanels);
+    const Ref<Node> a = root->child("A");
+    const Ref<Node> b = root->child("B");
+    EXPECT_EQ(frontmost(), "b");
+
+    SortUIWidgetDepth(a, 900);
+    EXPECT_EQ(frontmost(), "a");
+    SortUIPanelDepth(b, 800);
+    EXPECT_EQ(frontmost(), "b");
+    SortRendererOrder(a, 700);
+    EXPECT_EQ(frontmost(), "a");
+    SortingLayer(b, LayerName::Background);
+    EXPECT_EQ(frontmost(), "b");
+    a->setLayer(CameraLayer::UIGuide);
+    EXPECT_EQ(frontmost(), "a");
+    b->setLayer(CameraLayer::GameTop);
+    EXPECT_EQ(frontmost(), "b");
+}
+
+TEST_F(SceneTest, RenumberingKeepsTheOrderInsideATree)
+{
+    const Ref<Node> root = show(twoPanels);
+    SortRendererOrder(root->child("B"), -100);
+    EXPECT_EQ(frontmost(), "a");
+
+    SortRendererOrder(root, 40);
+    EXPECT_EQ(frontmost(), "a");
+    EXPECT_EQ(GetMaxPanelOrder(root->child("B")), 40);
+    EXPECT_EQ(GetMaxPanelOrder(root), 41);
+    EXPECT_EQ(GetMaxPanelOrder(root->child("A/a")), 0);
+}
+
+TEST_F(SceneTest, ARowHungIntoASortedScreenIsNotHiddenBehindIt)
+{
+    const Ref<Node> screen = show(R"(<Panel><Fill name="back" with="Collider" fill="0"/><Node name="List"/></Panel>)");
+    SortingLayer(screen, LayerName::Dialog);
+    SortRendererOrder(screen, 50);
+    SortUIPanelDepth(screen, 50);
+    SortUIWidgetDepth(screen, 50);
+
+    show(R"(<Panel><Fill name="row" with="Collider" x="3" w="99" h="99"/></Panel>)")->hangUnder(screen->child("List"));
+    EXPECT_EQ(frontmost(), "row");
+}
+
+TEST_F(SceneTest, TouchesFollowCollidersAndClipsAndNotWhatShows)
+{
+    const Ref<Node> root = show(R"(
+        <Node>
+          <Fill name="shade" with="Collider" fill="0" alpha="0"/>
+          <Panel clip="true" w="100" h="100"><Collider name="row" y="50" w="100" h="100"/></Panel>
+          <Node turned="true" x="-200"><Collider name="mirrored" x="50" w="20" h="20"/></Node>
+          <Fill name="message" fill="0"/>
+        </Node>)");
+    EXPECT_EQ(scene.hitTest({0, 40})->name(), "row");
+    EXPECT_EQ(scene.hitTest({0, 60})->name(), "shade");
+    EXPECT_EQ(scene.hitTest({-250, 0})->name(), "mirrored");
+
+    root->child("shade")->setActive(false);
+    EXPECT_FALSE(scene.hitTest({0, 60}));
+}
+
+TEST_F(SceneTest, PathsFindInactiveChildrenButFindObjectDoesNot)
+{
+    const Ref<Node> root = show(R"(<Node><Node name="N" active="false"><Node name="Leaf"/></Node><Node name="N"/></Node>)");
+    EXPECT_EQ(root->find("/N/Leaf/"), root->childAt(0)->childAt(0));
+    EXPECT_FALSE(scene.FindObject("Leaf"));
+    EXPECT_EQ(scene.FindObject("UIRoot/" + root->name() + "/N"), root->childAt(1));
+
+    EXPECT_FALSE(root->child("N/Nothing"));
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("N/Nothing")));
+}
+
+TEST_F(SceneTest, MovingKeepsThePlaceOnScreenAndHangingResetsIt)
+{
+    const Ref<Node> root = show(R"(
+        <Node>
+          <Node name="From" x="100" y="50" scale="2" turned="true"><Node name="Item" x="10" y="5" w="8" h="4"/></Node>
+          <Node name="To" x="-30" y="70" scale="0.5"/>
+        </Node>)");
+    const Ref<Node> item = root->child("From/Item");
+    const Affine before = item->worldTransform();
+
+    item->moveUnder(root->child("To"));
+    EXPECT_EQ(item->worldTransform(), before);
+    item->hangUnder(root->child("From"));
+    EXPECT_EQ(item->localTransform(), Affine());
+
+    root->hangUnder(item);
+    EXPECT_EQ(root->parent(), scene.uiRoot());
+}
+
+TEST_F(SceneTest, ADragCancelsTheClickAndSwitchedOffInputTakesNothing)
+{
+    const Ref<Node> button = show(R"(<Collider w="200" h="200"/>)");
+    record(button, EventConst::onPress, "press");
+    record(button, EventConst::onDragStart, "start");
+    record(button, EventConst::onDragEnd, "end");
+    record(button, EventConst::onRelease, "release");
+    record(button, EventConst::onClick, "click");
+
+    scene.input.pointerDown({});
+    scene.input.pointerUp({3, 0});
+    scene.input.pointerDown({});
+    scene.input.pointerUp({30, 0});
+    scene.input.setEnabled(false);
+    touch({});
+    EXPECT_THAT(heard, ElementsAre("press", "release", "click", "press", "start", "end", "release"));
+}
+
+TEST_F(SceneTest, AHandlerMayDestroyItsOwnObject)
+{
+    const Ref<Node> root = show(R"(<Node><Collider name="Button" w="99" h="99"/></Node>)");
+    const Ref<Node> button = root->child("Button");
+    button->get<Collider>()->setClick(button.owned([&, word = std::string(100, 'x')] {
+        root->destroy();
+        root->destroy();
+        heard.push_back(word.substr(0, 1));
+    }));
+    record(button, EventConst::onClick, "too late");
+
+    touch({});
+    wait();
+    EXPECT_THAT(heard, ElementsAre("x"));
+    EXPECT_EQ(scene.uiRoot()->childCount(), 0);
+
+    button->setName("ghost");
+    button->hangUnder(scene.uiRoot());
+    EXPECT_EQ(button->child("Anything")->name(), "");
+    EXPECT_EQ(scene.uiRoot()->childCount(), 0);
+}
+
+TEST_F(SceneTest, APressedObjectGetsItsReleaseBeforeItGoes)
+{
+    const Ref<Node> root = show(R"(<Node><Collider name="Icon" w="99" h="99"/></Node>)");
+    const Ref<Node> icon = root->child("Icon");
+    icon->get<Collider>()->addTrigger(EventConst::onRelease, icon.owned([&] { heard.push_back(icon->name()); }));
+    root->add<ScriptBehaviour>()->onEnd = owned([&] { heard.emplace_back("end"); });
+    record(icon, EventConst::onClick, "click");
+
+    scene.input.pointerDown({});
+    root->destroy();
+    wait();
+    scene.input.pointerUp({});
+    EXPECT_THAT(heard, ElementsAre("Icon", "end"));
+}
+
+TEST_F(SceneTest, ALiftedControlOutlivesItsScreenButNotItsHandler)
+{
+    const Ref<Node> screen = show(R"(<Node><Collider name="Button" w="99" h="99"/></Node>)");
+    const Ref<Node> button = screen->child("Button");
+    button->get<Collider>()->setClick(screen.owned([&] { heard.emplace_back("click"); }));
+
+    button->moveUnder(show("<Node/>"));
+    touch({});
+    screen->destroy();
+    wait();
+    touch({});
+    button->moveUnder(screen);
+
+    EXPECT_THAT(heard, ElementsAre("click"));
+    EXPECT_TRUE(button->activeInHierarchy());
+}
+
+TEST_F(SceneTest, TweensDeliverExactEndsAndDieWithTheirNode)
+{
+    const Ref<Node> kept = show("<Node/>");
+    const Ref<Node> doomed = show("<Node/>");
+    std::vector<double> values;
+    tweens.value(0.1, 0.7, {0.5f, Ease::OutBack}, owned([&](double value) { values.push_back(value); }));
+    tweens.moveTo(kept, {-5, -5}, {1}, owned([&] { heard.emplace_back("replaced"); }));
+    tweens.moveTo(kept, {33.3f, 7}, {0.5f, Ease::OutCubic}, owned([&] { heard.emplace_back("kept"); }));
+    tweens.moveTo(doomed, {1, 1}, {0.5f}, owned([&] { heard.emplace_back("doomed"); }));
+
+    wait(0.5f - frame);
+    doomed->destroy();
+    EXPECT_THAT(heard, ElementsAre());
+    wait();
+    EXPECT_THAT(heard, ElementsAre("kept"));
+    wait(1);
+    EXPECT_THAT(heard, ElementsAre("kept"));
+    EXPECT_EQ(kept->position(), (Vec2{33.3f, 7}));
+    EXPECT_EQ(values.front(), 0.1);
+    EXPECT_EQ(values.back(), 0.7);
+}
+
+} // namespace
+} // namespace annals

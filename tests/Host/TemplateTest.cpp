@@ -1,0 +1,95 @@
+#include "Host/Assets/AssetManager.h"
+#include "support/Stage.h"
+
+#include <gmock/gmock.h>
+
+namespace annals {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using TemplateTest = Stage;
+
+TEST_F(TemplateTest, AnchorsHangStretchAndFollowTheParent)
+{
+    const Ref<Node> root = show(R"(
+        <Node>
+          <Node name="Frame" left="20" right="40" top="120" bottom="170">
+            <Node name="Corner" right="10" top="6" w="50" h="30" pivot="left"/>
+          </Node>
+        </Node>)");
+    const Ref<Node> frame = root->child("Frame");
+    EXPECT_EQ(frame->worldRect(), (Rect{-300, -398, 280, 448}));
+    EXPECT_EQ(frame->child("Corner")->worldRect(), (Rect{220, 412, 270, 442}));
+
+    frame->setSize({200, 100});
+    EXPECT_EQ(frame->child("Corner")->position(), (Vec2{40, 29}));
+}
+
+TEST_F(TemplateTest, IncludesAndRepetitionsTakeParameters)
+{
+    write("Piece", R"(<Node w="10" h="10"><Param name="inner" default="Plain"/><Node name="${inner}"/></Node>)");
+    const Ref<Node> root = show(R"(
+        <Node>
+          <Include template="Piece"/>
+          <Repeat count="2" from="9">
+            <Include template="Piece" name="Cell${ii}" inner="In${i}" x="5" dx="100" w="30"><Node name="Extra"/></Include>
+          </Repeat>
+        </Node>)");
+    EXPECT_TRUE(root->find("Piece/Plain"));
+    EXPECT_TRUE(root->find("Cell09/Extra"));
+    EXPECT_EQ(root->child("Cell10/In10")->worldRect(), (Rect{90, -5, 120, 5}));
+    EXPECT_EQ(root->child("Cell10")->clone()->name(), "Cell10(Clone)");
+}
+
+TEST_F(TemplateTest, EachMistakeIsOneClearLine)
+{
+    write("Loop", R"(<Node><Include template="Loop"/></Node>)");
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"<Node><Node></Node>", "Cannot read the template"},
+        {"<Lable/>", "unknown element \"Lable\""},
+        {R"(<Node name="X"><Node name="Inner" widht="3"/></Node>)", "Inner: unknown attribute \"widht\""},
+        {R"(<Node x="1e999"/>)", "is not a number"},
+        {R"(<Node style="nothing"/>)", "the style \"nothing\""},
+        {R"(<Sprite sprite="nothing"/>)", "no picture \"nothing\""},
+        {R"(<Node><Node name="${what}"/></Node>)", "names no parameter"},
+        {R"(<Node><Include template="Loop"/></Node>)", "includes itself"},
+    };
+    for (const auto& [xml, problem] : cases) {
+        show(xml);
+        EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr(problem))) << xml;
+    }
+    EXPECT_FALSE(templates.instantiate("UI/../Loop"));
+    EXPECT_THAT(takeProblems(), ElementsAre("---->>Not Found Prefab: UI/../Loop"));
+}
+
+TEST_F(TemplateTest, EveryShippedTemplateLoadsCleanly)
+{
+    const std::filesystem::path shipped = programDir() / "assets";
+    for (const char* group : {"Actors", "Effects", "Fonts", "UI"}) {
+        std::error_code absent;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(shipped / group, absent)) {
+            const std::string name = file.path().lexically_relative(shipped).replace_extension().string();
+            // A shared piece is whole only where it is included, with its parameters.
+            if (file.path().extension() == ".xml" && name.find("/Shared/") == std::string::npos) {
+                EXPECT_TRUE(templates.LoadPrefab(name)) << name;
+            }
+        }
+    }
+}
+
+TEST_F(TemplateTest, LoadsCompleteLaterAndAPreloadWaitsInactive)
+{
+    write("Thing", "<Node/>");
+    AssetManager loader(scene, templates);
+    Ref<Node> instance;
+    loader.PreloadAssetAsync("Thing", "Objects", owned([&](const Ref<Node>& loaded) { instance = loaded; }));
+    EXPECT_FALSE(instance);
+
+    loader.Step();
+    EXPECT_EQ(instance->path(), "Objects/Thing(Clone)");
+    EXPECT_FALSE(instance->activeSelf());
+}
+
+} // namespace
+} // namespace annals
