@@ -43,6 +43,7 @@ void readPlace(Node& node, const Attributes& attributes, int repetition)
     node.setActive(valueOf(attributes, "active", true));
     node.setAlpha(valueOf(attributes, "alpha", 1.f));
     node.setDepth(valueOf<int>(attributes, "depth"));
+    node.setBehind(valueOf<bool>(attributes, "behind"));
     readPivot(node, attributes);
 }
 

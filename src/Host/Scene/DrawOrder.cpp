@@ -43,9 +43,13 @@ void DrawOrder::walk(Node& node, const Entry& parent, Visit& visit)
     const Entry entry = enter(node, parent);
     if (entry.clip.empty())
         return;
+    for (const auto& child : node.children_)
+        if (child->behind())
+            walk(*child, entry, visit);
     visit(entry);
     for (const auto& child : node.children_)
-        walk(*child, entry, visit);
+        if (!child->behind())
+            walk(*child, entry, visit);
 }
 
 std::vector<DrawOrder::Entry> DrawOrder::visuals(Node& root)

@@ -100,9 +100,13 @@ public:
     /// A node is shown by the highest camera among its own and its ancestors'.
     CameraLayer layer() const { return state_.layer; }
     void setLayer(CameraLayer layer) { state_.layer = layer; }
-    /// The widget depth. A node is never behind its parent; equal depths go by the order of the tree.
+    /// The widget depth. It is never below the parent's; equal depths go by the order of the tree.
     int depth() const { return state_.depth; }
     void setDepth(int depth) { state_.depth = depth; }
+
+    /// Whether the node comes just before its parent in the order of the tree, as the plate behind a label does.
+    bool behind() const { return state_.behind; }
+    void setBehind(bool behind) { state_.behind = behind; }
 
     // Components.
 
@@ -191,6 +195,7 @@ private:
         int depth = 0;
         CameraLayer layer = CameraLayer::UI;
         bool turned = false;
+        bool behind = false;
         bool active = true;
     };
 
