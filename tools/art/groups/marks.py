@@ -173,5 +173,5 @@ def sprites():
             260, 100, place(126, 52, cloud((WHITE, "#fdf3df", "#ecd2b0"), "#c39a62", puffs), scale=1.25)
         )
     for digit, metal, tone in (("1", GILT, RED), ("2", SILVER, BLUE), ("3", COPPER, GREEN)):
-        yield f"rank{digit}", medal(digit, metal, tone)
+        yield f"rank_{digit}", medal(digit, metal, tone)
     yield "logo", logo()

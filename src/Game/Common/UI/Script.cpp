@@ -1,5 +1,7 @@
 #include "Game/Common/UI/Script.h"
 
+#include "Game/Common/Const/MVCConst.h"
+#include "Game/Common/Data/PlayerData.h"
 #include "Host/Widgets/Label.h"
 #include "Host/Widgets/Sprite.h"
 
@@ -54,6 +56,20 @@ Ref<Node> instantiate(Client& client, std::string_view name, const Ref<Node>& pa
     if (!node->parent())
         node->destroy();
     return node;
+}
+
+Ref<Node> cloneBeside(const Ref<Node>& pattern)
+{
+    const Ref<Node> copy = pattern->clone();
+    copy->hangUnder(pattern->parent());
+    copy->setActive(true);
+    return copy;
+}
+
+void advanceGuide(Client& client)
+{
+    if (client.playerData.guideNotEnd())
+        client.host.facade.sendNotification(MVCConst::GUIDE_NEXT);
 }
 
 void attachScript(std::unique_ptr<Script> script)

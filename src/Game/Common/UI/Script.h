@@ -57,6 +57,12 @@ protected:
 /// A new instance of a template as the last child of a parent; empty when either is missing.
 Ref<Node> instantiate(Client& client, std::string_view name, const Ref<Node>& parent);
 
+/// An active copy of a row that a template keeps hidden, as the last child of the same parent.
+Ref<Node> cloneBeside(const Ref<Node>& pattern);
+
+/// Moves the tutorial on, if it is running.
+void advanceGuide(Client& client);
+
 /// Gives a script to its node. Without a node the script is ended at once, and stays in memory until the frame ends.
 void attachScript(std::unique_ptr<Script> script);
 

@@ -1,11 +1,15 @@
 #include "Game/Common/UI/ViewUtil.h"
 
 #include "Game/Common/Const/Constants.h"
+#include "Game/Common/Tools/SimpleAudio.h"
 #include "Game/Common/UI/Script.h"
 #include "Game/Common/UI/ViewManager.h"
 #include "Host/Scene/Panel.h"
 #include "Host/Scene/Sorting.h"
+#include "Host/Widgets/Button.h"
+#include "Host/Widgets/DragScroll.h"
 #include "Host/Widgets/Label.h"
+#include "Host/Widgets/ScrollView.h"
 
 namespace annals {
 namespace {
@@ -117,6 +121,16 @@ void ViewUtil::keepLostBoardOnTop(bool isTemp, int addDepth)
     boardLost->setLayer(CameraLayer::GameTop);
 }
 
+void ViewUtil::setAnmtSortingLayerOrder(const Ref<Node>& obj, LayerName layer, int order, bool add)
+{
+    for (const Ref<Panel>& panel : obj->getInChildren<Panel>(true)) {
+        if (panel->node() == obj)
+            continue;
+        panel->sortingLayer = layer;
+        panel->sortingOrder = order + (add ? panel->sortingOrder.value_or(0) : 0);
+    }
+}
+
 void ViewUtil::adaptUISize(const Ref<Node>& obj, bool resetPos, Insets delta)
 {
     const Rect screen = Rect::around({}, {designWidth, getRealHeight()});
@@ -148,7 +162,7 @@ Action ViewUtil::withSound(const Ref<Node>& obj, Action callback, ClickSound sou
     if (sound == ClickSound::Silent)
         return callback;
     return obj.owned([this, callback] {
-        // SOUND client_.simpleAudio.PlayEffect("tap");
+        client_.simpleAudio.PlayEffect("tap");
         callback();
     });
 }
@@ -165,6 +179,33 @@ void ViewUtil::AddEventTrigger(const Ref<Node>& obj, EventConst event, Action ca
     obj->getOrAdd<Collider>()->addTrigger(event, std::move(callback));
 }
 
+void ViewUtil::AddButtonClickEvent(const Ref<Node>& button, Action callback)
+{
+    button->require<Button>()->addDelegate(withSound(button, std::move(callback), ClickSound::Tap));
+}
+
+void ViewUtil::addDragScrollView(const Ref<Node>& obj, const Ref<Node>& scrollSource)
+{
+    obj->add<DragScroll>()->setScrollView(scrollSource->get<ScrollView>());
+}
+
+void ViewUtil::enableDragScrollView(const Ref<Node>& obj, const Ref<Node>& scrollView)
+{
+    switchDragScrolls(obj, scrollView, true);
+}
+
+void ViewUtil::disableDragScrollView(const Ref<Node>& obj, const Ref<Node>& scrollView)
+{
+    switchDragScrolls(obj, scrollView, false);
+}
+
+void ViewUtil::switchDragScrolls(const Ref<Node>& obj, const Ref<Node>& scrollView, bool enabled)
+{
+    for (const Ref<DragScroll>& drag : obj->getInChildren<DragScroll>())
+        if (!scrollView || drag->scrollView()->node() == scrollView)
+            drag->setEnabled(enabled);
+}
+
 void ViewUtil::gameEventEnabled(bool enabled)
 {
     client_.host.scene.input.setEnabled(enabled);
@@ -175,9 +216,19 @@ bool ViewUtil::gameEventEnabled() const
     return client_.host.scene.input.enabled();
 }
 
+Ref<Node> ViewUtil::popUp(std::string_view name)
+{
+    return instantiate(client_, name, getUIRoot());
+}
+
+void ViewUtil::showRefusal(int code)
+{
+    showMsg(client_.config.GetWord(code));
+}
+
 void ViewUtil::showMsg(std::string_view text)
 {
-    const Ref<Node> message = instantiate(client_, "UI/TipsMsg", getUIRoot());
+    const Ref<Node> message = popUp("UI/TipsMsg");
     message->child("msg")->require<Label>()->setText(text);
     SortingLayer(message, LayerName::Top);
     tipsSortOrder_ = std::max(tipsSortOrder_, client_.viewManager.maxOrder) + 1;
@@ -191,7 +242,7 @@ void ViewUtil::showMsg(std::string_view text)
 
 Ref<Node> ViewUtil::showScreenMask(ScreenMaskOptions options)
 {
-    const Ref<Node> mask = instantiate(client_, "UI/ScreenMask", getUIRoot());
+    const Ref<Node> mask = popUp("UI/ScreenMask");
     if (!options.name.empty())
         mask->setName("ScreenMask_" + options.name);
     SortingLayer(mask, LayerName::Top);

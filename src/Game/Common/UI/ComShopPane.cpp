@@ -1,0 +1,32 @@
+#include "Game/Common/UI/ComShopPane.h"
+
+#include "Game/Common/Data/PropDataProxy.h"
+#include "Game/Common/UI/ComShopHeroRow.h"
+#include "Host/Widgets/Label.h"
+
+namespace annals {
+
+ComShopPane::ComShopPane(Client& client, Ref<Node> pane, const std::vector<HeroOffer>& offers, Action onClose)
+    : Script(client, std::move(pane))
+{
+    label("title")->setText("兑换奖励");
+    showMyMny();
+    const auto close = [this, onClose] {
+        onClose();
+        gameObject->destroy();
+        advanceGuide(this->client);
+    };
+    onClick("closeBtn", close, ClickSound::Silent);
+
+    const Ref<Node> pattern = child("ScrollView/Panel/Grid/HeroBarBase");
+    for (const HeroOffer& offer : offers)
+        BindScript<ComShopHeroRow>(client, cloneBeside(pattern), offer, whileOpen([this] { showMyMny(); }));
+}
+
+void ComShopPane::showMyMny()
+{
+    ownSuipian_->setText(client.propDataProxy.getPropNumByPropId(suipian));
+    ownXunzhang_->setText(client.propDataProxy.getPropNumByPropId(xunzhang));
+}
+
+} // namespace annals
