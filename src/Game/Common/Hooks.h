@@ -15,6 +15,7 @@ struct Hooks {
     Action DoExit;
 
     // The resident overlay.
+    Action refillOverlay;
     Action showGameTip;
     Action sortBottomBtnDepth;
 

@@ -8,7 +8,7 @@ namespace annals {
 
 /// One line of a one-off hint, and the control below the UI root that it rings.
 struct EasyGuideLine {
-    EasyGuideKind kind;
+    ConstantNames::EasyGuideKind kind;
     std::string_view line;
     std::string_view path;
 };

@@ -15,7 +15,7 @@ EasyGuide::EasyGuide(Client& client, Ref<Node> hint)
     });
 }
 
-void EasyGuide::show(EasyGuideKind kind)
+void EasyGuide::show(ConstantNames::EasyGuideKind kind)
 {
     easyGuideInfo_.clear();
     std::ranges::copy_if(GuideConst::easyGuideWordInfo, std::back_inserter(easyGuideInfo_),

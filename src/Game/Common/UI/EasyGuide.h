@@ -11,7 +11,7 @@ public:
     EasyGuide(Client& client, Ref<Node> hint);
 
     /// Starts at the kind's first line, whatever was showing.
-    void show(EasyGuideKind kind);
+    void show(ConstantNames::EasyGuideKind kind);
 
 private:
     void showLine();

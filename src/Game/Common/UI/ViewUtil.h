@@ -103,7 +103,7 @@ public:
     void comAnnouncePanel(std::string_view text, Action okFunc = {}, std::string_view okWords = {});
     /// Also drops the connection. A board that is shown already stays as it is.
     void CreateLostBoard(LostKind kind);
-    void showEasyGuide(EasyGuideKind kind);
+    void showEasyGuide(ConstantNames::EasyGuideKind kind);
 
     // Heroes and items.
 

@@ -51,7 +51,7 @@ void ViewUtil::CreateLostBoard(LostKind kind)
     client_.network.Disconnect();
 }
 
-void ViewUtil::showEasyGuide(EasyGuideKind kind)
+void ViewUtil::showEasyGuide(ConstantNames::EasyGuideKind kind)
 {
     EasyGuide* shown = getUIRoot()->find("EasyGuideGO")->sourceObj<EasyGuide>();
     (shown ? *shown : BindScript<EasyGuide>(client_, popUp("UI/EasyGuide"))).show(kind);
