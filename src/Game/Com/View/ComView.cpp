@@ -62,7 +62,7 @@ void ComView::openWithGuide(ModuleName module)
 
 void ComView::openExplore()
 {
-    if (!client.viewUtil.checkUnlocked(client.fbData.OpenData.SecOpen))
+    if (!client.fbData.checkOpen(client.fbData.OpenData.SecOpen))
         return;
     const bool wasOpen = client.viewManager.isExistView(ModuleName::EXPLORE);
     client.viewUtil.gotoView(ModuleName::EXPLORE, false, whileOpen([this, wasOpen] {

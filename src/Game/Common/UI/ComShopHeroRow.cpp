@@ -1,5 +1,6 @@
 #include "Game/Common/UI/ComShopHeroRow.h"
 
+#include "Define/Numbers.h"
 #include "Game/Common/Data/HeroDataProxy.h"
 #include "Game/Common/Data/PropDataProxy.h"
 #include "Game/Common/Network/Network.h"
@@ -37,7 +38,7 @@ void ComShopHeroRow::buyFunc()
 void ComShopHeroRow::buy(int count)
 {
     for (const Price& price : prices_)
-        if (saturatedProduct(price.each, count) > client.propDataProxy.getPropNumByPropId(price.currency))
+        if (saturatingMultiply(price.each, count) > client.propDataProxy.getPropNumByPropId(price.currency))
             return client.viewUtil.showMsg(nameOf(price) + "不足");
 
     client.network.SendMoData<DefaultData>(ServerID::ShopPkBuy, {heroId_, count},
@@ -57,7 +58,7 @@ std::string ComShopHeroRow::question(int count) const
     std::vector<std::string> costs;
     for (const Price& price : prices_)
         if (price.each > 0)
-            costs.push_back(fmt::format("{}*{}", nameOf(price), saturatedProduct(price.each, count)));
+            costs.push_back(fmt::format("{}*{}", nameOf(price), saturatingMultiply(price.each, count)));
     return fmt::format("兑换 {} 个 {}，需要消耗{}", count, client.heroDataProxy.getHeroCfgById(heroId_).getHeroName(),
         fmt::join(costs, ","));
 }

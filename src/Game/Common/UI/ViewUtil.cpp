@@ -1,5 +1,6 @@
 #include "Game/Common/UI/ViewUtil.h"
 
+#include "Game/Common/Config.h"
 #include "Game/Common/Const/Constants.h"
 #include "Game/Common/Tools/SimpleAudio.h"
 #include "Game/Common/UI/Script.h"

@@ -76,12 +76,11 @@ bool ViewUtil::newHerosMustWait() const
 void ViewUtil::showNewHeros()
 {
     auto& waiting = client_.heroDataProxy.newHeroList;
-    if (newHerosMustWait() || waiting.empty() || !client_.hooks.setHeroProp)
+    if (newHerosMustWait() || waiting.getSize() == 0 || !client_.hooks.setHeroProp)
         return;
 
     isOpeningHP = true;
-    const std::int64_t heroId = waiting.back().heroid();
-    waiting.pop_back();
+    const std::int64_t heroId = waiting.pop(waiting.getSize())->heroid();
     const bool overBag = client_.viewManager.isExistView(ModuleName::PROP);
     client_.hooks.setHeroProp(heroId, overBag);
     closeView(ModuleName::PROP);

@@ -1,5 +1,7 @@
 #include "Game/Main/View/MainView.h"
 
+#include "Define/Text.h"
+#include "Game/Common/Const/AudioConst.h"
 #include "Game/Common/Const/DaojianConst.h"
 #include "Game/Common/Const/MVCConst.h"
 #include "Game/Common/Data/FBData.h"
@@ -38,7 +40,7 @@ void MainView::applySound()
 {
     SimpleAudio& audio = client.simpleAudio;
     audio.loadSwitches();
-    if (!client.audioConst.musicOn())
+    if (!client.audioConst.musicIsOn())
         audio.StopMusic();
     audio.playScreenMusic("main");
 }
@@ -54,30 +56,28 @@ void MainView::createFigure()
 void MainView::wireButtons()
 {
     using enum ModuleName;
-    ViewUtil& views = client.viewUtil;
-    const auto& gates = client.fbData.OpenData;
-    const auto openAfter = [&views](const auto& gate, ModuleName module) {
-        if (views.checkUnlocked(gate))
-            views.openView(module);
-    };
-
     onClick(bottom_->child("Risk"), [this] { openDungeon(); });
-    onClick(top_->child("Mail"), [&views] { views.openView(MAIL); });
-    onClick(top_->child("Setting"), [&views] { views.openView(SETTING, true); });
-    onClick(top_->child("MonthCard"), [&views] { views.openView(MONTHCARD, true); });
-    onClick(top_->child("Shop"), [=, &gates] { openAfter(gates.FouthOpen, SHOP); });
-    onClick(top_->child("Activity"), [=, &gates] { openAfter(gates.FouthOpen, ACT); });
-    onClick(top_->child("SignIn"), [=, &gates] { openAfter(gates.FouthOpen, SIGN); });
     onClick(top_->child("Friend"), [this] { openFriends(); });
+    onClick(top_->child("Mail"), [this] { client.viewUtil.openView(MAIL); });
+    onClick(top_->child("Setting"), [this] { client.viewUtil.openView(SETTING, true); });
+    onClick(top_->child("MonthCard"), [this] { client.viewUtil.openView(MONTHCARD, true); });
     onClick(top_->child("League"),
         [this] { client.viewUtil.openView(client.teamData.IsJoinedLeague() ? LeagueJoined : LeagueApply); });
-    onClick(top_->child("Archievement"), [=, this, &gates] {
-        openAfter(gates.FirOpen, HONOR);
-        advanceGuide(client);
-    });
-    onClick(bottom_->child("Role"), [=, this, &gates] {
-        openAfter(gates.FirOpen, ROLE);
-        advanceGuide(client);
+
+    wireLocked(top_->child("Shop"), SHOP, &Unlocks::FouthOpen);
+    wireLocked(top_->child("Activity"), ACT, &Unlocks::FouthOpen);
+    wireLocked(top_->child("SignIn"), SIGN, &Unlocks::FouthOpen);
+    wireLocked(top_->child("Archievement"), HONOR, &Unlocks::FirOpen, Guided::Yes);
+    wireLocked(bottom_->child("Role"), ROLE, &Unlocks::FirOpen, Guided::Yes);
+}
+
+void MainView::wireLocked(const Ref<Node>& button, ModuleName module, Unlock Unlocks::*gate, Guided guided)
+{
+    onClick(button, [=, this] {
+        if (client.fbData.checkOpen(client.fbData.OpenData.*gate))
+            client.viewUtil.openView(module);
+        if (guided == Guided::Yes)
+            advanceGuide(client);
     });
 }
 
@@ -92,7 +92,7 @@ void MainView::openDungeon()
 
 void MainView::openFriends()
 {
-    if (!client.viewUtil.checkUnlocked(client.fbData.OpenData.FouthOpen))
+    if (!client.fbData.checkOpen(client.fbData.OpenData.FouthOpen))
         return;
     client.network.SendMoData<FriendNotifyMainData>(
         ServerID::FriendNotice, {}, whileOpen([this](const FriendNotifyMainData& reply) {

@@ -5,6 +5,8 @@
 namespace annals {
 
 class Figure;
+struct Unlock;
+struct Unlocks;
 
 /// The home screen: the role, the way to every feature that the navigation bar does not carry, and a changing guest.
 class MainView final : public BaseView {
@@ -17,9 +19,13 @@ public:
     void showRedTips();
 
 private:
+    /// Whether a tap moves the tutorial on, which it then does even while the button is locked.
+    enum class Guided { No, Yes };
+
     void applySound();
     void createFigure();
     void wireButtons();
+    void wireLocked(const Ref<Node>& button, ModuleName module, Unlock Unlocks::*gate, Guided guided = Guided::No);
     void initData();
     void AniMainContrl();
     void openDungeon();

@@ -1,10 +1,10 @@
 #include "Game/Setting/View/SettingView.h"
 
+#include "Game/Common/Const/AudioConst.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Hooks.h"
 #include "Game/Common/Network/Network.h"
 #include "Game/Common/Tools/SimpleAudio.h"
-#include "Game/Common/Tools/SimpleCache.h"
 #include "Host/Widgets/Label.h"
 
 namespace annals {
@@ -35,7 +35,7 @@ void SettingView::initPanel()
     bindSwitch("Container/sound/btnSound", SimpleCache::soundBtn, &SettingView::setEffects);
 }
 
-void SettingView::bindSwitch(std::string_view path, std::string_view key, void (SettingView::*apply)(bool))
+void SettingView::bindSwitch(std::string_view path, SimpleCache::TextKey key, void (SettingView::*apply)(std::string_view))
 {
     SimpleCache& cache = client.simpleCache;
     if (const std::string stored = cache.getCacheVal(key); stored != "1" && stored != "0")
@@ -47,23 +47,23 @@ void SettingView::bindSwitch(std::string_view path, std::string_view key, void (
         const bool on = cache.getCacheVal(key) != "1";
         cache.setCache(key, on ? "1" : "0");
         placeKnob(knob, on);
-        (this->*apply)(on);
+        (this->*apply)(cache.getCacheVal(key));
     };
     onClick(knob, toggle);
     onClick(child(path)->child("BG"), toggle);
 }
 
-void SettingView::setBGM(bool on)
+void SettingView::setBGM(std::string_view value)
 {
-    client.audioConst.SetBgmStatus(on);
-    if (!on)
+    client.audioConst.SetBgmStatus(value);
+    if (!client.audioConst.musicIsOn())
         client.simpleAudio.StopMusic();
     client.simpleAudio.PlayMusic("main");
 }
 
-void SettingView::setEffects(bool on)
+void SettingView::setEffects(std::string_view value)
 {
-    client.audioConst.SetEffectStatus(on);
+    client.audioConst.SetEffectStatus(value);
 }
 
 void SettingView::toggleFriendRequests()

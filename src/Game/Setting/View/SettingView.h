@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Common/Tools/SimpleCache.h"
 #include "Game/Common/UI/BaseView.h"
 
 namespace annals {
@@ -13,9 +14,9 @@ public:
 
 private:
     /// Shows a stored switch on the knob and track below a path, and has a tap on either turn it over.
-    void bindSwitch(std::string_view path, std::string_view key, void (SettingView::*apply)(bool on));
-    void setBGM(bool on);
-    void setEffects(bool on);
+    void bindSwitch(std::string_view path, SimpleCache::TextKey key, void (SettingView::*apply)(std::string_view));
+    void setBGM(std::string_view value);
+    void setEffects(std::string_view value);
     void toggleFriendRequests();
     void showFriendRequests();
 
