@@ -101,7 +101,8 @@ TEST_F(SceneTest, TouchesFollowCollidersAndClipsAndNotWhatShows)
 
 TEST_F(SceneTest, PathsFindInactiveChildrenButFindObjectDoesNot)
 {
-    const Ref<Node> root = show(R"(<Node><Node name="N" active="false"><Node name="Leaf"/></Node><Node name="N"/></Node>)");
+    const Ref<Node> root =
+        show(R"(<Node><Node name="N" active="false"><Node name="Leaf"/></Node><Node name="N"/></Node>)");
     EXPECT_EQ(root->find("/N/Leaf/"), root->childAt(0)->childAt(0));
     EXPECT_FALSE(scene.FindObject("Leaf"));
     EXPECT_EQ(scene.FindObject("UIRoot/" + root->name() + "/N"), root->childAt(1));

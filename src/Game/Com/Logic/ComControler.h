@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/Common/UI/Controler.h"
 #include "Game/Com/View/ComView.h"
+#include "Game/Common/UI/Controler.h"
 
 namespace annals {
 

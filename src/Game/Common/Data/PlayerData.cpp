@@ -29,6 +29,7 @@ void PlayerData::fillFromLogin(const TeamLoadData& record)
     client_.propDataProxy.setMyProps({bag.begin(), bag.end()});
     client_.gameCfgDataProxy.SetBroadcast(record_.gamesource().notice());
     client_.fbData.New(record_);
+    client_.hooks.refillOverlay();
 }
 
 void PlayerData::initPlayerData(const TeamLoadData& record)

@@ -26,7 +26,8 @@ ComShopHeroRow::ComShopHeroRow(Client& client, Ref<Node> row, const HeroOffer& o
     label("cost_suipian")->setText(offer.honor);
     label("cost_xunzhang")->setText(offer.medal);
     label("buyBtn/Label")->setText("购 买");
-    onClick("buyBtn", [this] { buyFunc(); }, ClickSound::Silent);
+    onClick(
+        "buyBtn", [this] { buyFunc(); }, ClickSound::Silent);
 }
 
 void ComShopHeroRow::buyFunc()

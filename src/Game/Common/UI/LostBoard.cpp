@@ -17,7 +17,8 @@ LostBoard::LostBoard(Client& client, Ref<Node> board, LostKind kind)
     client.viewUtil.sortLayerOrder(gameObject, LayerName::Top, true, extraDepth);
     gameObject->setLayer(CameraLayer::GameTop);
 
-    label("Panel/Content")->setText(kind == LostKind::Disconnected ? "服务器网络已断开！" : "您的账号已在其他地方登陆！");
+    label("Panel/Content")
+        ->setText(kind == LostKind::Disconnected ? "服务器网络已断开！" : "您的账号已在其他地方登陆！");
     onClick("Panel/BtnOK", [this] { answer(true); });
     onClick("Panel/BtnCancel", [this] { answer(false); });
 }

@@ -98,7 +98,8 @@ void Tooltips::placeBesideFinger(const Ref<Node>& tips, Vec2 offset) const
     const ViewManager& views = client_.viewManager;
     const Vec2 reach = (Vec2{views.realWidth, views.realHeight} - tips->size()) / 2;
     const Vec2 wanted = client_.host.scene.input.position() + offset;
-    tips->setPosition({std::min(std::max(wanted.x, -reach.x), reach.x), std::min(std::max(wanted.y, -reach.y), reach.y)});
+    tips->setPosition(
+        {std::min(std::max(wanted.x, -reach.x), reach.x), std::min(std::max(wanted.y, -reach.y), reach.y)});
 }
 
 } // namespace annals

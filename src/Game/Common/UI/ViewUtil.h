@@ -63,7 +63,8 @@ public:
     void sortLayerOrder(
         const Ref<Node>& obj, std::optional<LayerName> layer = {}, bool isTemp = false, int addDepth = 0);
     /// Puts the panels below a node on a layer, at an order or, with `add`, that much higher than they were.
-    void setAnmtSortingLayerOrder(const Ref<Node>& obj, LayerName layer = LayerName::UI, int order = 0, bool add = false);
+    void setAnmtSortingLayerOrder(
+        const Ref<Node>& obj, LayerName layer = LayerName::UI, int order = 0, bool add = false);
     /// Fits a node between the resident bars, less the given margins.
     void adaptUISize(const Ref<Node>& obj, bool resetPos, Insets delta);
     /// Stretches a scroll view downwards to the free height less `delta`, and its background by as much.

@@ -4,10 +4,10 @@
 #include "Game/Common/Hooks.h"
 #include "Game/Common/ModuleManager.h"
 #include "Game/Common/Network/Network.h"
-#include "Game/Common/UI/Controler.h"
 #include "Game/Common/UI/BaseHero.h"
 #include "Game/Common/UI/CfmNumChgePanel.h"
 #include "Game/Common/UI/ComAnnouncePanel.h"
+#include "Game/Common/UI/Controler.h"
 #include "Game/Common/UI/EasyGuide.h"
 #include "Game/Common/UI/HeroParade.h"
 #include "Game/Common/UI/LostBoard.h"
@@ -76,7 +76,7 @@ bool ViewUtil::newHerosMustWait() const
 void ViewUtil::showNewHeros()
 {
     auto& waiting = client_.heroDataProxy.newHeroList;
-    if (newHerosMustWait() || waiting.getSize() == 0 || !client_.hooks.setHeroProp)
+    if (newHerosMustWait() || waiting.empty() || !client_.hooks.setHeroProp)
         return;
 
     isOpeningHP = true;

@@ -35,7 +35,8 @@ void SettingView::initPanel()
     bindSwitch("Container/sound/btnSound", SimpleCache::soundBtn, &SettingView::setEffects);
 }
 
-void SettingView::bindSwitch(std::string_view path, SimpleCache::TextKey key, void (SettingView::*apply)(std::string_view))
+void SettingView::bindSwitch(
+    std::string_view path, SimpleCache::TextKey key, void (SettingView::*apply)(std::string_view))
 {
     SimpleCache& cache = client.simpleCache;
     if (const std::string stored = cache.getCacheVal(key); stored != "1" && stored != "0")
