@@ -12,6 +12,7 @@ namespace annals {
 namespace {
 
 constexpr double patienceSeconds = 1;
+constexpr double longPatienceSeconds = 11;
 constexpr std::uint32_t pushNumber = 0;
 /// A transport may need a few polls to notice what happened while the application was away.
 constexpr int stepsToNoticeLoss = 5;
@@ -55,7 +56,7 @@ void NetManager::SendData(int serviceId, std::string body, OnMessage onReply)
         lastLogin_ = Session{serviceId, body};
     if (++lastRequest_ == pushNumber)
         ++lastRequest_;
-    requests_[lastRequest_] = {clock_.realtimeSinceStartup(), std::move(onReply)};
+    requests_[lastRequest_] = {clock_.realtimeSinceStartup(), patientFrame_ == clock_.frame(), std::move(onReply)};
     transport_.send(encode(Frame{serviceId, lastRequest_, std::move(body)}));
 }
 
@@ -82,10 +83,19 @@ void NetManager::resume()
 
 bool NetManager::replyIsLate() const
 {
-    const double limit = clock_.realtimeSinceStartup() - patienceSeconds - Clock::tolerance;
+    const auto waited = [this](double since, double seconds) {
+        return clock_.realtimeSinceStartup() - since > seconds + Clock::tolerance;
+    };
     if (state_ == State::Connecting)
-        return attemptBegan_ < limit;
-    return std::ranges::any_of(requests_, [limit](const auto& entry) { return entry.second.sentAt < limit; });
+        return waited(attemptBegan_, patienceSeconds);
+    return std::ranges::any_of(requests_, [&](const auto& entry) {
+        return waited(entry.second.sentAt, entry.second.patient ? longPatienceSeconds : patienceSeconds);
+    });
+}
+
+void NetManager::bePatient()
+{
+    patientFrame_ = clock_.frame();
 }
 
 void NetManager::open()
@@ -138,9 +148,16 @@ void NetManager::deliver(Frame frame)
     if (isPush)
         onPush(session);
     else if (const auto request = requests_.extract(frame.request))
-        request.mapped().onReply(session);
+        answer(request.mapped(), session);
     else
         log_.warn("A reply of service {} answers no request", frame.service);
+}
+
+void NetManager::answer(const Request& request, const Session& reply)
+{
+    if (request.patient)
+        bePatient();
+    request.onReply(reply);
 }
 
 void NetManager::handleClosed(const std::string& reason)

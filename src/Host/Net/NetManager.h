@@ -53,12 +53,15 @@ public:
 
     /// Whether a request, even one whose owner has gone, or an attempt to connect has waited for more than a second.
     bool replyIsLate() const;
+    /// The requests of the rest of this frame, and those that their replies lead to, are late only after a long wait.
+    void bePatient();
 
 private:
     enum class State { Idle, Connecting, Connected, Lost };
 
     struct Request {
         double sentAt;
+        bool patient;
         OnMessage onReply;
     };
 
@@ -67,6 +70,7 @@ private:
     void handleOpened();
     void receive(std::string_view bytes);
     void deliver(Frame frame);
+    void answer(const Request& request, const Session& reply);
     void handleClosed(const std::string& reason);
     void lose(const std::string& reason);
     void reconnect();
@@ -84,6 +88,7 @@ private:
     Callback<void(bool)> onAttemptDone_;
     std::map<std::uint32_t, Request> requests_;
     std::uint32_t lastRequest_ = 0;
+    std::optional<std::int64_t> patientFrame_;
 
     std::set<int> loginServices_;
     std::optional<Session> lastLogin_;

@@ -1,0 +1,163 @@
+#include "Game/Login/Logic/EnterControler.h"
+
+#include "Game/Common/Data/FBData.h"
+#include "Game/Common/Data/GameCfgDataProxy.h"
+#include "Game/Common/Data/PlayerData.h"
+#include "Game/Common/Data/PropDataProxy.h"
+#include "Game/Common/Data/TeamData.h"
+#include "Game/Common/Global.h"
+#include "Game/Common/Network/Network.h"
+#include "Game/Common/UI/ViewManager.h"
+#include "Game/Login/Logic/Access.h"
+#include "Game/Login/Logic/WebReplies.h"
+
+namespace annals {
+namespace {
+
+enum class Verdict { KnownRole = 0, Refused = 1, NoRoleYet = 2 };
+
+constexpr double enteringSeconds = 0.3;
+constexpr auto serverListPath = "/zumet/server/select?type=0";
+constexpr auto announcementPath = "/zumet/server/tips?type=0";
+
+} // namespace
+
+void EnterControler::Start()
+{
+    fetchServers(client.global.serverListAddress(), [this] { showData(); });
+}
+
+void EnterControler::GetServerInfo(const std::string& service)
+{
+    fetchServers(service, [this] { Start(); });
+}
+
+void EnterControler::fetchServers(const std::string& service, std::function<void()> then)
+{
+    client.host.web.RequestURL(service + serverListPath, owned([this, then](const std::string& text) {
+        ServerList servers = readServerList(text);
+        if (servers.empty())
+            return client.viewUtil.showMsg("无服务器信息!");
+        data = std::move(servers);
+        then();
+    }));
+}
+
+void EnterControler::GetAnnouncementInfo(const std::string& service)
+{
+    client.host.web.RequestURL(service + announcementPath, owned([this](const std::string& text) {
+        const std::optional<std::string> tips = readAnnouncement(text);
+        if (!tips)
+            client.viewUtil.showMsg("无全服公告!");
+        else if (view)
+            view->ShowAnnouncement(*tips);
+    }));
+}
+
+void EnterControler::Login(bool reconnect, bool openAgain)
+{
+    if (openAgain)
+        allowAnotherTry();
+    if (reconnect)
+        client.network.DoConnect(owned([=, this](bool) { sendCredentials(openAgain); }));
+    else
+        requestRecord(openAgain);
+}
+
+bool EnterControler::acceptsLogin(const Session& reply) const
+{
+    return Verdict(client.network.GetProtoTable<DefaultData>(reply).code()) == Verdict::KnownRole;
+}
+
+void EnterControler::sendCredentials(bool openAgain)
+{
+    const auto onReply = owned([=, this](const DefaultData& reply) { receiveVerdict(reply, openAgain); });
+    const LoginData& login = client.playerData.getLoginData();
+    if (const auto* sdk = std::get_if<SdkLogin>(&login))
+        client.network.SendMoData<DefaultData>(ServerID::Login, {sdk->packageId, sdk->token, sdk->uid, sdk->exInfo}, onReply);
+    else if (const auto* account = std::get_if<AccountLogin>(&login))
+        client.network.SendMoData<DefaultData>(ServerID::LoginPC, {account->userId, account->key, account->timestamp}, onReply);
+}
+
+void EnterControler::receiveVerdict(const DefaultData& reply, bool openAgain)
+{
+    switch (Verdict(reply.code())) {
+    case Verdict::KnownRole:
+        client.playerData.SetRoleTeamId(reply.bignum());
+        if (view)
+            view->SetServerCache();
+        return requestRecord(openAgain);
+    case Verdict::NoRoleYet:
+        client.playerData.SetRoleTeamId(reply.bignum());
+        return client.viewUtil.gotoViewWhenFree(ModuleName::SR, {});
+    case Verdict::Refused: client.viewUtil.showMsg("账号验证失败"); break;
+    }
+    allowAnotherTry();
+}
+
+void EnterControler::requestRecord(bool openAgain)
+{
+    client.network.SendMoData<TeamLoadData>(
+        ServerID::PlayerFB, {}, owned([=, this](const TeamLoadData& record) { enterGame(record, openAgain); }));
+}
+
+void EnterControler::enterGame(const TeamLoadData& record, bool openAgain)
+{
+    // A refusal reads as an empty record, which must not replace the player's.
+    if (!record.has_team())
+        return client.viewUtil.CreateLostBoard(LostKind::Disconnected);
+
+    client.playerData.initPlayerData(record);
+    client.teamData.New();
+    client.propDataProxy.setMyProps(record.pagdata().proplist());
+    client.gameCfgDataProxy.SetBroadcast(record.gamesource().notice());
+    client.fbData.New(record);
+
+    client.network.ReqGotHeroInfo();
+    client.network.ReqGetSysDate();
+    client.network.ReqActInfo();
+    reportEntry();
+
+    client.host.calls.invokeCall(enteringSeconds, owned([=, this] {
+        if (openAgain && canOpenAgain())
+            client.viewUtil.openCurView();
+        else
+            client.viewManager.whenFree(owned([this] { openFirstScreen(); }));
+    }));
+}
+
+void EnterControler::reportEntry()
+{
+    client.get<Access>().submitData(QuiloGameData::ENTER_GAME);
+    const HeroData* role = client.teamData.getMyRoleHeroData();
+    client.host.analytics.playerLevel(role ? role->level() : 0);
+    client.host.gameDefine.EnterGame = true;
+}
+
+/// A time-out during role creation leaves no screen to return to: the role exists now.
+bool EnterControler::canOpenAgain() const
+{
+    const std::optional<ModuleName> current = client.viewManager.currentModule;
+    return current && current != ModuleName::SR && client.viewManager.isExistView(*current);
+}
+
+void EnterControler::openFirstScreen()
+{
+    ViewUtil& views = client.viewUtil;
+    const Action closeLoginScreens = owned([&views] {
+        views.closeView(ModuleName::ENTER);
+        views.closeView(ModuleName::SR);
+    });
+    if (client.playerData.guideNotEnd())
+        views.openView(ModuleName::GUIDE, true, owned([=, &views] { views.openView(ModuleName::MAIN, true, closeLoginScreens); }));
+    else
+        views.openView(ModuleName::MAIN, false, closeLoginScreens);
+}
+
+void EnterControler::allowAnotherTry()
+{
+    if (view)
+        view->enableButtons(true);
+}
+
+} // namespace annals
