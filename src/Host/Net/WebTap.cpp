@@ -25,7 +25,7 @@ void WebTap::get(int id, const std::string& url)
     sent_.push_back(url);
     for (const auto& [fragment, body] : answers_)
         if (url.find(fragment) != std::string::npos)
-            return answered_.push_back({id, {success, body}});
+            return answered_.push_back({.id = id, .reply = {success, body}});
     inner_.get(id, url);
 }
 

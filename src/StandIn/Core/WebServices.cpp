@@ -76,15 +76,16 @@ Json signUp(Realm& realm, std::string_view query)
 }
 
 // The client tells servers apart by address, so this one world is listed under three spellings of its own.
+// No id is 1, which the client takes for an empty slot among its recent servers.
 Json serverList(Realm&, std::string_view)
 {
     const auto server = [](int id, const char* name, const char* address, int status, const char* tips) {
         return Json{{"sid", id}, {"serverName", name}, {"serverIp", address}, {"status", status}, {"tips", tips}};
     };
     return Json::array({
-        server(1, "青史初卷", "127.0.0.1", 1, ""),
-        server(2, "烽火连城", "localhost", 2, "烽火连城群雄云集，城门拥挤，请主公稍安勿躁。"),
-        server(3, "长河落日", "127.1", 10, ""),
+        server(101, "青史初卷", "127.0.0.1", 1, ""),
+        server(102, "烽火连城", "localhost", 2, "烽火连城群雄云集，城门拥挤，请主公稍安勿躁。"),
+        server(103, "长河落日", "127.1", 10, ""),
     });
 }
 

@@ -1,0 +1,166 @@
+#include "Game/Common/ModuleManager.h"
+#include "Game/Common/Network/Network.h"
+#include "Game/Common/UI/Controler.h"
+#include "Journeys/LoginJourney.h"
+
+namespace annals {
+namespace {
+
+using LostConnection = LoginJourney;
+using Waiting = LoginJourney;
+using Console = LoginJourney;
+
+const std::string board = "BoardLost(Clone)/Panel/";
+
+auto aWholeLogin()
+{
+    return ElementsAre(StartsWith("Login "), "PlayerFB", "Hero_AlreadyGot", "SysDateSyn", "Act_AllData");
+}
+
+/// Like the dungeon screen, it asks the server at every focus, and once more when the answer comes.
+class AskingView final : public BaseView {
+public:
+    using BaseView::BaseView;
+
+    void OnFocus(std::optional<ModuleName>) override
+    {
+        client.network.SendMoData<DefaultData>(ServerID::SysDateSyn, {}, whileOpen([this](const DefaultData&) {
+            client.viewUtil.closeLoading();
+            client.network.ReqGetSysDate();
+        }));
+    }
+};
+
+class AskingControler final : public ModuleControler<AskingView> {
+public:
+    using ModuleControler::ModuleControler;
+    static constexpr auto module = ModuleName::TR;
+};
+
+TEST_F(LostConnection, OkLogsInAgainAndGoesHomeAndCancelReturnsToTheTitle)
+{
+    play();
+    open(ModuleName::TR);
+    drop();
+    EXPECT_EQ(text(board + "Content"), "服务器网络已断开！");
+    tap(board + "BtnOK");
+    wait(1.2);
+    EXPECT_THAT(sent(), aWholeLogin());
+    EXPECT_THAT(modules(), ElementsAre("Com", "Main"));
+
+    drop();
+    tap(board + "BtnCancel");
+    EXPECT_THAT(modules(), ElementsAre("Login"));
+    enter();
+}
+
+TEST_F(LostConnection, ALoginElsewhereTakesOver)
+{
+    play();
+    Driver& other = addPlayer();
+    const DeviceIdentity device = DeviceIdentity::load(host().files, host().log);
+    other.host().sdk.loginCallback(true, 1, device.token, device.uid, "");
+    other.enter();
+    EXPECT_EQ(text(board + "Content"), "您的账号已在其他地方登陆！");
+    EXPECT_FALSE(host().net.connected());
+
+    tap(board + "BtnOK");
+    other.waitFor(board + "Content");
+}
+
+TEST_F(LostConnection, BackFromTheBackgroundTheHostLogsInByItselfUnlessRefused)
+{
+    play();
+    application().resume();
+    drop();
+    wait(1);
+    EXPECT_THAT(sent(), aWholeLogin());
+    EXPECT_FALSE(visible(board + "Content"));
+
+    answer(ServerID::Login, withCode(1));
+    application().resume();
+    drop();
+    waitFor(board + "Content");
+    EXPECT_THAT(sent(), ElementsAre(StartsWith("Login ")));
+}
+
+TEST_F(Waiting, TheOverlayCoversOnlyALateReplyAndBlocksTouches)
+{
+    play();
+    delay(10.9);
+    client().network.ReqGetSysDate();
+    wait(0.95);
+    EXPECT_FALSE(isOpen(ModuleName::LOAD));
+    wait(0.1);
+    EXPECT_TRUE(isOpen(ModuleName::LOAD));
+    for (const NodeInfo& info : tree())
+        EXPECT_TRUE(!info.tappable || info.path.starts_with("LoadingMain")) << info.path;
+
+    wait(10.2);
+    EXPECT_THAT(modules(), ElementsAre("Main", "Com"));
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(sent(), ElementsAre("SysDateSyn"));
+}
+
+TEST_F(Waiting, NoReplyTimesOutAndTheNewLoginKeepsTheScreen)
+{
+    play();
+    open(ModuleName::TR);
+    const std::vector<std::string> before = modules();
+    delay(60);
+    client().network.ReqGetSysDate();
+    waitFor(ModuleName::LOAD);
+    sent();
+    delay(0);
+    wait(10);
+    EXPECT_EQ(message(), "连接超时!");
+
+    wait(1.2);
+    EXPECT_THAT(sent(), aWholeLogin());
+    EXPECT_EQ(modules(), before);
+}
+
+TEST_F(Waiting, ASlowNetworkCausesNoLoopOfRequests)
+{
+    start(Preset::Veteran);
+    client().moduleManager.AddCtrl<AskingControler>();
+    delay(1.5);
+    enter();
+    wait(2);
+    open(ModuleName::TR);
+    waitFor(ModuleName::LOAD);
+    wait(5);
+    sent();
+
+    wait(20);
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_THAT(modules(), ElementsAre("Com", "Treasure"));
+}
+
+TEST_F(Waiting, ASilenceThatBeginsAsTheOverlayClosesStillTimesOut)
+{
+    play();
+    client().moduleManager.AddCtrl<AskingControler>();
+    delay(1.5);
+    open(ModuleName::TR);
+    waitFor(ModuleName::LOAD);
+    delay(60);
+    waitUntil([this] { return !messages().empty(); }, "the time-out", 25);
+    EXPECT_THAT(messages(), ElementsAre("连接超时!"));
+}
+
+TEST_F(Console, ClearsTheCacheAndLogsInATestAccount)
+{
+    play(Preset::Veteran, {"debugAccountIds=71,72,73", "debugSignature=signed"});
+    client().viewUtil.openView(ModuleName::GM, true);
+    waitFor(ModuleName::GM);
+    tap("GMMain(Clone)/Centent/btn_clear");
+    EXPECT_EQ(message(), "");
+    tap("GMMain(Clone)/Centent/72");
+    wait(1);
+    EXPECT_THAT(sent(), ElementsAre("ClearCache", "Login 72ΩsignedΩsigned"));
+    EXPECT_THAT(modules(), ElementsAre("Main", "Com"));
+}
+
+} // namespace
+} // namespace annals
