@@ -42,7 +42,7 @@ TEST_F(Account, RegistersAndReturnsAfterAWrongPassword)
     web().takeSent();
 
     submit(registerForm, "a b&c.d-e", "密码_1234");
-    EXPECT_EQ(text(registerForm + "InputPassword"), "•••••••");
+    EXPECT_EQ(text(registerForm + "InputPassword"), "*******");
     EXPECT_THAT(web().takeSent(),
         ElementsAre("http://127.0.0.1:8080/orka/reg?accountName=a+b%26c.d-e&password=%E5%AF%86%E7%A0%81%5F1234"
                     "&source=vzt&system=Android"));
