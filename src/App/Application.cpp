@@ -11,6 +11,7 @@
 #include "Host/Net/MemoryTransport.h"
 #include "Host/Net/Tap.h"
 #include "Host/Net/TcpTransport.h"
+#include "Host/Net/WebTap.h"
 #include "StandIn/Server.h"
 
 #include <unistd.h>
@@ -63,7 +64,7 @@ Application::Application(const Options& options, const Surroundings& surrounding
         .log = surroundings.log,
         .typeface = surroundings.typeface,
         .transport = tap_ ? *tap_ : *transport_,
-        .http = *http_,
+        .http = webTap_ ? *webTap_ : *http_,
         .audio = surroundings.audio,
         .dataDir = options.dataDir,
         .assetDir = options.assetDir,
@@ -89,8 +90,10 @@ void Application::connect(const Options& options, const Surroundings& surroundin
         transport_ = std::make_unique<TcpTransport>();
         http_ = std::make_unique<CurlTransport>();
     }
-    if (surroundings.driven)
+    if (surroundings.driven) {
         tap_ = std::make_unique<Tap>(*transport_, clock_);
+        webTap_ = std::make_unique<WebTap>(*http_);
+    }
 }
 
 void Application::step(double seconds)
@@ -100,7 +103,7 @@ void Application::step(double seconds)
     if (server_)
         server_->advance(clock_.nowMillis());
     if (toOpen_ && atHome())
-        client_->viewUtil.openView(*std::exchange(toOpen_, std::nullopt));
+        open(*std::exchange(toOpen_, std::nullopt));
     host_->step(seconds, [this] { client_->gameManager.Update(); });
     checkFirstScreen();
 }
@@ -126,6 +129,11 @@ const DisplayList& Application::draw()
 void Application::resume()
 {
     host_->net.resume();
+}
+
+void Application::open(ModuleName module)
+{
+    client_->viewUtil.openView(module, module == ModuleName::GM || module == ModuleName::LOAD);
 }
 
 bool Application::atHome() const

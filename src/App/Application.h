@@ -18,6 +18,7 @@ class Host;
 class HttpTransport;
 class Tap;
 class Transport;
+class WebTap;
 
 /// One client with all that it needs to run, but for a window: its host, its transports and the embedded stand-in.
 /// What keeps the game from starting is a `std::runtime_error`, from the constructor or from the first steps.
@@ -30,7 +31,7 @@ public:
         AudioDevice* audio = nullptr;
         std::int64_t startMillis = 0;
         int utcOffset = 0;
-        /// The connection gets a `Tap`, and the stand-in hashes passwords cheaply.
+        /// The transports get their taps, and the stand-in hashes passwords cheaply.
         bool driven = false;
         /// Another application's stand-in, to play on in place of one's own.
         std::shared_ptr<standin::Server> server;
@@ -44,13 +45,16 @@ public:
     const DisplayList& draw();
     /// The application is back from the background.
     void resume();
+    /// Opens a module in place of the current one; the console and the loading overlay only cover that.
+    void open(ModuleName module);
     /// Whether the home screen is up and nothing is loading.
     bool atHome() const;
 
     Host& host() { return *host_; }
     Client& client() { return *client_; }
-    /// Null unless driven.
+    /// These two are null unless driven.
     Tap* tap() { return tap_.get(); }
+    WebTap* webTap() { return webTap_.get(); }
     /// Null when playing on a real server.
     const std::shared_ptr<standin::Server>& server() const { return server_; }
 
@@ -64,6 +68,7 @@ private:
     std::unique_ptr<Transport> transport_;
     std::unique_ptr<Tap> tap_;
     std::unique_ptr<HttpTransport> http_;
+    std::unique_ptr<WebTap> webTap_;
     std::unique_ptr<Host> host_;
     std::unique_ptr<Client> client_;
 

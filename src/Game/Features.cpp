@@ -4,6 +4,9 @@
 #include "Game/Main/MainFeature.h"
 #include "Game/Setting/SettingFeature.h"
 #include "Game/Treasure/TreasureFeature.h"
+#include "Game/GM/GMFeature.h"
+#include "Game/Loading/LoadingFeature.h"
+#include "Game/Login/LoginFeature.h"
 
 namespace annals {
 
@@ -13,6 +16,9 @@ void installFeatures(Client& client)
     installMain(client);
     installSetting(client);
     installTreasure(client);
+    installLogin(client);
+    installLoading(client);
+    installGM(client);
 }
 
 } // namespace annals

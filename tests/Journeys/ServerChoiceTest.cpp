@@ -19,7 +19,8 @@ constexpr auto fiveServers = R"([
 std::string row(int number)
 {
     return fmt::format(
-        "EnterMain(Clone)/SelectServer(Clone)/Mode/Center/Panel/ScrollViewBG/ScrollView/Panel/Grid/ServerTab_{}", number);
+        "EnterMain(Clone)/SelectServer(Clone)/Mode/Center/Panel/ScrollViewBG/ScrollView/Panel/Grid/ServerTab_{}",
+        number);
 }
 
 std::string recent(int slot)

@@ -29,8 +29,9 @@ constexpr std::uint64_t usualSeed = 1;
 
 /// What `enter` taps, whichever is within reach.
 constexpr std::string_view wayIn[] = {
+    "AnnouncePanel(Clone)/MainPanel/OkBtn",
     "SelectRoleMain(Clone)/Mode/Bottom/Panel/StartConquer",
-    "EnterMain(Clone)/Mode/Bottom/Panel/Enter",
+    "EnterMain(Clone)/Mode/Bottom/Panel/BtnEnter",
     "LoginMain(Clone)/Mode/Bottom/Panel/Login",
 };
 
@@ -152,17 +153,17 @@ Driver& Driver::addPlayer()
 void Driver::enter()
 {
     constexpr double limit = 30;
-    constexpr double patience = 2; // before a button that is still there is tapped again
+    constexpr double glance = 0.1; // for the server list and the announcement to appear
     std::string_view lastTapped;
-    double tappedAt = 0;
     const auto arrived = [&] {
         if (application().atHome())
             return true;
         const auto* next = std::ranges::find_if(wayIn, [this](std::string_view path) { return tappable(path); });
-        if (next != std::end(wayIn) && (*next != lastTapped || host().clock.reached(tappedAt + patience))) {
+        // A second tap on the same button would start its request anew.
+        if (next != std::end(wayIn) && *next != lastTapped) {
             lastTapped = *next;
-            tappedAt = host().clock.realtimeSinceStartup();
             tap(*next);
+            wait(glance);
         }
         return false;
     };
@@ -176,7 +177,7 @@ void Driver::enter()
 void Driver::open(ModuleName module)
 {
     waitUntil([this] { return !client().viewManager.changeing; }, "the end of loading");
-    client().viewUtil.openView(module);
+    application().open(module);
     waitFor(module, 1);
     step();
 }

@@ -62,6 +62,8 @@ void GameManager::Update()
     client_.updateHelper.run();
     host.net.Step();
     host.web.Step();
+    // Here the overlay loads at once, so its load can drop no request to open a screen.
+    client_.hooks.watchReplies();
     host.assetManager.Step();
     if (host.scene.input.takeBackKey())
         client_.hooks.DoExit();

@@ -34,8 +34,8 @@ struct Global {
     std::vector<std::string> ChannelName{"VZT"};
     std::string analyticsKey;
 
-    std::vector<std::string> debugAccountIds{"1", "2", "3"}; ///< the debug console's quick logins
-    std::string debugSignature;                              ///< sent as both their signature and their time
+    std::vector<std::string> debugAccountIds; ///< the debug console's quick logins
+    std::string debugSignature;               ///< sent as both their signature and their time
 
     std::string fallbackSkinName = "nanzhujue"; ///< for a figure whose own skin is unknown
 

@@ -13,6 +13,8 @@ struct Hooks {
     Callback<void(bool reconnect, bool openAgain)> Login;
     Callback<void(bool isSDKCallback, bool forceAll)> DoLogout;
     Action DoExit;
+    /// Runs every frame; opens and closes the loading overlay.
+    Action watchReplies;
 
     // The resident overlay.
     Action refillOverlay;

@@ -7,6 +7,7 @@
 #include "Game/Login/Logic/LoginControler.h"
 #include "Game/Login/Logic/RegisterControler.h"
 #include "Game/Login/Logic/SelectRoleControler.h"
+#include "Protocol/ServerID.h"
 
 namespace annals {
 

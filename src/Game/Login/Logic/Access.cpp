@@ -36,7 +36,7 @@ void Access::loginCallback(
     if (!ret)
         return client_.host.log.info("{}", exInfo);
 
-    client_.playerData.setLoginData(SdkLogin{packageId, token, uid, exInfo});
+    client_.playerData.setLoginData(std::to_string(packageId), token, uid, exInfo);
     // Asked once the screen is up, or a quick reply would find nowhere to show.
     client_.viewUtil.openView(ModuleName::ENTER, false, owned([this] {
         auto& enter = client_.GetCtrl<EnterControler>();
@@ -129,7 +129,8 @@ void Access::exitCallback(int code)
         client_.host.sdk.ReleaseResource();
         client_.host.quitRequested = true;
     } else if (!exitBoard_) {
-        exitBoard_ = &BindScript<ExitBoard>(client_, instantiate(client_, "UI/BoardExit", client_.viewUtil.getUIRoot()));
+        exitBoard_ =
+            &BindScript<ExitBoard>(client_, instantiate(client_, "UI/BoardExit", client_.viewUtil.getUIRoot()));
     }
 }
 

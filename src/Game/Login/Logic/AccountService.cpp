@@ -1,5 +1,6 @@
 #include "Game/Login/Logic/AccountService.h"
 
+#include "Define/Calls.h"
 #include "Define/Text.h"
 #include "Game/Common/Client.h"
 #include "Game/Common/Data/PlayerData.h"
@@ -45,12 +46,12 @@ void AccountService::request(const std::string& url, const std::string& accountN
         const std::optional<AccountReply> reply = readAccountReply(text);
         if (reply && reply->ret == AccountReply::Success) {
             client_.playerData.setLoginAccount(accountName);
-            client_.playerData.setLoginData(AccountLogin{reply->userId, reply->key, reply->time});
+            client_.playerData.setLoginData(reply->userId, reply->key, reply->time);
         }
         onReply(reply);
     };
     // A late answer to a screen that has gone must not replace the credentials of the session in play.
-    client_.host.web.RequestURL(url, Owned{onReply.owner(), receive});
+    RequestURL(client_.host, url, Owned<decltype(receive)>{onReply.owner(), receive});
 }
 
 } // namespace annals

@@ -1,9 +1,7 @@
 #include "Game/Login/Logic/EnterControler.h"
 
-#include "Game/Common/Data/FBData.h"
-#include "Game/Common/Data/GameCfgDataProxy.h"
+#include "Define/Calls.h"
 #include "Game/Common/Data/PlayerData.h"
-#include "Game/Common/Data/PropDataProxy.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Global.h"
 #include "Game/Common/Network/Network.h"
@@ -34,7 +32,7 @@ void EnterControler::GetServerInfo(const std::string& service)
 
 void EnterControler::fetchServers(const std::string& service, std::function<void()> then)
 {
-    client.host.web.RequestURL(service + serverListPath, owned([this, then](const std::string& text) {
+    RequestURL(client.host, service + serverListPath, owned([this, then](const std::string& text) {
         ServerList servers = readServerList(text);
         if (servers.empty())
             return client.viewUtil.showMsg("无服务器信息!");
@@ -45,7 +43,7 @@ void EnterControler::fetchServers(const std::string& service, std::function<void
 
 void EnterControler::GetAnnouncementInfo(const std::string& service)
 {
-    client.host.web.RequestURL(service + announcementPath, owned([this](const std::string& text) {
+    RequestURL(client.host, service + announcementPath, owned([this](const std::string& text) {
         const std::optional<std::string> tips = readAnnouncement(text);
         if (!tips)
             client.viewUtil.showMsg("无全服公告!");
@@ -73,10 +71,12 @@ void EnterControler::sendCredentials(bool openAgain)
 {
     const auto onReply = owned([=, this](const DefaultData& reply) { receiveVerdict(reply, openAgain); });
     const LoginData& login = client.playerData.getLoginData();
-    if (const auto* sdk = std::get_if<SdkLogin>(&login))
-        client.network.SendMoData<DefaultData>(ServerID::Login, {sdk->packageId, sdk->token, sdk->uid, sdk->exInfo}, onReply);
-    else if (const auto* account = std::get_if<AccountLogin>(&login))
-        client.network.SendMoData<DefaultData>(ServerID::LoginPC, {account->userId, account->key, account->timestamp}, onReply);
+    if (const auto* sdk = std::get_if<SdkLoginData>(&login))
+        client.network.SendMoData<DefaultData>(
+            ServerID::Login, {sdk->packageId, sdk->token, sdk->uid, sdk->exInfo}, onReply);
+    else if (const auto* account = std::get_if<AccountLoginData>(&login))
+        client.network.SendMoData<DefaultData>(
+            ServerID::LoginPC, {account->userId, account->key, account->timestamp}, onReply);
 }
 
 void EnterControler::receiveVerdict(const DefaultData& reply, bool openAgain)
@@ -107,12 +107,7 @@ void EnterControler::enterGame(const TeamLoadData& record, bool openAgain)
     if (!record.has_team())
         return client.viewUtil.CreateLostBoard(LostKind::Disconnected);
 
-    client.playerData.initPlayerData(record);
-    client.teamData.New();
-    client.propDataProxy.setMyProps(record.pagdata().proplist());
-    client.gameCfgDataProxy.SetBroadcast(record.gamesource().notice());
-    client.fbData.New(record);
-
+    client.playerData.fillFromLogin(record);
     client.network.ReqGotHeroInfo();
     client.network.ReqGetSysDate();
     client.network.ReqActInfo();
@@ -129,7 +124,7 @@ void EnterControler::enterGame(const TeamLoadData& record, bool openAgain)
 void EnterControler::reportEntry()
 {
     client.get<Access>().submitData(QuiloGameData::ENTER_GAME);
-    const HeroData* role = client.teamData.getMyRoleHeroData();
+    const std::optional<HeroData> role = client.teamData.getMyRoleHeroData();
     client.host.analytics.playerLevel(role ? role->level() : 0);
     client.host.gameDefine.EnterGame = true;
 }
@@ -149,7 +144,8 @@ void EnterControler::openFirstScreen()
         views.closeView(ModuleName::SR);
     });
     if (client.playerData.guideNotEnd())
-        views.openView(ModuleName::GUIDE, true, owned([=, &views] { views.openView(ModuleName::MAIN, true, closeLoginScreens); }));
+        views.openView(
+            ModuleName::GUIDE, true, owned([=, &views] { views.openView(ModuleName::MAIN, true, closeLoginScreens); }));
     else
         views.openView(ModuleName::MAIN, false, closeLoginScreens);
 }

@@ -3,7 +3,6 @@
 #include "Game/Common/UI/Controler.h"
 #include "Game/Login/View/EnterView.h"
 #include "Protocol/Records.h"
-#include "Protocol/ServerID.h"
 
 namespace annals {
 

@@ -5,11 +5,10 @@
 namespace annals {
 namespace {
 
-/// What a text that was never written reads as.
-constexpr std::string_view unset = "1";
+constexpr std::string_view unset = SimpleCache::unwritten;
 
 struct SlotKeys {
-    std::string_view id, name, address;
+    SimpleCache::TextKey id, name, address;
 };
 
 constexpr SlotKeys slotKeys[] = {

@@ -9,13 +9,14 @@ namespace annals {
 void SelectRoleControler::createRole(const std::string& roleName, Sex sex)
 {
     const int sexCode = static_cast<int>(sex);
-    client.network.SendMoData<DefaultData>(ServerID::CreateRole, {roleName, sexCode}, owned([=, this](const DefaultData& reply) {
-        if (reply.code() != 0)
-            return client.viewUtil.showMsg("角色名已存在，请重新输入");
-        client.playerData.setSex(sexCode);
-        client.GetCtrl<EnterControler>().Login();
-        client.viewUtil.closeView(module);
-    }));
+    client.network.SendMoData<DefaultData>(
+        ServerID::CreateRole, {roleName, sexCode}, owned([=, this](const DefaultData& reply) {
+            if (reply.code() != 0)
+                return client.viewUtil.showMsg("角色名已存在，请重新输入");
+            client.playerData.setSex(sexCode);
+            client.GetCtrl<EnterControler>().Login();
+            client.viewUtil.closeView(module);
+        }));
 }
 
 } // namespace annals

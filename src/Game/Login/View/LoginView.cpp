@@ -1,9 +1,7 @@
 #include "Game/Login/View/LoginView.h"
 
 #include "Game/Common/Global.h"
-#include "Game/Common/Tools/AudioConst.h"
 #include "Game/Common/Tools/SimpleAudio.h"
-#include "Game/Common/Tools/SimpleCache.h"
 #include "Game/Login/Logic/Access.h"
 #include "Game/Login/View/LoginDialog.h"
 
@@ -12,16 +10,10 @@ namespace annals {
 void LoginView::initPanel()
 {
     register_->setActive(!client.global.isSDKLogin);
-    startMusic();
+    client.simpleAudio.loadSwitches();
+    client.simpleAudio.PlayMusic("main");
     onClick(login_, [this] { client.get<Access>().DoLogin(); });
     onClick(register_, [this] { client.viewUtil.openView(ModuleName::REG, true); });
-}
-
-void LoginView::startMusic()
-{
-    client.audioConst.SetEffectStatus(client.simpleCache.getCacheVal(SimpleCache::soundBtn));
-    client.audioConst.SetBgmStatus(client.simpleCache.getCacheVal(SimpleCache::soundBG));
-    client.simpleAudio.PlayMusic("main");
 }
 
 void LoginView::createLoginDialog()

@@ -13,8 +13,6 @@ public:
     void createLoginDialog();
 
 private:
-    void startMusic();
-
     Ref<Node> login_ = child("Mode/Bottom/Panel/Login");
     Ref<Node> register_ = child("Mode/Bottom/Panel/Register");
 };

@@ -46,7 +46,7 @@ void SelectRoleView::randomName()
 
 void SelectRoleView::startConquer()
 {
-    const std::string roleName(Trim(roleName_->value()));
+    const std::string roleName = Trim(roleName_->value());
     if (roleName.empty())
         return client.viewUtil.showMsg("角色名输入有误");
     for (const std::string& word : blockedWords_)
