@@ -2,6 +2,7 @@
 
 #include "App/Application.h"
 #include "Game/Common/Client.h"
+#include "Game/Common/UI/ViewUtil.h"
 #include "Host/Host.h"
 #include "Host/Net/WebTap.h"
 #include "Records/Default.pb.h"

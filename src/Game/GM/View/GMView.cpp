@@ -2,6 +2,7 @@
 
 #include "Game/Common/Global.h"
 #include "Game/Common/Network/Network.h"
+#include "Records/Default.pb.h"
 
 namespace annals {
 namespace {

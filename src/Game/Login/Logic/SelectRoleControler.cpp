@@ -2,6 +2,7 @@
 
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Network/Network.h"
+#include "Records/Default.pb.h"
 #include "Game/Login/Logic/EnterControler.h"
 
 namespace annals {
