@@ -1,12 +1,12 @@
 #include "Game/Features.h"
 
 #include "Game/Com/ComFeature.h"
-#include "Game/Main/MainFeature.h"
-#include "Game/Setting/SettingFeature.h"
-#include "Game/Treasure/TreasureFeature.h"
 #include "Game/GM/GMFeature.h"
 #include "Game/Loading/LoadingFeature.h"
 #include "Game/Login/LoginFeature.h"
+#include "Game/Main/MainFeature.h"
+#include "Game/Setting/SettingFeature.h"
+#include "Game/Treasure/TreasureFeature.h"
 
 namespace annals {
 

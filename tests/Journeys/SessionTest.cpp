@@ -60,6 +60,7 @@ TEST_F(LostConnection, ALoginElsewhereTakesOver)
     Driver& other = addPlayer();
     const DeviceIdentity device = DeviceIdentity::load(host().files, host().log);
     other.host().sdk.loginCallback(true, 1, device.token, device.uid, "");
+    other.waitFor(ModuleName::ENTER);
     other.enter();
     EXPECT_EQ(text(board + "Content"), "您的账号已在其他地方登陆！");
     EXPECT_FALSE(host().net.connected());

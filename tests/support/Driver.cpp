@@ -154,14 +154,14 @@ void Driver::enter()
 {
     constexpr double limit = 30;
     constexpr double glance = 0.1; // for the server list and the announcement to appear
-    std::string_view lastTapped;
+    Ref<Node> lastTapped;
     const auto arrived = [&] {
         if (application().atHome())
             return true;
         const auto* next = std::ranges::find_if(wayIn, [this](std::string_view path) { return tappable(path); });
         // A second tap on the same button would start its request anew.
-        if (next != std::end(wayIn) && *next != lastTapped) {
-            lastTapped = *next;
+        if (next != std::end(wayIn) && find(*next) != lastTapped) {
+            lastTapped = find(*next);
             tap(*next);
             wait(glance);
         }

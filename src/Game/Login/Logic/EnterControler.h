@@ -2,6 +2,7 @@
 
 #include "Game/Common/UI/Controler.h"
 #include "Game/Login/View/EnterView.h"
+#include "Protocol/Records.h"
 #include "Records/Default.pb.h"
 #include "Records/GameLoad.pb.h"
 

@@ -2,8 +2,8 @@
 
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Network/Network.h"
-#include "Records/Default.pb.h"
 #include "Game/Login/Logic/EnterControler.h"
+#include "Records/Default.pb.h"
 
 namespace annals {
 
