@@ -1,5 +1,3 @@
-#include "Game/Common/Data/PlayerData.h"
-#include "Game/Common/Data/TeamData.h"
 #include "Game/Login/Logic/Access.h"
 #include "Host/Services/DeviceIdentity.h"
 #include "Journeys/LoginJourney.h"
@@ -123,8 +121,7 @@ TEST_F(Publisher, AFailedLoginStaysOnTheTitleScreen)
 TEST_F(Publisher, LogoutRestartsItAndOnlyItsOwnClosesTheTopViews)
 {
     play();
-    client().viewUtil.openView(ModuleName::GM, true);
-    waitFor(ModuleName::GM);
+    open(ModuleName::GM);
     client().get<Access>().DoLogout();
     wait(0.55);
     EXPECT_FALSE(host().net.connected());

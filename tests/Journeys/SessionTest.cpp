@@ -103,10 +103,11 @@ TEST_F(Waiting, TheOverlayCoversOnlyALateReplyAndBlocksTouches)
     EXPECT_THAT(sent(), ElementsAre("SysDateSyn"));
 }
 
-TEST_F(Waiting, NoReplyTimesOutAndTheNewLoginKeepsTheScreen)
+TEST_F(Waiting, NoReplyTimesOutAndTheNewLoginKeepsTheScreenAndItsPopUp)
 {
     play();
     open(ModuleName::TR);
+    open(ModuleName::GM);
     const std::vector<std::string> before = modules();
     delay(60);
     client().network.ReqGetSysDate();
@@ -138,6 +139,20 @@ TEST_F(Waiting, ASlowNetworkCausesNoLoopOfRequests)
     EXPECT_THAT(modules(), ElementsAre("Com", "Treasure"));
 }
 
+TEST_F(Waiting, TheScreenRegainsItsFocusThoughTheResidentOverlayOpenedAfterIt)
+{
+    play();
+    client().moduleManager.AddCtrl<AskingControler>();
+    client().viewUtil.closeAllViews();
+    delay(1.5);
+    open(ModuleName::TR);
+    waitFor(ModuleName::LOAD);
+    EXPECT_THAT(modules(), ElementsAre("Treasure", "Com", "Loading"));
+    sent();
+    wait(0.7);
+    EXPECT_THAT(sent(), ElementsAre("SysDateSyn", "SysDateSyn")) << "one for the focus, one for the answer";
+}
+
 TEST_F(Waiting, ASilenceThatBeginsAsTheOverlayClosesStillTimesOut)
 {
     play();
@@ -153,8 +168,7 @@ TEST_F(Waiting, ASilenceThatBeginsAsTheOverlayClosesStillTimesOut)
 TEST_F(Console, ClearsTheCacheAndLogsInATestAccount)
 {
     play(Preset::Veteran, {"debugAccountIds=71,72,73", "debugSignature=signed"});
-    client().viewUtil.openView(ModuleName::GM, true);
-    waitFor(ModuleName::GM);
+    open(ModuleName::GM);
     tap("GMMain(Clone)/Centent/btn_clear");
     EXPECT_EQ(message(), "");
     tap("GMMain(Clone)/Centent/72");

@@ -167,10 +167,21 @@ void ViewManager::CloseModule(ModuleName module, bool openLast)
     if (openLast) {
         if (const std::optional<ModuleName> target = GetLastModule(module))
             OpenView(*target, false, {});
+    } else if (module == LOAD) {
+        refocusAfterLoading();
     } else if (!viewQueue.empty()) {
-        // The loading overlay may have covered a pop-up, and the screen under that must stay.
-        OpenView(viewQueue.back(), module == LOAD, {});
+        OpenView(viewQueue.back(), false, {});
     }
+}
+
+void ViewManager::refocusAfterLoading()
+{
+    // The screen lost its focus to the loading overlay, and gets it back even when a const view is listed after it.
+    const auto covered =
+        std::find_if(viewQueue.rbegin(), viewQueue.rend(), [](ModuleName module) { return !isIn(constViews, module); });
+    // That may be a pop-up, and the screen under it must stay.
+    if (!viewQueue.empty())
+        OpenView(covered != viewQueue.rend() ? *covered : viewQueue.back(), true, {});
 }
 
 void ViewManager::CloseAllModules(bool forceAll)

@@ -62,6 +62,7 @@ private:
     void InitMainAsset(const Ref<Node>& prefab, ModuleName module);
     void opened(const ViewData& request, bool existing);
     void runWaiting();
+    void refocusAfterLoading();
     void SortingShade(ModuleName module);
     void SortingModuleView(ModuleName module);
     void lift(ModuleName module);

@@ -48,8 +48,9 @@ void ViewUtil::gotoViewWhenFree(ModuleName module, Action callback)
 
 void ViewUtil::openCurView(Action callback)
 {
+    // The current module may be a pop-up, and the screen under it must stay.
     if (const std::optional<ModuleName> current = client_.viewManager.currentModule)
-        gotoView(*current, false, std::move(callback));
+        gotoView(*current, true, std::move(callback));
 }
 
 void ViewUtil::openLastView(Action callback)
