@@ -16,7 +16,7 @@ foreach(schema IN LISTS schemas)
     list(APPEND record_sources ${records_dir}/${name}.pb.cc)
 endforeach()
 
-add_library(records STATIC ${record_sources} ${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp) # BOOTSTRAP
+add_library(records STATIC ${record_sources})
 target_include_directories(records SYSTEM PUBLIC ${PROJECT_BINARY_DIR}/generated)
 target_link_libraries(records PUBLIC protobuf::libprotobuf PRIVATE fmt::fmt)
 target_precompile_headers(records REUSE_FROM game_headers)

@@ -24,7 +24,7 @@ function(annals_library name)
     if(arg_EXCLUDE)
         list(FILTER sources EXCLUDE REGEX "^${arg_EXCLUDE}/")
     endif()
-    add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp) # BOOTSTRAP
+    add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC fmt::fmt ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
     if(arg_HOT)
@@ -37,9 +37,6 @@ endfunction()
 
 # annals_program(NAME SOURCE libraries...)
 function(annals_program name source)
-    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${source}) # BOOTSTRAP
-        return() # BOOTSTRAP
-    endif() # BOOTSTRAP
     add_executable(${name} ${source})
     target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()

@@ -234,6 +234,7 @@ void Driver::tap(std::string_view path)
 
 void Driver::touch(Vec2 place)
 {
+    beforeInput();
     scene().input.pointerDown(place);
     scene().input.pointerUp(place);
     step();
@@ -253,6 +254,7 @@ void Driver::move(Vec2 by)
 
 void Driver::release()
 {
+    beforeInput();
     scene().input.pointerUp(scene().input.position());
     step();
 }
@@ -356,6 +358,11 @@ void Driver::describeBelow(const Ref<Node>& node, const std::string& path, std::
         infos.push_back(describe(child, childPath));
         describeBelow(child, childPath, infos);
     }
+}
+
+bool Driver::exists(std::string_view path) const
+{
+    return static_cast<bool>(nodeAt(scene().uiRoot(), path));
 }
 
 bool Driver::visible(std::string_view path) const

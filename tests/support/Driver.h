@@ -95,7 +95,8 @@ public:
     NodeInfo node(std::string_view path) const;
     /// Every visible node below one, in the order of the tree.
     std::vector<NodeInfo> tree(std::string_view path = {}) const;
-    /// These two are false for a node that does not exist.
+    /// These three are false for a node that does not exist.
+    bool exists(std::string_view path) const;
     bool visible(std::string_view path) const;
     bool tappable(std::string_view path) const;
     /// The node's own text or else the first below it, such as a button's caption.
@@ -110,6 +111,8 @@ public:
     /// Draws the screen as it is now.
     Offscreen& screen();
     void shot(const std::filesystem::path& file);
+    /// Runs before each tap and release, when the screen is as the player sees it.
+    std::function<void()> beforeInput = [] {};
 
     // The network and the log.
 

@@ -1,6 +1,9 @@
 #include "support/Journey.h"
 
+#include "support/Album.h"
+
 #include <algorithm>
+#include <cstdlib>
 
 namespace annals {
 
@@ -20,7 +23,13 @@ void Journey::start(Preset preset, Flags flags)
     options.preset = preset;
     for (const std::string_view assignment : flags)
         options.set(assignment);
+    if (const char* size = std::getenv("ANNALS_ALBUM_SIZE"); size && !options.size) {
+        PixelSize& pixels = options.size.emplace();
+        std::sscanf(size, "%dx%d", &pixels.width, &pixels.height);
+    }
     launch(options);
+    if (const char* folder = std::getenv("ANNALS_ALBUM"))
+        beforeInput = [this, folder] { addToAlbum(*this, folder); };
 }
 
 void Journey::play(Preset preset, Flags flags)
@@ -39,6 +48,7 @@ std::vector<std::string> Journey::errors()
 
 void Journey::TearDown()
 {
+    beforeInput();
     const std::vector<std::string> lines = errors();
     for (const std::string& fragment : expected_)
         EXPECT_THAT(lines, Contains(HasSubstr(fragment))) << "A declared line is not in the log";

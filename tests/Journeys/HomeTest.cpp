@@ -1,0 +1,166 @@
+#include "Game/Common/Client.h"
+#include "Game/Common/Data/FBData.h"
+#include "Game/Common/Data/PlayerData.h"
+#include "Game/Common/Data/TeamData.h"
+#include "Game/Common/Hooks.h"
+#include "Game/Common/Tools/LogicUtil.h"
+#include "Host/Animation/Figure.h"
+#include "Host/Host.h"
+#include "Records/Default.pb.h"
+#include "support/Journey.h"
+
+namespace annals {
+namespace {
+
+using Home = Journey;
+
+const std::string homeTop = "MainMain(Clone)/Mode/Top/Panel/";
+const std::string homeBottom = "MainMain(Clone)/Mode/Bottom/Panel/";
+const std::string figures = "ComMain(Clone)/Top/Panel/Grid/";
+const std::string navigation = "ComMain(Clone)/Bottom/Panel2/Grid/";
+const std::string broadcast = "ComMain(Clone)/Bottom/Panel1/ScrollView/Grid/message1";
+const std::string settings = "SettingMain(Clone)/Container/";
+
+TEST_F(Home, ShowsTheRoleAndHidesWhatIsNotOffered)
+{
+    play();
+    EXPECT_EQ(text(homeTop + "RoleName"), "青史客");
+    EXPECT_EQ(text(homeTop + "FightValue"), text(figures + "powerNum"));
+    EXPECT_THAT(text(homeBottom + "Context"), testing::StartsWith("章节十二 "));
+    EXPECT_EQ(text(figures + "gemNum"), std::to_string(client().teamData.GetGem()));
+    for (const std::string& hidden : {homeTop + "MonthCard", figures + "gemNum/AddGem", navigation + "btn05/RedIcon"})
+        EXPECT_FALSE(node(hidden).visible) << hidden;
+
+    EXPECT_FALSE(visible("ComMain(Clone)/Top/Panel/TopBG"));
+    open(ModuleName::TR);
+    EXPECT_TRUE(visible("ComMain(Clone)/Top/Panel/TopBG"));
+    tap(navigation + "btn01");
+    waitFor(ModuleName::MAIN);
+}
+
+TEST_F(Home, TheGuestComesBackAsSomebodyElse)
+{
+    play();
+    const Ref<Figure> guest = find("MainMain(Clone)")->getInChildren<Figure>(true).at(0);
+    const std::string first = guest->skin();
+    wait(5);
+    EXPECT_EQ(guest->skin(), first);
+    waitUntil([&] { return guest->skin() != first; }, "another skin", 30);
+}
+
+TEST_F(Home, LockedButtonsNameTheirGateAndOpenNothing)
+{
+    start(Preset::New);
+    client().hooks.getFinalGuideStep = {};
+    enter();
+    sent();
+    const std::pair<std::string, std::string> cases[] = {{homeTop + "Shop", "3-5"}, {homeTop + "Activity", "3-5"},
+        {homeTop + "SignIn", "3-5"}, {homeTop + "Friend", "3-5"}, {homeTop + "Archievement", "1-5"},
+        {homeBottom + "Role", "1-5"}, {navigation + "btn03", "2-2"}};
+    for (const auto& [button, gate] : cases) {
+        tap(button);
+        EXPECT_THAT(messages(), ElementsAre("通关 " + gate + " 后开放")) << button;
+        wait(1.8);
+    }
+    EXPECT_THAT(modules(), ElementsAre("Main", "Com"));
+    EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(Home, RedDotsFollowThePushes)
+{
+    play();
+    client().playerData.status().Clear();
+    push(ServerID::NewMail, "");
+    EXPECT_TRUE(visible(homeTop + "Mail/redIcon"));
+    EXPECT_FALSE(visible(homeTop + "Archievement/redIcon"));
+
+    TeamStatusData status;
+    status.set_honor(true);
+    status.set_friend_(true);
+    push(ServerID::NewAchievement, status);
+    EXPECT_TRUE(visible(homeTop + "Archievement/redIcon"));
+    EXPECT_TRUE(visible(homeTop + "Friend/Animation/redIcon"));
+    EXPECT_FALSE(visible(homeTop + "SignIn/Animation/redIcon"));
+}
+
+TEST_F(Home, IdleIncomeTicksUpUntilTheServerCorrectsIt)
+{
+    play();
+    TeamMoneyData money;
+    money.set_gold(1500);
+    money.set_diamonds(1234567);
+    push(ServerID::MnyChge, money);
+    EXPECT_EQ(text(figures + "gemNum"), "1234567");
+
+    waitUntil([&] { return text(figures + "goldNum") != "1.5K"; }, "a credit", 1.1);
+    wait(2.1);
+    const std::int64_t expected = 1500 + 3 * client().fbData.GetCurGateGold();
+    EXPECT_EQ(client().teamData.GetGold(), expected);
+    EXPECT_EQ(text(figures + "goldNum"), LogicUtil::getShowNum(expected));
+}
+
+TEST_F(Home, APowerChangeShowsItsArrowForThreeSeconds)
+{
+    play();
+    const auto setBonus = [&](int power) {
+        TeamAbilityData bonus;
+        bonus.set_power(power);
+        push(ServerID::Team_BodyAbility, bonus);
+        push(ServerID::MnyChge, TeamMoneyData());
+    };
+    setBonus(900000);
+    EXPECT_TRUE(visible(figures + "powerNum/Effect/RedUp"));
+    setBonus(0);
+    EXPECT_FALSE(visible(figures + "powerNum/Effect/RedUp"));
+    wait(2.9);
+    EXPECT_TRUE(visible(figures + "powerNum/Effect/GreenDown"));
+    wait(0.2);
+    EXPECT_FALSE(visible(figures + "powerNum/Effect/GreenDown"));
+}
+
+TEST_F(Home, TheBroadcastScrollsAndTakesANewText)
+{
+    play();
+    DefaultData tip;
+    tip.set_msg("天下大势");
+    push(ServerID::GameTip, tip);
+    EXPECT_EQ(text(broadcast), "天下大势");
+
+    const float before = find(broadcast)->position().x;
+    wait(0.1);
+    EXPECT_NEAR(find(broadcast)->position().x, before - 10, 0.1);
+}
+
+TEST_F(Home, SettingsSurviveARestart)
+{
+    play();
+    wait(1.1);
+    EXPECT_EQ(host().sound.music(), "main");
+    tap(homeTop + "Setting");
+    waitFor(ModuleName::SETTING);
+    tap(settings + "sound/bgSound/btn");
+    EXPECT_EQ(host().sound.music(), "");
+    tap(settings + "CheckBox");
+    EXPECT_THAT(sent(), ElementsAre("FriendReject 0"));
+    wait(0.1);
+
+    restart();
+    enter();
+    wait(1.1);
+    EXPECT_EQ(host().sound.music(), "");
+    tap(homeTop + "Setting");
+    waitFor(ModuleName::SETTING);
+    EXPECT_EQ(find(settings + "sound/bgSound/btn")->position().x, 2);
+    EXPECT_EQ(find(settings + "sound/btnSound/btn")->position().x, 56);
+    EXPECT_FALSE(visible(settings + "CheckBox/SelectFB"));
+
+    sent();
+    tap(settings + "CheckBox");
+    EXPECT_THAT(sent(), ElementsAre("FriendReject 1"));
+    tap(settings + "sound/bgSound/btn");
+    wait(1.1);
+    EXPECT_EQ(host().sound.music(), "main");
+}
+
+} // namespace
+} // namespace annals

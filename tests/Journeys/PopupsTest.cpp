@@ -1,0 +1,180 @@
+#include "Game/Common/Data/PropDataProxy.h"
+#include "Game/Common/UI/ComPlayerRankListPane.h"
+#include "Game/Common/UI/ComShopPane.h"
+#include "Game/Common/UI/PropShowItem.h"
+#include "Records/Default.pb.h"
+#include "support/Journey.h"
+
+namespace annals {
+namespace {
+
+const std::string confirm = "CfmPanel(Clone)/MainPanel/";
+const std::string chooser = "CfmPanel(Clone)/NumChgePane(Clone)/";
+const std::string homeButton = "MainMain(Clone)/Mode/Top/Panel/Setting";
+
+class Popups : public Journey, public Object {
+protected:
+    void SetUp() override { play(); }
+
+    ViewUtil& views() { return client().viewUtil; }
+    Action note(std::string word)
+    {
+        return owned([this, word] { notes.push_back(word); });
+    }
+
+    template <class T, class... Arguments>
+    T& show(std::string_view name, Arguments... arguments)
+    {
+        T& script = BindScript<T>(client(), views().popUp(name), arguments...);
+        views().sortLayerOrder(script.gameObject, LayerName::Dialog);
+        wait();
+        return script;
+    }
+
+    std::vector<std::string> notes;
+};
+
+TEST_F(Popups, AMessageRisesBlocksNothingAndGoes)
+{
+    views().showMsg("100% {1} %s");
+    EXPECT_EQ(find("TipsMsg(Clone)")->position().y, -120);
+    wait(1.7);
+    EXPECT_EQ(find("TipsMsg(Clone)")->position().y, 120);
+    EXPECT_THAT(messages(), ElementsAre("100% {1} %s"));
+    EXPECT_FALSE(tappable("TipsMsg(Clone)"));
+    wait(0.1);
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(Popups, EachButtonOfAQuestionAnswersOnceAndFreesTheScreen)
+{
+    for (const char* button : {"OkBtn", "CancelBtn", "CloseBtn"}) {
+        views().comCfmPanel("真的吗？", note("ok"), note("cancel"));
+        EXPECT_FALSE(tappable(homeButton));
+        touch({0, -400});
+        tap(confirm + button);
+        EXPECT_TRUE(tappable(homeButton));
+    }
+    EXPECT_THAT(notes, ElementsAre("ok", "cancel", "cancel"));
+}
+
+TEST_F(Popups, TheQuantityRepeatsWhileHeldAndNeverFallsBelowOne)
+{
+    views().comNumChgePanel("one", owned([this](int count) { notes.push_back(std::to_string(count)); }), {},
+        owned([](int count) { return "x" + std::to_string(count); }));
+    tap(chooser + "rdcBtn");
+    EXPECT_EQ(text(confirm + "text"), "x1");
+
+    press(chooser + "addBtn");
+    wait(0.7);
+    EXPECT_EQ(text(chooser + "numText"), "2");
+    wait(0.5);
+    release();
+    wait(1);
+    tap(confirm + "OkBtn");
+    EXPECT_THAT(notes, ElementsAre("4"));
+}
+
+TEST_F(Popups, ATooltipStaysOnScreenAndNeverOutlastsItsPress)
+{
+    const Ref<Node> holder = views().popUp("UI/ScreenMask");
+    const Ref<Node> icon =
+        BindScript<PropShowItem>(client(), instantiate(client(), "UI/PropItem", holder), 1061, 1).gameObject;
+    views().sortLayerOrder(holder, LayerName::Top);
+    icon->setPosition({260, 500});
+    const std::string path = "ScreenMask(Clone)/PropItem(Clone)";
+    EXPECT_EQ(text(path + "/Num"), "");
+
+    press(path);
+    EXPECT_EQ(text("TipsProp(Clone)/pName"), client().propDataProxy.getPropCfgById(1061).getPropName());
+    EXPECT_EQ(find("TipsProp(Clone)")->position(), (Vec2{140.25, 478.25}));
+    release();
+    EXPECT_FALSE(exists("TipsProp(Clone)"));
+
+    press(path);
+    views().showCommonTips(icon, "first");
+    views().showCommonTips(icon, "second");
+    EXPECT_THAT(texts("ComTips(Clone)"), ElementsAre("second"));
+    holder->destroy();
+    wait();
+    EXPECT_FALSE(exists("TipsProp(Clone)"));
+    EXPECT_FALSE(exists("ComTips(Clone)"));
+}
+
+TEST_F(Popups, HeroesGainedTogetherFlyInUntilATapSendsThemAway)
+{
+    views().ShowHeros({11001, 14042, 14043});
+    const auto cardsShown = [this] {
+        return std::ranges::count_if(find("ScreenMask_Push/PaneContainer(Clone)/Grid")->children(),
+            [](const Ref<Node>& card) { return card->activeSelf(); });
+    };
+    wait(0.3);
+    EXPECT_EQ(cardsShown(), 1);
+    wait(0.8);
+    EXPECT_EQ(cardsShown(), 3);
+    touch({});
+    EXPECT_TRUE(tappable(homeButton));
+}
+
+TEST_F(Popups, AHintIsTappedThroughAndANewOneTakesItsPlace)
+{
+    views().showEasyGuide(ConstantNames::EasyGuide_FBPKFail);
+    views().showEasyGuide(ConstantNames::EasyGuide_Explore);
+    EXPECT_FALSE(visible("EasyGuideGO/Container/CircleEff"));
+    tap("EasyGuideGO/Container");
+    EXPECT_THAT(text("EasyGuideGO/Container/TalkPanel/guideWord"), HasSubstr("安抚"));
+    tap("EasyGuideGO/Container");
+    EXPECT_FALSE(exists("EasyGuideGO"));
+}
+
+TEST_F(Popups, TheLeaderboardShowsTheBestFiftyInOrder)
+{
+    std::vector<RankEntry> ranks;
+    for (int rank = 60; rank > 0; --rank)
+        ranks.push_back({rank, 11001, "将" + std::to_string(rank), 1234567});
+    show<ComPlayerRankListPane>("UI/ComPlayerRankListPane", ranks, note("closed"));
+
+    const std::string row = "ComPlayerRankListPane(Clone)/ScrollView/Panel/Grid/PlayerBarBase(Clone)";
+    EXPECT_EQ(sprite(row + "[2]/rank/BG"), "rank_3");
+    EXPECT_THAT(texts(row + "[3]"), ElementsAre("4", "将4", "1234567"));
+    EXPECT_FALSE(visible(row + "[3]/rank/BG"));
+    EXPECT_TRUE(exists(row + "[49]"));
+    EXPECT_FALSE(exists(row + "[50]"));
+
+    tap("ComPlayerRankListPane(Clone)/closeBtn");
+    EXPECT_THAT(notes, ElementsAre("closed"));
+}
+
+TEST_F(Popups, TheExchangeShopChecksTheStockBeforeItAsks)
+{
+    PropData fragments;
+    fragments.set_propid(1061);
+    fragments.set_num(25);
+    client().propDataProxy.setMyProps({fragments});
+    const std::string currency = client().propDataProxy.getPropCfgById(1061).getPropName();
+    show<ComShopPane>("UI/ComShopPane", std::vector<HeroOffer>{{11001, 10, 0}});
+
+    const auto order = [&](int count) {
+        tap("ComShopPane(Clone)/ScrollView/Panel/Grid/HeroBarBase(Clone)/buyBtn");
+        for (int more = 1; more < count; ++more)
+            tap(chooser + "addBtn");
+        EXPECT_THAT(text(confirm + "text"), testing::EndsWith(fmt::format("，需要消耗{}*{}", currency, 10 * count)));
+        tap(confirm + "OkBtn");
+        wait(0.1);
+    };
+    order(3);
+    EXPECT_THAT(sent(), IsEmpty());
+
+    answer(ServerID::ShopPkBuy, DefaultData());
+    order(2);
+    EXPECT_THAT(sent(), ElementsAre("ShopPkBuy 11001Ω2"));
+    EXPECT_THAT(messages(), ElementsAre(currency + "不足", "购买成功"));
+
+    client().propDataProxy.setMyProps({});
+    EXPECT_EQ(text("ComShopPane(Clone)/mny/own_suipian"), "25");
+    wait(1);
+    EXPECT_EQ(text("ComShopPane(Clone)/mny/own_suipian"), "0");
+}
+
+} // namespace
+} // namespace annals

@@ -1,0 +1,137 @@
+#include "Game/Common/UI/ViewManager.h"
+#include "Game/Common/ModuleManager.h"
+#include "Game/Common/UI/Controler.h"
+#include "Host/Scene/Panel.h"
+#include "support/Journey.h"
+
+namespace annals {
+namespace {
+
+using enum ModuleName;
+
+class Views : public Journey, public Object {
+protected:
+    void SetUp() override { play(); }
+
+    ViewUtil& views() { return client().viewUtil; }
+    ViewManager& manager() { return client().viewManager; }
+    Action note(std::string word)
+    {
+        return owned([this, word] { notes.push_back(word); });
+    }
+    std::optional<LayerName> layerOf(std::string_view path) { return find(path)->get<Panel>()->sortingLayer; }
+
+    std::vector<std::string> notes;
+};
+
+TEST_F(Views, AScreenReplacesTheTopOneOnceItHasLoadedAndDropsRequestsMeanwhile)
+{
+    views().openView(TR, false, note("treasure"));
+    views().openView(SETTING, true, note("settings"));
+    views().openView(ENGINE, false, note("engine"));
+    EXPECT_THAT(modules(), ElementsAre("Main", "Com"));
+
+    wait(0.1);
+    EXPECT_THAT(modules(), ElementsAre("Com", "Treasure"));
+    EXPECT_THAT(notes, ElementsAre("treasure"));
+    EXPECT_FALSE(exists("MainMain(Clone)"));
+    EXPECT_EQ(manager().topModule, TR);
+    EXPECT_EQ(manager().currentModule, COM);
+    EXPECT_EQ(manager().previousModule, TR);
+}
+
+TEST_F(Views, AScreenThatTheServerAsksForWaitsForALoad)
+{
+    views().openView(SETTING, true);
+    views().gotoViewWhenFree(TR, note("treasure"));
+    wait(0.1);
+    EXPECT_THAT(notes, ElementsAre("treasure"));
+    EXPECT_EQ(manager().topModule, TR);
+}
+
+TEST_F(Views, OpeningAnOpenScreenOnlyRefocusesIt)
+{
+    const Ref<Node> home = find("MainMain(Clone)");
+    views().openView(MAIN, false, note("again"));
+    EXPECT_THAT(notes, ElementsAre("again"));
+    EXPECT_EQ(find("MainMain(Clone)"), home);
+}
+
+TEST_F(Views, GoingBackFollowsTheWholeHistory)
+{
+    open(TR);
+    tap("TreasureMain(Clone)/Mode/Bottom/Panel/BtnBack");
+    waitFor(MAIN);
+    EXPECT_THAT(modules(), ElementsAre("Com", "Main"));
+    EXPECT_EQ(views().getLastModule(MAIN), TR);
+    EXPECT_EQ(views().getLastModule(WIN), MAIN);
+}
+
+TEST_F(Views, OnlyTheNewestScreenHasAShadeAndADialogCoversTheOverlay)
+{
+    const std::string navigation = "ComMain(Clone)/Bottom/Panel2/Grid/btn01";
+    EXPECT_EQ(layerOf("MainMain(Clone)"), LayerName::UI);
+    EXPECT_EQ(layerOf("ComMain(Clone)"), LayerName::Broadcast);
+    EXPECT_EQ(find("MainMain(Clone)/ShadeView/Panel/Collider/Sprite")->alpha(), 0);
+
+    tap("MainMain(Clone)/Mode/Top/Panel/Setting");
+    waitFor(SETTING);
+    EXPECT_EQ(layerOf("SettingMain(Clone)"), LayerName::Dialog);
+    EXPECT_EQ(find("SettingMain(Clone)/ShadeView/Panel/Collider/Sprite")->alpha(), 1);
+    EXPECT_FALSE(exists("MainMain(Clone)/ShadeView"));
+    EXPECT_FALSE(tappable(navigation));
+
+    tap("SettingMain(Clone)/Container/closeBtn");
+    EXPECT_TRUE(exists("MainMain(Clone)/ShadeView"));
+    EXPECT_TRUE(tappable(navigation));
+}
+
+TEST_F(Views, ClosingTheLoadingOverlayKeepsTheScreenUnderAPopUp)
+{
+    views().openView(SR, true);
+    waitFor(SR);
+    views().openView(LOAD, true, owned([this] { views().closeLoading(); }));
+    wait(0.1);
+    EXPECT_THAT(modules(), ElementsAre("Main", "Com", "SelectRole"));
+}
+
+TEST_F(Views, ClosingAllSparesTheTopViewsUnlessForcedAndOnlyHidesTheOverlay)
+{
+    views().openView(GM, true);
+    waitFor(GM);
+    const Ref<Node> overlay = find("ComMain(Clone)");
+
+    views().closeAllViews();
+    EXPECT_THAT(modules(), ElementsAre("GM"));
+    views().closeAllViews(true);
+    EXPECT_THAT(modules(), IsEmpty());
+    EXPECT_FALSE(overlay->activeSelf());
+
+    open(MAIN);
+    EXPECT_TRUE(overlay->activeSelf());
+}
+
+class EveryModule : public Journey, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryModule, OpensWithoutAWarning)
+{
+    options.size = PixelSize{640, GetParam()};
+    play();
+    for (int index = 0; index < moduleCount; ++index) {
+        const auto module = static_cast<ModuleName>(index);
+        if (!client().moduleManager.GetCtrl(module))
+            continue;
+        SCOPED_TRACE(nameOf(module));
+        client().viewUtil.closeAllViews(true);
+        open(MAIN);
+        client().viewUtil.openView(module, true);
+        wait(0.5);
+        screen();
+        EXPECT_THAT(errors(), IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, EveryModule, testing::Values(960, 1136, 1386), testing::PrintToStringParamName());
+
+} // namespace
+} // namespace annals
