@@ -11,6 +11,11 @@ namespace annals::standin {
 void installFeatures(Registry& registry)
 {
     INSTALL(Basics);
+    INSTALL(Friends);
+    INSTALL(Mail);
+    INSTALL(GuildMembers);
+    INSTALL(GuildHall);
+    INSTALL(GuildBots);
 }
 
 } // namespace annals::standin
