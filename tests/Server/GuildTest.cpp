@@ -1,0 +1,124 @@
+#include "StandIn/Guild/Guild.h"
+
+#include "Records/League.pb.h"
+#include "Server/Wire.h"
+#include "StandIn/Core/Mailbox.h"
+
+namespace annals::standin {
+namespace {
+
+using enum ServerID;
+
+constexpr Code accepted{0};
+constexpr std::int64_t openGuild = 8; // asks for no power
+
+Code code(GuildCode refusal)
+{
+    return Code(refusal);
+}
+
+/// Two people, of whom the first leads a guild and the second belongs to it.
+class Guilds : public testing::Test {
+protected:
+    Guilds()
+    {
+        leader.arrange([](Player player) { player.grant({{item::diamonds, 510}, {item::gold, 1'000'000}}); });
+        EXPECT_EQ(leader.refusal(LeagueCreate, "同袍"), accepted);
+        guildId = leader.ask<LeagueMainData>(LeagueMainEnter).league().leagueid();
+        EXPECT_EQ(member.refusal(LeagueApplyJoin, guildId), accepted);
+        EXPECT_EQ(leader.refusal(LeagueAllowJoin, member.teamId()), accepted);
+    }
+
+    TestServer server{Preset::New};
+    WireClient leader{server, "甲"};
+    WireClient member{server, "乙"};
+    std::int64_t guildId = 0;
+};
+
+TEST_F(Guilds, EveryRequestIsCheckedForItsRight)
+{
+    EXPECT_EQ(member.pushed(LeagueApplyAgree).msg(), std::to_string(guildId));
+    WireClient outsider(server, "丙");
+    const auto tryLeading = [&](WireClient& client) {
+        return std::vector{client.refusal(LeagueBoardEdit, "公告"), client.refusal(BadgeUpgrade),
+            client.refusal(BadgeIconChange, 2), client.refusal(LeagueNotices),
+            client.refusal(LeagueAllowJoin, outsider.teamId()), client.refusal(LeagueDenyJoin, outsider.teamId()),
+            client.refusal(LeagueFire, leader.teamId()), client.refusal(LeagueTransfer, member.teamId())};
+    };
+    EXPECT_THAT(tryLeading(member), testing::Each(Code::NoRight));
+    EXPECT_THAT(tryLeading(outsider), testing::Each(code(GuildCode::NotInGuild)));
+    for (const ServerID service : {LeagueMembers, LeagueDailyRewards, LeagueQuit})
+        EXPECT_EQ(outsider.refusal(service), code(GuildCode::NotInGuild));
+
+    // The leader's rights end at the members and the applicants.
+    for (const ServerID service : {LeagueAllowJoin, LeagueFire, LeagueTransfer})
+        EXPECT_EQ(leader.refusal(service, outsider.teamId()), Code::NotFound);
+    EXPECT_EQ(leader.refusal(LeagueFire, leader.teamId()), Code::NotFound);
+
+    EXPECT_EQ(leader.refusal(LeagueTransfer, member.teamId()), accepted);
+    EXPECT_EQ(leader.refusal(LeagueFire, member.teamId()), Code::NoRight);
+}
+
+TEST_F(Guilds, WhoQuitsWaitsFourHoursAndThenJoinsOnlyOneGuild)
+{
+    EXPECT_EQ(member.refusal(LeagueCreate, "别部"), code(GuildCode::InAnotherGuild));
+    EXPECT_EQ(member.refusal(LeagueQuit), accepted);
+    EXPECT_EQ(member.refusal(LeagueCreate, "同袍"), Code::NameTaken);
+    EXPECT_EQ(member.refusal(LeagueApplyJoin, openGuild), code(GuildCode::QuitRecently));
+
+    server.wait(4 * 3600);
+    EXPECT_EQ(member.refusal(LeagueApplyJoin, 1), Code::NotEnoughPower);
+    EXPECT_EQ(member.refusal(LeagueApplyJoin, guildId), accepted);
+    EXPECT_EQ(member.refusal(LeagueApplyJoin, openGuild), accepted);
+    server.wait(7);
+    EXPECT_EQ(member.record().team().leagueid(), openGuild);
+    EXPECT_EQ(leader.refusal(LeagueAllowJoin, member.teamId()), code(GuildCode::InAnotherGuild));
+}
+
+TEST_F(Guilds, DissolvingFreesEveryMember)
+{
+    EXPECT_EQ(leader.refusal(LeagueQuit), accepted);
+    EXPECT_EQ(member.record().team().leagueid(), 0);
+    EXPECT_FALSE(member.ask<LeagueMainData>(LeagueMainEnter).has_league());
+    EXPECT_EQ(member.refusal(LeagueApplyJoin, guildId), Code::NotFound);
+}
+
+TEST_F(Guilds, DonationsAndWelfareAreLimitedByTheDay)
+{
+    EXPECT_EQ(leader.refusal(LeagueDailyRewards), code(GuildCode::NotEnoughContribution));
+    EXPECT_EQ(member.refusal(LeagueDonate, 2, 1), code(GuildCode::CannotAfford));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(leader.refusal(LeagueDonate, 1, 1), accepted);
+    EXPECT_EQ(leader.refusal(LeagueDonate, 1, 1), code(GuildCode::DonationLimit));
+    EXPECT_EQ(leader.refusal(LeagueDailyRewards), accepted);
+    EXPECT_EQ(leader.refusal(LeagueDailyRewards), Code::AlreadyClaimed);
+    EXPECT_EQ(leader.refusal(BadgeUpgrade), code(GuildCode::NotEnoughFunds));
+
+    const auto guild = leader.ask<LeagueMainData>(LeagueMainEnter);
+    EXPECT_EQ(guild.league().gold(), 500'000);
+    EXPECT_EQ(guild.team().amount(), 800);
+
+    server.wait(24 * 3600);
+    EXPECT_EQ(leader.refusal(LeagueDonate, 1, 1), accepted);
+    EXPECT_EQ(leader.refusal(LeagueDailyRewards), accepted);
+}
+
+TEST_F(Guilds, MailReachesAMemberAndAFullMailboxKeepsWhatIsUnclaimed)
+{
+    member.arrange([](Player player) { deliver(player, {.title = "赏赐", .attachments = {{item::gold, 5}}}); });
+    for (int i = 1; i <= 100; ++i)
+        EXPECT_EQ(leader.refusal(MailSendOut, member.teamId(), i), accepted);
+
+    EXPECT_THAT(member.received(), testing::Contains(NewMail));
+    EXPECT_TRUE(member.record().status().mail());
+    member.arrange([&](Player player) {
+        const auto& mails = player.state<MailboxState>().mails();
+        ASSERT_EQ(mails.size(), 100);
+        EXPECT_EQ(mails[0].props(0).num(), 5);
+        EXPECT_EQ(mails[1].context(), "2");
+        EXPECT_EQ(mails[1].teamid(), leader.teamId());
+    });
+}
+
+} // namespace
+} // namespace annals::standin
