@@ -8,16 +8,19 @@ namespace annals {
 
 void installCom(Client& client)
 {
-    ComControler& overlay = client.moduleManager.AddCtrl<ComControler>();
-    const auto onView = [&overlay](void (ComView::*operation)()) {
-        return overlay.owned([&overlay, operation] {
-            if (overlay.view)
-                (overlay.view->*operation)();
-        });
-    };
-    client.hooks.refillOverlay = onView(&ComView::initData);
-    client.hooks.showGameTip = onView(&ComView::showGameTip);
-    client.hooks.sortBottomBtnDepth = onView(&ComView::sortBottomBtnDepth);
+    ComControler* overlay = &client.moduleManager.AddCtrl<ComControler>();
+    client.hooks.refillOverlay = overlay->owned([overlay] {
+        if (overlay->view)
+            overlay->view->initData();
+    });
+    client.hooks.showGameTip = overlay->owned([overlay] {
+        if (overlay->view)
+            overlay->view->showGameTip();
+    });
+    client.hooks.sortBottomBtnDepth = overlay->owned([overlay] {
+        if (overlay->view)
+            overlay->view->sortBottomBtnDepth();
+    });
 }
 
 } // namespace annals
