@@ -151,7 +151,8 @@ TEST(ShippedTables, HoldWhatTheCodeTakesForGranted)
     const auto awakening = levelRows(levels, 3);
     EXPECT_TRUE(awakening.size() == 6 && awakening.rbegin()->first == 5);
 
-    for (const Table::Entry& item : shipped("props").entries())
+    const Table items = shipped("props");
+    for (const Table::Entry& item : items.entries())
         EXPECT_TRUE(item.id > 0 && item.id < 10000) << item.key;
 
     const Table constants = shipped("gameConfig");
