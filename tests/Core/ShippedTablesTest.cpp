@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 namespace annals {
 namespace {
 
@@ -85,6 +88,88 @@ TEST(ShippedTables, HoldEveryGateWithItsPeriodsAndEveryChaptersSlots)
                     << chapter << '-' << number;
             }
         }
+    }
+}
+
+/// The rows of a level-table type, by key.
+std::map<std::int64_t, Row> levelRows(const Table& levels, int type)
+{
+    std::map<std::int64_t, Row> rows;
+    for (const Table::Entry& entry : levels.entries())
+        for (const Row& row : entry.rows)
+            if (row.integer("type") == type)
+                rows[entry.id] = row;
+    return rows;
+}
+
+TEST(ShippedTables, HoldWhatTheCodeTakesForGranted)
+{
+    const Table heroes = shipped("heros");
+    std::set<std::string> skins;
+    std::set<std::int64_t> qualities;
+    int collectable = 0;
+    for (const Table::Entry& hero : heroes.entries()) {
+        const bool isRole = hero.id == 1 || hero.id == 2;
+        const bool isCollectable = hero.id >= 10001 && hero.id <= 19999;
+        EXPECT_TRUE(isRole || isCollectable || hero.id >= 20000) << hero.key;
+        EXPECT_EQ(hero.row().text("skill_id").find_first_not_of("0123456789:"), std::string::npos) << hero.key;
+        if (isCollectable) {
+            ++collectable;
+            qualities.insert(hero.row().integer("quality"));
+        }
+        if (isRole || isCollectable)
+            skins.insert(hero.row().text("#prefab_name"));
+    }
+    EXPECT_EQ(collectable, 80);
+    EXPECT_EQ(qualities, (std::set<std::int64_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(skins, std::set<std::string>(DaojianConst.begin(), DaojianConst.end()));
+    for (const int id : {1, 2, 11001, 14042, 14043, 14045, 14046})
+        EXPECT_TRUE(heroes.find(id)) << id;
+
+    const Table gates = shipped("gates");
+    for (const auto& [chapter, fewest] : {std::pair(5, 2), std::pair(10, 3)})
+        EXPECT_GE(gates.rows(FBData::GetGateId(chapter, 1)).size(), std::size_t(fewest)) << chapter;
+    constexpr std::int64_t aMinute = 60;
+    for (const Table::Entry& gate : gates.entries())
+        for (const Row& row : gate.rows)
+            for (const char* period : {"gate_lock_time", "box_first_time", "box_other_time"})
+                EXPECT_TRUE(gate.id >= FBData::GetGateId(4, 1) || row.integer(period) < aMinute) << gate.key;
+
+    const Table levels = shipped("hero_level");
+    const auto growth = levelRows(levels, 1);
+    ASSERT_EQ(growth.size(), 180U);
+    for (const auto& [level, row] : growth)
+        EXPECT_EQ(std::pair(row.integer("#wise_show"), row.integer("#lv_show")),
+            std::pair((level - 1) / 30, (level - 1) % 30 + 1))
+            << level;
+    const auto strengthening = levelRows(levels, 2);
+    EXPECT_TRUE(strengthening.size() == 31 && strengthening.rbegin()->first == 30);
+    for (const auto& [level, row] : strengthening) {
+        const std::int64_t chance = row.integer("probility");
+        EXPECT_TRUE(chance > 0 && chance <= 10000 && chance % 100 == 0) << level;
+    }
+    const auto awakening = levelRows(levels, 3);
+    EXPECT_TRUE(awakening.size() == 6 && awakening.rbegin()->first == 5);
+
+    const Table items = shipped("props");
+    for (const Table::Entry& item : items.entries())
+        EXPECT_TRUE(item.id > 0 && item.id < 10000) << item.key;
+
+    const Table constants = shipped("gameConfig");
+    std::map<std::string, Row> named;
+    for (const Table::Entry& entry : constants.entries())
+        named[entry.row().text("key")] = entry.row();
+    for (const char* key : {"Team_Hero_Call_Gold", "Team_Hero_Call_Diamonds", "Max_Hero_Count", "Team_Hero_Call_Time",
+             "Team_Hero_fire_White_Piece", "Team_Hero_fire_Green_Piece", "Team_Hero_fire_Blue_Piece",
+             "Team_Hero_fire_Violet_Piece", "Team_Hero_fire_Golden_Piece", "Team_Hero_fire_GoldenFlash_Piece",
+             "Explore_BuJiAddTime", "Sign_Total_Gift_1_Drop", "Sign_Total_Gift_2_Drop", "Sign_Total_Gift_3_Drop",
+             "Sign_Total_Gift_4_Drop", "Sign_Total_Gift_5_Drop"})
+        EXPECT_TRUE(named[key].number("value")) << key;
+    std::int64_t slots = 0;
+    for (int chapter = 1; chapter <= FBData::maxChapterNum; ++chapter) {
+        const std::int64_t next = named[fill("Hero_Count_{1}", FBData::GetChapterIdRPC2(chapter))].integer("value");
+        EXPECT_TRUE(next >= slots && next <= 25) << chapter;
+        slots = next;
     }
 }
 

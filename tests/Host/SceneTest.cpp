@@ -170,6 +170,25 @@ TEST_F(SceneTest, AHandlerMayDestroyItsOwnObject)
     EXPECT_EQ(scene.uiRoot()->childCount(), 0);
 }
 
+TEST_F(SceneTest, AHandlerMayMoveItsOwnObjectAndItsOtherTriggersStillHearTheTap)
+{
+    const Ref<Node> home = show(R"(<Node><Collider name="Button" w="99" h="99"/></Node>)");
+    const Ref<Node> elsewhere = show("<Node/>");
+    elsewhere->setPosition({200, 0});
+    const Ref<Node> button = home->child("Button");
+    button->get<Collider>()->setClick(button.owned([&] {
+        heard.push_back(button->parent() == home ? "away" : "home");
+        button->hangUnder(button->parent() == home ? elsewhere : home);
+    }));
+    record(button, EventConst::onRelease, "released");
+
+    touch({});
+    touch({});
+    touch({200, 0});
+    EXPECT_THAT(heard, ElementsAre("released", "away", "released", "home"));
+    EXPECT_EQ(button->parent(), home);
+}
+
 TEST_F(SceneTest, APressedObjectGetsItsReleaseBeforeItGoes)
 {
     const Ref<Node> root = show(R"(<Node><Collider name="Icon" w="99" h="99"/></Node>)");

@@ -1,7 +1,9 @@
 #include "Game/Common/UI/ViewManager.h"
 #include "Game/Common/ModuleManager.h"
+#include "Game/Common/Network/Network.h"
 #include "Game/Common/UI/Controler.h"
 #include "Host/Scene/Panel.h"
+#include "Records/Default.pb.h"
 #include "support/Journey.h"
 
 namespace annals {
@@ -109,6 +111,43 @@ TEST_F(Views, ClosingAllSparesTheTopViewsUnlessForcedAndOnlyHidesTheOverlay)
 
     open(MAIN);
     EXPECT_TRUE(overlay->activeSelf());
+}
+
+/// The treasure screen, with a controller that notes each step of its life and asks the server as it is made.
+class NotingView final : public BaseView {
+public:
+    using BaseView::BaseView;
+};
+
+class NotingControler final : public ModuleControler<NotingView> {
+public:
+    using ModuleControler::ModuleControler;
+    static constexpr auto module = TR;
+
+    void Start() override
+    {
+        ModuleControler::Start();
+        steps.push_back("start");
+    }
+
+    std::vector<std::string> steps;
+
+private:
+    void initListener() override
+    {
+        steps.push_back("create");
+        client.network.SendMoData<DefaultData>(
+            ServerID::SysDateSyn, {}, whileOpen([this](const DefaultData&) { steps.push_back("reply"); }));
+    }
+};
+
+TEST_F(Views, AScreenStartsAfterItsOpenCallbackAndBeforeTheReplyToWhatItAskedAtItsCreation)
+{
+    std::vector<std::string>& steps = client().moduleManager.AddCtrl<NotingControler>().steps;
+    views().openView(TR, false, owned([&steps] { steps.push_back("opened"); }));
+    EXPECT_THAT(steps, IsEmpty()) << "a load ends on a later frame";
+    wait(0.5);
+    EXPECT_THAT(steps, ElementsAre("create", "opened", "start", "reply"));
 }
 
 class EveryModule : public Journey, public testing::WithParamInterface<int> {};

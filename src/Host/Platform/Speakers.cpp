@@ -65,7 +65,10 @@ Speakers::Speakers()
     // Without a sound card only a sound server can help, and probing for cards would fill the console with errors.
     if (std::error_code ignored; !std::filesystem::exists("/dev/snd", ignored))
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "pulseaudio", SDL_HINT_DEFAULT);
-    opener_ = std::jthread([this] { open(); });
+    opener_ = std::jthread([this] {
+        open();
+        SDL_TLSCleanup(); // SDL keeps its error text per thread, and this thread is not one of its own
+    });
 }
 
 Speakers::~Speakers() = default;
