@@ -1,3 +1,6 @@
+#include "Game/Common/Data/PlayerData.h"
+#include "Game/Common/Data/TeamData.h"
+#include "Game/Common/Tools/LogicUtil.h"
 #include "Game/Login/Logic/Access.h"
 #include "Host/Services/DeviceIdentity.h"
 #include "Journeys/LoginJourney.h"
@@ -108,6 +111,30 @@ TEST_F(Login, ARefusedRecordDoesNotEnterTheGame)
 
     tap("BoardLost(Clone)/Panel/BtnOK");
     waitFor(ModuleName::MAIN);
+}
+
+TEST_F(Login, TheResidentOverlayShowsTheAccountThatLoggedInLast)
+{
+    const std::string overlay = "ComMain(Clone)/";
+    const std::string gems = overlay + "Top/Panel/Grid/gemNum", power = overlay + "Top/Panel/Grid/powerNum";
+    const std::string broadcast = overlay + "Bottom/Panel1/ScrollView/Grid/message1";
+    play();
+    TeamLoadData other = client().playerData.playerData();
+    other.mutable_team()->mutable_teammoney()->set_diamonds(7);
+    other.mutable_team()->mutable_teamability()->set_power(other.team().teamability().power() + 5'000'000);
+    other.mutable_gamesource()->set_notice("新的主公，新的篇章。");
+    const std::string powerBefore = text(power);
+
+    logOut();
+    waitFor(ModuleName::LOGIN);
+    reachServerChoice();
+    answer(ServerID::PlayerFB, other);
+    tap(enterButton);
+    waitFor(ModuleName::COM);
+    EXPECT_EQ(text(gems), "7");
+    EXPECT_EQ(text(power), LogicUtil::getShowNum(client().teamData.GetPower()));
+    EXPECT_NE(text(power), powerBefore);
+    EXPECT_EQ(text(broadcast), "新的主公，新的篇章。");
 }
 
 TEST_F(Publisher, AFailedLoginStaysOnTheTitleScreen)
