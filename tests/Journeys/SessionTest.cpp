@@ -167,8 +167,9 @@ TEST_F(Waiting, ASilenceThatBeginsAsTheOverlayClosesStillTimesOut)
 
 TEST_F(Console, ClearsTheCacheAndLogsInATestAccount)
 {
+    options.open = ModuleName::GM;
     play(Preset::Veteran, {"debugAccountIds=71,72,73", "debugSignature=signed"});
-    open(ModuleName::GM);
+    waitFor(ModuleName::GM);
     tap("GMMain(Clone)/Centent/btn_clear");
     EXPECT_EQ(message(), "");
     tap("GMMain(Clone)/Centent/72");
