@@ -332,8 +332,6 @@ def study(rng):
         paving(rng, 880, "#6e4a2c", "#3a2616", "#160e08"),
         mirrored(WIDTH, shelves(rng)),
         hazed(WOOD[2], 0.35, beam(210, 44)),
-        rect(210, 284, 220, 66, shaded(("#33261f", "#17110f")), GOLD, 4, r=4),
-        [inscribed(character, 245 + 50 * i, 317, 42) for i, character in enumerate("鉴往知来")],
         place(320, 930, desk),
     ]
 
