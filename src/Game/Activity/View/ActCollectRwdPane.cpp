@@ -21,7 +21,7 @@ namespace {
 /// The i-th mark stands for the i-th of these, whatever the configuration lists.
 constexpr std::array collected{14042, 14043, 14045, 14046};
 constexpr float heroScale = 1.8f;
-constexpr Vec2 markPlace{0, -57};
+constexpr Vec2 markPlace{0, -30}; // on the card's lower edge
 constexpr auto rule = "活动期间集齐西施、王昭君、貂蝉、杨玉环四位英雄，即可领取英雄周瑜。";
 
 std::set<std::int64_t> collectedHeroes(std::string_view source)
