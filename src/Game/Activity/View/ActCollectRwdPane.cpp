@@ -7,7 +7,7 @@
 #include "Game/Common/Const/ConstantNames.h"
 #include "Game/Common/Data/HeroDataProxy.h"
 #include "Game/Common/Network/Network.h"
-#include "Host/Widgets/ScrollView.h"
+#include "Host/Widgets/Grid.h"
 #include "Host/Widgets/Sprite.h"
 #include "Records/Active.pb.h"
 #include "Records/Default.pb.h"
@@ -46,6 +46,7 @@ ActCollectRwdPane::ActCollectRwdPane(Client& client, Ref<Node> pane)
         return;
     const Ref<Node> grid = child("ScrollViewBG/ScrollView/Panel/Grid");
     const Ref<Node> markPattern = grid->child("Situation");
+    // Four heroes fit, so the grid is laid out in place and does not scroll.
     for (const Ref<Node>& hero : showActRewards(client, grid, rows.front().rewards)) {
         hero->setScale(heroScale);
         const Ref<Node> mark = markPattern->clone();
@@ -54,7 +55,6 @@ ActCollectRwdPane::ActCollectRwdPane(Client& client, Ref<Node> pane)
         mark->setActive(true);
         marks_.push_back(mark->require<Sprite>());
     }
-    child("ScrollViewBG/ScrollView")->require<ScrollView>()->resetPosition();
     if (!rows.front().extra.empty())
         sprite("Reward")->setSprite(
             client.heroDataProxy.getHeroCfgById(rows.front().extra.front().id).getHeroAtlasName());
