@@ -5,6 +5,8 @@
 #include "Host/Scene/Panel.h"
 #include "Records/Active.pb.h"
 #include "Records/Default.pb.h"
+#include "StandIn/Core/Player.h"
+#include "StandIn/Server.h"
 #include "support/Journey.h"
 
 namespace annals {
@@ -220,6 +222,26 @@ TEST_F(Activity, TheCollectionMarksTheHeroesHeldAndPaysWhenAllAreThere)
     wait(0.1);
     EXPECT_THAT(messages(), ElementsAre("条件尚未达成"));
     EXPECT_TRUE(visible(pane(8) + "BtnObtain"));
+}
+
+TEST_F(Activity, TheCollectionPaysOnceTheFourAreHeld)
+{
+    openEvents();
+    server().run([](standin::World& world) {
+        const standin::Player player = *world.playerNamed("青史客");
+        for (const int heroId : {14042, 14043, 14045, 14046})
+            if (std::ranges::count(player.peekTeam().heros(), heroId, &HeroData::heroid) == 0)
+                player.grantHero(heroId);
+    });
+    openTab(8);
+    EXPECT_THAT(sent(), ElementsAre("Act_Collect_Ety 8"));
+    tap(pane(8) + "BtnObtain");
+    EXPECT_THAT(sent(), ElementsAre("Act_Collect_Get 8Ω0"));
+    wait(0.1);
+    EXPECT_THAT(messages(), Contains("领取成功！"));
+    EXPECT_TRUE(visible(pane(8) + "complete"));
+    const auto& heroes = client().teamData.team().heros();
+    EXPECT_EQ(std::ranges::count(heroes, 15064, &HeroData::heroid), 1);
 }
 
 TEST_F(Activity, AnEventsChangeReloadsTheOpenPaneOrLeavesAnEndedEvent)
