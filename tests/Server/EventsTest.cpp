@@ -137,6 +137,22 @@ TEST_F(Events, AchievementsAreClaimedTierByTier)
     EXPECT_EQ(count(1062) - before, 10);
 }
 
+TEST(NewPlayer, TheTutorialsAchievementOpensWithGateOneFive)
+{
+    TestServer server(Preset::New);
+    WireClient client(server, "甲");
+    EXPECT_EQ(client.refusal(Achievement_Get, 22), Code::ConditionNotMet);
+    client.arrange([](Player player) {
+        for (int gate = 1; gate <= 5; ++gate)
+            Campaign(player).clear(Stage::at(1, gate));
+    });
+    EXPECT_TRUE(client.pushed<TeamStatusData>(NewAchievement).honor());
+    const auto tiers = client.ask<HonorMainData>(Achievement_Ety);
+    EXPECT_EQ(std::ranges::find(tiers.honorlist(), 22, &HonorData::honorid)->status(), 1);
+    EXPECT_EQ(client.refusal(Achievement_Get, 22), accepted);
+    EXPECT_EQ(client.refusal(Achievement_Get, 23), Code::ConditionNotMet);
+}
+
 class SignIn : public testing::Test {
 protected:
     TestServer server{Preset::New};
