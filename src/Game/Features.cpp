@@ -1,11 +1,14 @@
 #include "Game/Features.h"
 
+#include "Game/Achievement/AchievementFeature.h"
+#include "Game/Activity/ActivityFeature.h"
 #include "Game/Com/ComFeature.h"
 #include "Game/GM/GMFeature.h"
 #include "Game/Loading/LoadingFeature.h"
 #include "Game/Login/LoginFeature.h"
 #include "Game/Main/MainFeature.h"
 #include "Game/Setting/SettingFeature.h"
+#include "Game/SignIn/SignInFeature.h"
 #include "Game/Treasure/TreasureFeature.h"
 
 namespace annals {
@@ -16,6 +19,9 @@ void installFeatures(Client& client)
     installMain(client);
     installSetting(client);
     installTreasure(client);
+    installActivity(client);
+    installAchievement(client);
+    installSignIn(client);
     installLogin(client);
     installLoading(client);
     installGM(client);

@@ -16,6 +16,9 @@ void installFeatures(Registry& registry)
     INSTALL(GuildMembers);
     INSTALL(GuildHall);
     INSTALL(GuildBots);
+    INSTALL(Events);
+    INSTALL(Achievements);
+    INSTALL(SignIn);
 }
 
 } // namespace annals::standin

@@ -9,7 +9,8 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 
 HERE = Path(__file__).resolve().parent
-CONFIGS = HERE.parents[1] / "assets" / "Configs"
+ASSETS = HERE.parents[1] / "assets"
+CONFIGS = ASSETS / "Configs"
 
 
 def _compact(value):
@@ -28,11 +29,14 @@ def _text(table):
 
 
 def main():
-    """Every module of this folder that has a `tables()` gives a mapping of table name to table."""
+    """Every module of this folder that has a `tables()` gives a mapping of table name to table. A name with a folder
+    ("StandIn/Events") is a path below the assets, as the stand-in reads it."""
     for source in sorted(HERE.glob("*.py")):
         tables = getattr(importlib.import_module(source.stem), "tables", dict)
         for name, table in tables().items():
-            (CONFIGS / f"{name}.json").write_text(_text(table), encoding="utf-8")
+            file = (ASSETS if "/" in name else CONFIGS) / f"{name}.json"
+            file.parent.mkdir(parents=True, exist_ok=True)
+            file.write_text(_text(table), encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -31,6 +31,7 @@ enum class Deed {
     GuildDonation,
     HuntJoined,
     DiamondsBought,
+    MineBossDefeated, ///< a monster of the exploration map's mines
 };
 
 } // namespace annals::standin
