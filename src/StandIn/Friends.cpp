@@ -80,7 +80,7 @@ FriendMainData listFriends(Player player)
         row.set_friendteamid(id);
         row.set_friendname(other.name());
         row.set_logo(other.logo());
-        row.set_isoline(other.isOnline());
+        row.set_isoline(other.isBot() ? other.id() % 3 == 0 : other.isOnline()); // some bots keep the game open
         row.set_giftstatus(contains(state.greeted(), id) ? 1 : 0);
     }
     return reply;
