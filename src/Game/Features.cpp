@@ -2,6 +2,7 @@
 
 #include "Game/Com/ComFeature.h"
 #include "Game/Friend/FriendFeature.h"
+#include "Game/Mail/MailFeature.h"
 #include "Game/GM/GMFeature.h"
 #include "Game/Loading/LoadingFeature.h"
 #include "Game/Login/LoginFeature.h"
@@ -18,6 +19,7 @@ void installFeatures(Client& client)
     installSetting(client);
     installTreasure(client);
     installFriend(client);
+    installMail(client);
     installLogin(client);
     installLoading(client);
     installGM(client);
