@@ -1,5 +1,6 @@
 #include "Game/Features.h"
 
+#include "Game/Arena/ArenaFeature.h"
 #include "Game/Com/ComFeature.h"
 #include "Game/Friend/FriendFeature.h"
 #include "Game/Mail/MailFeature.h"
@@ -7,8 +8,10 @@
 #include "Game/Loading/LoadingFeature.h"
 #include "Game/Login/LoginFeature.h"
 #include "Game/Main/MainFeature.h"
+#include "Game/PVP/PVPFeature.h"
 #include "Game/Setting/SettingFeature.h"
 #include "Game/Treasure/TreasureFeature.h"
+#include "Game/WorldBattle/WorldBattleFeature.h"
 
 namespace annals {
 
@@ -20,6 +23,9 @@ void installFeatures(Client& client)
     installTreasure(client);
     installFriend(client);
     installMail(client);
+    installPVP(client);
+    installArena(client);
+    installWorldBattle(client);
     installLogin(client);
     installLoading(client);
     installGM(client);

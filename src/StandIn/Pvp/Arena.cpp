@@ -2,8 +2,11 @@
 
 #include "Records/Arena.pb.h"
 #include "Records/Shop.pb.h"
+#include "StandIn/Core/Mailbox.h"
 #include "StandIn/Feature.h"
 #include "StandIn/Pvp/Pvp.h"
+
+#include <fmt/format.h>
 
 namespace annals::standin {
 namespace {
@@ -16,6 +19,8 @@ constexpr std::int64_t winnersFragments = 20;
 // Rivals this many places above, times a stretch that grows down the ladder.
 constexpr int rivalSteps[] = {1, 2, 4, 7, 11};
 constexpr int rivalsNearTheTop = 6;
+constexpr std::int64_t payoutHour = 21;
+constexpr double secondsBetweenPayoutChecks = 60;
 
 struct Offer {
     int quality;
@@ -172,6 +177,23 @@ void setUpLadder(World& world)
         ranks.Add(bot.id());
 }
 
+/// At nine in the evening every person on the ladder gets the day's reward of his rank by mail.
+void payRanks(World& world)
+{
+    ArenaLadder& ladder = ladderOf(world);
+    const std::int64_t today = world.today();
+    if (ladder.paidday() == today || world.now() < world.startOfDay(today) + payoutHour * 3600 * World::second)
+        return;
+    ladder.set_paidday(today);
+    for (int rank = 1; rank <= ladder.ranks_size(); ++rank) {
+        const Player player = playerAt(world, rank);
+        if (player.isBot())
+            continue;
+        deliver(player, {.title = "竞技场排名奖励", .text = fmt::format("今日竞技场结算，主公位列第{}名，奖励已随信附上。", rank),
+            .attachments = {{fragments, honorOfRank(rank)}}});
+    }
+}
+
 } // namespace
 
 int arenaRankOf(Player player)
@@ -201,7 +223,10 @@ void installArena(Registry& registry)
     registry.serve(ServerID::ArenaRank, showRanking);
     registry.serve(ServerID::ShopPkEty, showShop);
     registry.serve(ServerID::ShopPkBuy, buyHero);
-    registry.onStart(setUpLadder);
+    registry.onStart([](World& world) {
+        setUpLadder(world);
+        world.every(secondsBetweenPayoutChecks, [&world] { payRanks(world); });
+    });
 }
 
 } // namespace annals::standin
