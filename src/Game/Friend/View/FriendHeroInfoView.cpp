@@ -63,7 +63,8 @@ void FriendHeroInfoView::placeCard(const Ref<Node>& card, int index)
     card->setSiblingIndex(grid_->childCount() - 1); // drawn over its shadow
     card->setPosition(place);
     card->setScale({cardScale, cardScale});
-    card->child("BG")->setActive(false);
+    if (const Ref<Node> background = card->find("BG"))
+        background->setActive(false);
     for (const Ref<Collider>& collider : card->getInChildren<Collider>(true))
         collider->setEnabled(false);
 }
