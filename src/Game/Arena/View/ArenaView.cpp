@@ -58,6 +58,7 @@ void ArenaView::initData(const ArenaMainData& data)
         if (rival.teamid() == client.playerData.GetRoleTeamId())
             continue;
         const Ref<Node> row = instantiate("UI/BarHeroFight", grid_);
+        row->setName(fmt::format("Rival{}", position));
         client.viewUtil.addDragScrollView(row);
         row->child("HeroName")->require<Label>()->setText(rival.teamname());
         row->child("FightValue")->require<Label>()->setText(rival.ability().power());

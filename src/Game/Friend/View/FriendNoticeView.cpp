@@ -4,7 +4,7 @@
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Network/Network.h"
 #include "Game/Common/UI/BaseHero.h"
-#include "Game/Friend/View/RowName.h"
+#include "Game/Common/UI/RowName.h"
 #include "Records/Default.pb.h"
 #include "Host/Widgets/Grid.h"
 #include "Host/Widgets/Label.h"

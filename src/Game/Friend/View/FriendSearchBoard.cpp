@@ -5,6 +5,7 @@
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Network/Network.h"
 #include "Game/Common/UI/BaseHero.h"
+#include "Game/Common/UI/RowName.h"
 #include "Game/Friend/Logic/FriendControler.h"
 #include "Records/Default.pb.h"
 #include "Host/Widgets/Button.h"
@@ -61,6 +62,7 @@ bool FriendSearchBoard::addRow(const SeachFriendData& record)
     if (record.friendname().empty() || sameIgnoringCase(record.friendname(), client.teamData.GetRoleName()))
         return false;
     const Ref<Node> row = instantiate("UI/BarFriendSearch", grid_);
+    row->setName(rowName(record.friendname()));
     createHeroPortrait(client, record.friendlogo(), row->child("Head"));
     row->child("Name")->require<Label>()->setText(record.friendname());
     row->child("FightValue")->require<Label>()->setText(record.power());

@@ -7,7 +7,7 @@
 #include "Game/Friend/Logic/FriendControler.h"
 #include "Game/Friend/View/FriendHeroInfoView.h"
 #include "Game/Friend/View/FriendSearchBoard.h"
-#include "Game/Friend/View/RowName.h"
+#include "Game/Common/UI/RowName.h"
 #include "Records/Default.pb.h"
 #include "Host/Widgets/Button.h"
 #include "Host/Widgets/Grid.h"

@@ -1,6 +1,7 @@
 #include "Game/Mail/View/FriendChooser.h"
 
 #include "Game/Common/UI/BaseHero.h"
+#include "Game/Common/UI/RowName.h"
 #include "Host/Widgets/Button.h"
 #include "Host/Widgets/Grid.h"
 #include "Host/Widgets/Label.h"
@@ -40,6 +41,7 @@ FriendChooser::FriendChooser(Client& client, Ref<Node> chooser, const FriendMain
 void FriendChooser::addRow(const FriendData& record)
 {
     const Ref<Node> row = instantiate("UI/BarFriendChoose", grid_);
+    row->setName(rowName(record.friendname()));
     createHeroPortrait(client, record.logo(), row->child("Head"));
     row->child("FightValue")->require<Label>()->setText("0");
     row->child("Name")->require<Label>()->setText(record.friendname());

@@ -66,6 +66,7 @@ void WorldBattleView::initData(const FunzionMainData& data)
         if (opponent.ByteSizeLong() == 0 || opponent.teamid() == client.playerData.GetRoleTeamId())
             continue;
         const Ref<Node> row = instantiate("UI/BarHeroWorldFight", grid_);
+        row->setName(fmt::format("Opponent{}", position));
         const Ref<Node> button = row->child("Btn");
         if (opponent.status() == beaten)
             EnableButton(button, ButtonState::Disabled, false);
