@@ -56,14 +56,18 @@ void sendMail(Player sender, std::int64_t receiverId, const std::string& text)
 /// A gift to claim, one claimed already, a notice and a word from a bot.
 void fillMailbox(Player veteran)
 {
-    deliver(veteran, {.title = "竞技场排名奖励", .text = "昨日竞技场结算完毕，奖励已随信附上。",
-        .attachments = parseGoods("1061:300")});
+    deliver(veteran,
+        {.title = "竞技场排名奖励",
+            .text = "昨日竞技场结算完毕，奖励已随信附上。",
+            .attachments = parseGoods("1061:300")});
     veteran.state<MailboxState>().mutable_mails()->rbegin()->set_status(static_cast<int>(MailStatus::Claimed));
     deliver(veteran, {.title = "维护公告", .text = "今晚二十三时停机维护一小时，届时无法登录。"});
     const Player bot = veteran.world().bots().at(10);
     deliver(veteran, {.sender = bot.id(), .title = bot.name(), .text = "明日一同去打竞技场吧！"});
-    deliver(veteran, {.title = "开服礼包", .text = "感谢主公一路相随，奉上薄礼一份，请查收。",
-        .attachments = parseGoods("1003:500,1061:200,1062:100,11001:1")});
+    deliver(veteran,
+        {.title = "开服礼包",
+            .text = "感谢主公一路相随，奉上薄礼一份，请查收。",
+            .attachments = parseGoods("1003:500,1061:200,1062:100,11001:1")});
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Network/Network.h"
+#include "Host/Widgets/Label.h"
 #include "Records/Default.pb.h"
 #include "Records/Friend.pb.h"
 #include "Records/Team.pb.h"
-#include "Host/Widgets/Label.h"
 #include "support/Journey.h"
 
 namespace annals {
@@ -83,6 +83,30 @@ TEST_F(Friends, RequestsAreAgreedRefusedAndAnsweredTogether)
     wait(0.1);
     EXPECT_FALSE(isOpen(ModuleName::FriendNotice));
     EXPECT_EQ(text(friends + "Top/Panel/FriendAmounts"), "8/20");
+}
+
+TEST_F(Friends, NoRequestsLeaveTheDotAndEachOpeningStartsAfresh)
+{
+    openFriends();
+    const std::string button = friends + "Top/Panel/BtnNotice";
+    answer(ServerID::FriendNotice, FriendNotifyMainData());
+    tap(button);
+    wait(0.1);
+    EXPECT_EQ(rowCount(noticeGrid), 0);
+    EXPECT_TRUE(client().playerData.status().friend_());
+    tap(notice + "BtnBack");
+    wait(0.1);
+
+    tap(button);
+    wait(0.1);
+    EXPECT_EQ(rowCount(noticeGrid), 3);
+    EXPECT_FALSE(client().playerData.status().friend_());
+    tap(notice + "BtnBack");
+    wait(0.1);
+    answer(ServerID::FriendNotice, FriendNotifyMainData());
+    tap(button);
+    wait(0.1);
+    EXPECT_EQ(rowCount(noticeGrid), 0);
 }
 
 TEST_F(Friends, OnlyTwentyNamedRequestsShowAndAFullListKeepsItsRow)

@@ -30,8 +30,14 @@ struct Offer {
 };
 
 constexpr Offer offers[] = {
-    {4, 0, 600, 200}, {4, 3, 600, 200}, {4, 6, 800, 260}, {4, 9, 800, 260},
-    {5, 0, 1500, 500}, {5, 2, 1500, 500}, {5, 4, 2000, 680}, {6, 0, 3600, 1200},
+    {4, 0, 600, 200},
+    {4, 3, 600, 200},
+    {4, 6, 800, 260},
+    {4, 9, 800, 260},
+    {5, 0, 1500, 500},
+    {5, 2, 1500, 500},
+    {5, 4, 2000, 680},
+    {6, 0, 3600, 1200},
 };
 
 ArenaLadder& ladderOf(World& world)
@@ -189,8 +195,10 @@ void payRanks(World& world)
         const Player player = playerAt(world, rank);
         if (player.isBot())
             continue;
-        deliver(player, {.title = "竞技场排名奖励", .text = fmt::format("今日竞技场结算，主公位列第{}名，奖励已随信附上。", rank),
-            .attachments = {{fragments, honorOfRank(rank)}}});
+        deliver(player,
+            {.title = "竞技场排名奖励",
+                .text = fmt::format("今日竞技场结算，主公位列第{}名，奖励已随信附上。", rank),
+                .attachments = {{fragments, honorOfRank(rank)}}});
     }
 }
 

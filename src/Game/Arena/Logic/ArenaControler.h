@@ -11,6 +11,13 @@ public:
     using ModuleControler::ModuleControler;
     static constexpr auto module = ModuleName::AR;
 
+    /// Each opening starts from nothing.
+    void OnDestroy() override
+    {
+        ModuleControler::OnDestroy();
+        data.reset();
+    }
+
     void request()
     {
         client.network.SendMoData<ArenaMainData>(

@@ -40,7 +40,9 @@ void ArenaView::initData(const ArenaMainData& data)
     if (data.ByteSizeLong() == 0 || filled_)
         return;
     filled_ = true;
-    info_->child("FightValue")->require<Label>()->setText(LogicUtil::getShowNum(static_cast<double>(client.teamData.GetPower())));
+    info_->child("FightValue")
+        ->require<Label>()
+        ->setText(LogicUtil::getShowNum(static_cast<double>(client.teamData.GetPower())));
     myArena_ = data.myarena();
     fightList_.assign(data.fightlist().begin(), data.fightlist().end());
     if (fightList_.empty())
@@ -73,8 +75,9 @@ void ArenaView::challenge(int position)
 {
     if (arTime_.seconds() > 0)
         return client.viewUtil.showMsg("挑战冷却时间未结束");
-    client.network.SendMoData<ArenaMainData>(ServerID::Arena, {},
-        whileOpen([this](const ArenaMainData& reply) { arTime_.set(static_cast<double>(reply.myarena().locktime())); }));
+    client.network.SendMoData<ArenaMainData>(ServerID::Arena, {}, whileOpen([this](const ArenaMainData& reply) {
+        arTime_.set(static_cast<double>(reply.myarena().locktime()));
+    }));
     if (lastChallengeTimes_ <= 0)
         return client.viewUtil.showMsg("挑战次数不足");
     const ArenaFightData& rival = fightList_.at(position);

@@ -1,8 +1,8 @@
 #include "Game/Common/UI/ComShopPane.h"
 
 #include "Game/Common/Data/PropDataProxy.h"
-#include "Game/Common/UI/ComShopHeroRow.h"
 #include "Game/Common/Network/Network.h"
+#include "Game/Common/UI/ComShopHeroRow.h"
 #include "Host/Widgets/Label.h"
 #include "Records/Shop.pb.h"
 

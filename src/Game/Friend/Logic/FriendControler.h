@@ -10,6 +10,13 @@ public:
     using ModuleControler::ModuleControler;
     static constexpr auto module = ModuleName::Friend;
 
+    /// Each opening starts from nothing.
+    void OnDestroy() override
+    {
+        ModuleControler::OnDestroy();
+        data.reset();
+    }
+
     /// Asks for the friend list, which fills the screen again.
     void request();
 };

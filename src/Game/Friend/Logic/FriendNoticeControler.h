@@ -11,6 +11,13 @@ public:
     using ModuleControler::ModuleControler;
     static constexpr auto module = ModuleName::FriendNotice;
 
+    /// Each opening starts from nothing.
+    void OnDestroy() override
+    {
+        ModuleControler::OnDestroy();
+        data.reset();
+    }
+
 private:
     void initListener() override
     {

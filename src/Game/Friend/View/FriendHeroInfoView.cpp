@@ -56,7 +56,8 @@ void FriendHeroInfoView::placeCard(const Ref<Node>& card, int index)
 {
     const int row = index / cardsARow;
     const float rowStart = row % 2 == 1 ? shiftedRowStart : firstCard.x;
-    const Vec2 place{rowStart + cardStep * static_cast<float>(index % cardsARow), firstCard.y - cardStep * static_cast<float>(row)};
+    const Vec2 place{
+        rowStart + cardStep * static_cast<float>(index % cardsARow), firstCard.y - cardStep * static_cast<float>(row)};
 
     const Ref<Node> shadow = cloneBeside(grid_->child("Shadow"));
     shadow->setPosition(place + shadowPlace);

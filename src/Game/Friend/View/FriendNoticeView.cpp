@@ -5,10 +5,10 @@
 #include "Game/Common/Network/Network.h"
 #include "Game/Common/UI/BaseHero.h"
 #include "Game/Common/UI/RowName.h"
-#include "Records/Default.pb.h"
 #include "Host/Widgets/Grid.h"
 #include "Host/Widgets/Label.h"
 #include "Host/Widgets/ScrollView.h"
+#include "Records/Default.pb.h"
 
 namespace annals {
 namespace {

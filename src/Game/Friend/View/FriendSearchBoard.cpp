@@ -7,12 +7,12 @@
 #include "Game/Common/UI/BaseHero.h"
 #include "Game/Common/UI/RowName.h"
 #include "Game/Friend/Logic/FriendControler.h"
-#include "Records/Default.pb.h"
 #include "Host/Widgets/Button.h"
 #include "Host/Widgets/Grid.h"
 #include "Host/Widgets/Label.h"
 #include "Host/Widgets/ScrollView.h"
 #include "Host/Widgets/TextInput.h"
+#include "Records/Default.pb.h"
 
 namespace annals {
 namespace {
@@ -33,8 +33,8 @@ FriendSearchBoard::FriendSearchBoard(Client& client, Ref<Node> board)
     onClick("BtnBack", [this] { close(); });
     onClick("BtnSearch", [this] { search(); });
     onClick("BtnChange", [this, &client] {
-        client.network.SendMoData<SeachFriendMainData>(ServerID::FriendChange, {},
-            whileOpen([this](const SeachFriendMainData& reply) { fill(reply.friends()); }));
+        client.network.SendMoData<SeachFriendMainData>(
+            ServerID::FriendChange, {}, whileOpen([this](const SeachFriendMainData& reply) { fill(reply.friends()); }));
     });
     client.network.SendMoData<SeachFriendMainData>(
         ServerID::FriendSearchList, {}, whileOpen([this](const SeachFriendMainData& reply) {

@@ -4,15 +4,15 @@
 #include "Game/Common/Hooks.h"
 #include "Game/Common/Network/Network.h"
 #include "Game/Common/UI/BaseHero.h"
+#include "Game/Common/UI/RowName.h"
 #include "Game/Friend/Logic/FriendControler.h"
 #include "Game/Friend/View/FriendHeroInfoView.h"
 #include "Game/Friend/View/FriendSearchBoard.h"
-#include "Game/Common/UI/RowName.h"
-#include "Records/Default.pb.h"
 #include "Host/Widgets/Button.h"
 #include "Host/Widgets/Grid.h"
 #include "Host/Widgets/Label.h"
 #include "Host/Widgets/ScrollView.h"
+#include "Records/Default.pb.h"
 
 namespace annals {
 namespace {
@@ -34,9 +34,11 @@ void FriendView::initPanel()
     onClick(bottom_->child("BtnBack"), [this] { client.viewUtil.openView(ModuleName::MAIN); });
     onClick(top_->child("BtnNotice"), [this] { client.viewUtil.openView(ModuleName::FriendNotice, true); });
     onClick(top_->child("BtnShop"), [this] { openShop(); });
-    onClick(bottom_->child("BtnSearch"), [this] { BindScript<FriendSearchBoard>(client, instantiate("UI/FriendSearch", gameObject)); });
+    onClick(bottom_->child("BtnSearch"),
+        [this] { BindScript<FriendSearchBoard>(client, instantiate("UI/FriendSearch", gameObject)); });
     onClick(deleteButton_, [this] { updateInfo(!isDeleting_); });
-    onClick(list_, [this] { chosen_.reset(); }, ClickSound::Silent);
+    onClick(
+        list_, [this] { chosen_.reset(); }, ClickSound::Silent);
     updateInfo(false);
 }
 
@@ -87,7 +89,8 @@ void FriendView::addRow(const FriendData& record)
     online->setColor(record.isoline() ? onlineColor : offlineColor);
     node->child("SelectedFG")->setActive(false);
 
-    onClick(node, [this, teamId] { chosen_ = teamId; }, ClickSound::Silent);
+    onClick(
+        node, [this, teamId] { chosen_ = teamId; }, ClickSound::Silent);
     onClick(node->child("BtnFight"), [this, teamId] { client.network.SendMoData(ServerID::FriendFight, {teamId}); });
     onClick(node->child("BtnHello"), [this, teamId] { tapHello(teamId); });
 }
@@ -187,9 +190,8 @@ void FriendView::openTeam(std::int64_t teamId)
 
 void FriendView::openShop()
 {
-    client.viewUtil.gotoView(ModuleName::SHOP, false, client.owned([&client = client] {
-        client.hooks.showSellProps(shopFriendshipTab);
-    }));
+    client.viewUtil.gotoView(
+        ModuleName::SHOP, false, client.owned([&client = client] { client.hooks.showSellProps(shopFriendshipTab); }));
 }
 
 } // namespace annals

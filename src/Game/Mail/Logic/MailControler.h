@@ -10,6 +10,13 @@ public:
     using ModuleControler::ModuleControler;
     static constexpr auto module = ModuleName::MAIL;
 
+    /// Each opening starts from nothing.
+    void OnDestroy() override
+    {
+        ModuleControler::OnDestroy();
+        data.reset();
+    }
+
     void Start() override;
 
     bool isRead(std::int64_t mailId) const;

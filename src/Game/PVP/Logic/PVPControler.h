@@ -14,6 +14,13 @@ public:
     /// The arena's challenges a day.
     static constexpr int getMaxChallengeTimesAR() { return 10; }
 
+    /// Each opening starts from nothing.
+    void OnDestroy() override
+    {
+        ModuleControler::OnDestroy();
+        data.reset();
+    }
+
     void request()
     {
         client.network.SendMoData<PVPMainData>(

@@ -25,7 +25,8 @@ void PVPView::initPanel()
 
     const Unlocks& gates = client.fbData.OpenData;
     onClick(arena_->child("BarBtn"), [this, &gates] { enter(ModuleName::AR, client.fbData.checkOpen(gates.ThiOpen)); });
-    onClick(brawl_->child("BarBtn"), [this, &gates] { enter(ModuleName::WB, client.fbData.checkOpen(gates.FouthOpen)); });
+    onClick(
+        brawl_->child("BarBtn"), [this, &gates] { enter(ModuleName::WB, client.fbData.checkOpen(gates.FouthOpen)); });
     onClick("Mode/Bottom/Panel/BtnBack", [this] { client.viewUtil.openView(ModuleName::MAIN); });
 }
 
