@@ -15,6 +15,9 @@ constexpr std::int64_t refreshPrice = 100;
 constexpr char winnersPrize[] = "1061:30,1062:10";
 // Extra for the first, fourth and tenth win of a period.
 constexpr std::pair<int, std::string_view> extraPrizes[] = {{1, "1062:20"}, {4, "1062:60"}, {10, "1062:200"}};
+// And for each of the day's first ten wins.
+constexpr int rewardedWinsADay = 10;
+constexpr char dailyPrize[] = "1003:20";
 
 /// Bots from around the player's strength, in a random order.
 void deal(Player player, BrawlState& brawl)
@@ -76,6 +79,9 @@ void challenge(Player player, int index)
     for (const auto& [wins, extra] : extraPrizes)
         if (winsOf(brawl) == wins)
             std::ranges::copy(parseGoods(extra), std::back_inserter(prize));
+    brawl.set_daywins(brawl.daywins() + 1);
+    if (brawl.daywins() <= rewardedWinsADay)
+        std::ranges::copy(parseGoods(dailyPrize), std::back_inserter(prize));
     showBattle(player, battle, prize);
     player.report(Deed::BrawlWin);
 }
@@ -109,6 +115,7 @@ BrawlState& brawlOf(Player player)
     if (brawl.day() != world.today()) {
         brawl.set_day(world.today());
         brawl.set_used(0);
+        brawl.set_daywins(0);
     }
     if (brawl.periodend() <= world.now())
         deal(player, brawl);
