@@ -224,6 +224,30 @@ TEST_F(Friends, AnEmptyListShowsNoDeleteButton)
     EXPECT_FALSE(visible(friends + "Bottom/Panel/BtnDelete"));
 }
 
+TEST_F(Friends, NamesWithSlashesAndPercentsKeepTheirRows)
+{
+    FriendMainData two;
+    for (const char* name : {"甲/乙", "五成%s"}) {
+        FriendData& row = *two.add_friends();
+        row.set_friendteamid(two.friends_size() + 700);
+        row.set_friendname(name);
+        row.set_logo(999); // no such hero: no portrait
+    }
+    answer(ServerID::FriendMain, two);
+    openFriends();
+    const std::string slashed = friendGrid + "/甲\xE2\x88\x95乙";
+    EXPECT_EQ(text(slashed + "/Name"), "甲/乙");
+    EXPECT_EQ(find(slashed + "/Head")->childCount(), 0);
+    tap(friends + "Bottom/Panel/BtnDelete");
+    answer(ServerID::FriendDelete, withCode(0));
+    tap(friendGrid + "/五成%s/BtnHello");
+    EXPECT_EQ(text("CfmPanel(Clone)/MainPanel/text"), "确定删除好友? 五成%s");
+    tap("CfmPanel(Clone)/MainPanel/OkBtn");
+    wait(0.1);
+    EXPECT_FALSE(exists(friendGrid + "/五成%s"));
+    EXPECT_TRUE(exists(slashed));
+}
+
 TEST_F(Friends, AFriendlyFightIsAskedForAndTheBattleIsPushed)
 {
     openFriends();
