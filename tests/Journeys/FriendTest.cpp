@@ -311,6 +311,27 @@ TEST_F(Friends, TheSearchBoardFindsPlayersAndAsksThem)
     EXPECT_EQ(text(friends + "Top/Panel/FriendAmounts"), "7/20");
 }
 
+TEST_F(Friends, ThePlayerIsKnownInAnyLetterCase)
+{
+    client().teamData.team().set_teamname("Ming");
+    SeachFriendMainData offers;
+    for (const char* name : {"mING", "Mingde", ""}) {
+        SeachFriendData& offer = *offers.add_friends();
+        offer.set_friendteamid(offers.friends_size() + 800);
+        offer.set_friendname(name);
+    }
+    answer(ServerID::FriendSearchList, offers);
+    openBoard();
+    ASSERT_EQ(rowCount(boardGrid), 1);
+    EXPECT_EQ(text(row(boardGrid, 0) + "/Name"), "Mingde");
+
+    type(board + "InputSearch", "MING");
+    tap(board + "BtnSearch");
+    EXPECT_THAT(messages(), ElementsAre("不能查找自己"));
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_EQ(rowCount(boardGrid), 1);
+}
+
 TEST_F(Friends, AFriendsTeamShowsItsHeroesInRowsOfFiveAndOutlivesTheScreen)
 {
     openFriends();
