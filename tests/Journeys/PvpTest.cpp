@@ -194,6 +194,17 @@ TEST_F(Pvp, TheRankingOutlivesTheArenaAndTheShopAndRulesClose)
     const std::string shop = "ArenaMain(Clone)/ComShopPane(Clone)/";
     EXPECT_EQ(text(shop + "title"), "兑换奖励");
     EXPECT_EQ(find(shop + "ScrollView/Panel/Grid")->childCount(), 9);
+    const std::string stock = text(shop + "mny/own_suipian");
+    sent();
+    tap(shop + "ScrollView/Panel/Grid/HeroBarBase(Clone)/buyBtn");
+    tap("CfmPanel(Clone)/MainPanel/OkBtn");
+    wait(0.1);
+    EXPECT_THAT(messages(), Contains("购买成功"));
+    EXPECT_THAT(sent(), ElementsAre(testing::MatchesRegex("ShopPkBuy [0-9]+Ω1")));
+    wait(1);
+    EXPECT_EQ(text(shop + "mny/own_suipian"), std::to_string(std::stoi(stock) - 600));
+    touch({0, 0}); // the new hero flies away
+    wait(1);
     tap(shop + "closeBtn");
     EXPECT_FALSE(exists("ArenaMain(Clone)/ComShopPane(Clone)"));
 
