@@ -87,6 +87,19 @@ TEST_F(Mailbox, AMailIsReadAndClaimedOnceAndTheDeviceRemembersIt)
     EXPECT_FALSE(visible(gift + "/NewTips"));
 }
 
+TEST_F(Mailbox, AMailReadButNotClaimedIsMarkedForItsAttachments)
+{
+    tap(gift);
+    tap(backButton);
+    EXPECT_FALSE(visible(gift + "/NewTips"));
+    tap(backButton);
+    open(ModuleName::MAIL);
+    wait(0.1);
+    EXPECT_TRUE(visible(gift + "/NewTips"));
+    EXPECT_EQ(sprite(gift + "/NewTips"), "mailExtra");
+    EXPECT_EQ(sprite(word + "/NewTips"), "greenBiger");
+}
+
 TEST_F(Mailbox, AClaimMarksTheMailClaimedEvenWhenAnotherIsOpenByThen)
 {
     tap(list + "Mail0"); // the reward claimed before

@@ -32,15 +32,18 @@ FriendSearchBoard::FriendSearchBoard(Client& client, Ref<Node> board)
     client.viewUtil.sortLayerOrder(gameObject, LayerName::Dialog);
     onClick("BtnBack", [this] { close(); });
     onClick("BtnSearch", [this] { search(); });
-    onClick("BtnChange", [this, &client] {
-        client.network.SendMoData<SeachFriendMainData>(
-            ServerID::FriendChange, {}, whileOpen([this](const SeachFriendMainData& reply) { fill(reply.friends()); }));
-    });
+    onClick("BtnChange", [this] { dealAgain(); });
     client.network.SendMoData<SeachFriendMainData>(
         ServerID::FriendSearchList, {}, whileOpen([this](const SeachFriendMainData& reply) {
             fill(reply.friends());
             list_->require<ScrollView>()->resetPosition();
         }));
+}
+
+void FriendSearchBoard::dealAgain()
+{
+    client.network.SendMoData<SeachFriendMainData>(
+        ServerID::FriendChange, {}, whileOpen([this](const SeachFriendMainData& reply) { fill(reply.friends()); }));
 }
 
 void FriendSearchBoard::fill(const google::protobuf::RepeatedPtrField<SeachFriendData>& records)

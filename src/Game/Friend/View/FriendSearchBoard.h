@@ -17,6 +17,7 @@ private:
     /// Whether the record got a row.
     bool addRow(const SeachFriendData& record);
     void ask(const Ref<Node>& button, std::int64_t teamId);
+    void dealAgain();
     void search();
     void close();
 
