@@ -5,6 +5,7 @@
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/WordData.h"
 #include "Game/Common/Network/Network.h"
+#include "Game/Common/Tools/SimpleAudio.h"
 #include "Game/Mail/Logic/MailControler.h"
 #include "Game/Mail/View/FriendChooser.h"
 #include "Host/Widgets/Button.h"
@@ -36,8 +37,11 @@ void MailView::initPanel()
     for (const Tab tab : {Tab::List, Tab::Write, Tab::Read}) {
         const Ref<Toggle> toggle = panel_->child(tabName(static_cast<int>(tab)))->require<Toggle>();
         toggle->onChange = whileOpen([this, tab](bool on) {
-            if (on)
-                showPane(tab);
+            if (!on)
+                return;
+            if (!selecting_) // a tap, and not the strip's own choice
+                client.simpleAudio.PlayEffect("tap");
+            showPane(tab);
         });
     }
     panel_->child(tabName(3))->setActive(false);
@@ -155,7 +159,9 @@ void MailView::flipStrip()
 
 void MailView::select(Tab tab)
 {
+    selecting_ = true;
     panel_->child(tabName(static_cast<int>(tab)))->require<Toggle>()->setValue(true);
+    selecting_ = false;
     showPane(tab);
 }
 

@@ -67,6 +67,7 @@ private:
     Ref<TextInput> input_;
 
     bool reading_ = false;
+    bool selecting_ = false;
     Tab selected_ = Tab::List;
     Vec2 firstPlace_;
     MailMainData mails_;
