@@ -3,6 +3,7 @@
 #include "Define/Numbers.h"
 #include "Host/Services/Words.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <fmt/core.h>
@@ -97,6 +98,17 @@ std::string Trim(std::string_view text)
 bool isBlank(std::string_view text)
 {
     return text.find_first_not_of(whiteSpace) == text.npos;
+}
+
+std::string withoutSeparators(std::string_view text)
+{
+    return Replace(text, "\xCE\xA9", "");
+}
+
+bool sameIgnoringCase(std::string_view one, std::string_view other)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::ranges::equal(one, other, {}, lower, lower);
 }
 
 std::string fillWith(std::string_view pattern, std::span<const ValueText> values)

@@ -32,6 +32,10 @@ std::string Replace(std::string_view text, std::string_view what, std::string_vi
 std::string Trim(std::string_view text);
 /// Empty, or only white space.
 bool isBlank(std::string_view text);
+/// Typed text without the "Ω" that would split a request's parameters.
+std::string withoutSeparators(std::string_view text);
+/// Whether two texts are the same when the case of Latin letters is not looked at.
+bool sameIgnoringCase(std::string_view one, std::string_view other);
 
 std::string fillWith(std::string_view pattern, std::span<const ValueText> values);
 std::string formatWith(std::string_view message, std::span<const ValueText> values);

@@ -2,14 +2,19 @@
 
 #include "Game/Achievement/AchievementFeature.h"
 #include "Game/Activity/ActivityFeature.h"
+#include "Game/Arena/ArenaFeature.h"
 #include "Game/Com/ComFeature.h"
+#include "Game/Friend/FriendFeature.h"
 #include "Game/GM/GMFeature.h"
 #include "Game/Loading/LoadingFeature.h"
 #include "Game/Login/LoginFeature.h"
+#include "Game/Mail/MailFeature.h"
 #include "Game/Main/MainFeature.h"
+#include "Game/PVP/PVPFeature.h"
 #include "Game/Setting/SettingFeature.h"
 #include "Game/SignIn/SignInFeature.h"
 #include "Game/Treasure/TreasureFeature.h"
+#include "Game/WorldBattle/WorldBattleFeature.h"
 
 namespace annals {
 
@@ -22,6 +27,11 @@ void installFeatures(Client& client)
     installActivity(client);
     installAchievement(client);
     installSignIn(client);
+    installFriend(client);
+    installMail(client);
+    installPVP(client);
+    installArena(client);
+    installWorldBattle(client);
     installLogin(client);
     installLoading(client);
     installGM(client);

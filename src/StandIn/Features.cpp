@@ -13,6 +13,8 @@ void installFeatures(Registry& registry)
     INSTALL(Basics);
     INSTALL(Friends);
     INSTALL(Mail);
+    INSTALL(Arena);
+    INSTALL(Brawl);
     INSTALL(GuildMembers);
     INSTALL(GuildHall);
     INSTALL(GuildBots);

@@ -30,6 +30,10 @@ struct Hooks {
     /// Gives the hero card the hero to show; with `openProp` its back button reopens the bag.
     Callback<void(std::int64_t heroId, bool openProp)> setHeroProp;
 
+    // Shop.
+    /// Shows a tab of the open shop.
+    Callback<void(int tab)> showSellProps;
+
     // Tutorial.
     Callback<int()> getFinalGuideStep;
     Callback<bool()> isGuideShowing;

@@ -135,6 +135,23 @@ def sprites():
         circle(14, 14, 10, rounded(("#ff9a78", "#ee2a1c", "#9a0f0c"))),
         ellipse(12, 9.5, 4.5, 2.6, WHITE, opacity=0.6),
     )
+    # The markers of the mail list: not yet opened, and opened with something still to claim.
+    yield "greenBiger", Sprite(
+        40,
+        40,
+        circle(20, 20, 18, GOLD, OUTLINE, 1.4),
+        circle(20, 20, 14.5, rounded(("#a6f0c4", "#3f8a6e", "#1d4d3a"))),
+        ellipse(16, 13, 6, 3.4, WHITE, opacity=0.55),
+    )
+    yield "mailExtra", Sprite(
+        40,
+        40,
+        circle(20, 20, 18, GOLD, OUTLINE, 1.4),
+        rect(10, 17, 20, 14, rounded(("#ff9a78", "#c22d20", "#7a120c")), OUTLINE, 1, r=2),
+        rect(8.5, 12.5, 23, 6, rounded(("#ff9a78", "#c22d20", "#7a120c")), OUTLINE, 1, r=2),
+        rect(18, 12.5, 4, 18.5, GILT),
+        path("M20 12.5Q13 4 11 10Q12 13 20 12.5Q27 13 29 10Q27 4 20 12.5Z", GILT, OUTLINE, 0.8),
+    )
     yield "lock", Sprite(
         56,
         56,

@@ -1,5 +1,6 @@
 #include "Game/Common/UI/BaseHero.h"
 
+#include "Game/Common/Config.h"
 #include "Game/Common/Data/HeroDataProxy.h"
 #include "Game/Common/Tools/LogicUtil.h"
 #include "Host/Widgets/Button.h"
@@ -33,6 +34,13 @@ BaseHero::BaseHero(Client& client, Ref<Node> card, std::int64_t heroId)
 Ref<Node> BaseHero::createHero(Client& client, std::string_view name, std::int64_t heroId, const Ref<Node>& parent)
 {
     return BindScript<BaseHero>(client, annals::instantiate(client, name, parent), heroId).gameObject;
+}
+
+Ref<Node> createHeroPortrait(Client& client, std::int64_t heroId, const Ref<Node>& parent)
+{
+    if (!client.config.getHerosData().row(heroId))
+        return {};
+    return BaseHero::createHero(client, "UI/Hero", heroId, parent);
 }
 
 void BaseHero::setData(std::int64_t id)

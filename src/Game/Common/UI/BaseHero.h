@@ -33,6 +33,9 @@ public:
 /// Tells a hero's card from a placeholder.
 bool IsAHero(const Ref<Node>& obj);
 
+/// A "UI/Hero" card of the hero as the last child of a parent; nothing when the heros table lacks the id.
+Ref<Node> createHeroPortrait(Client& client, std::int64_t heroId, const Ref<Node>& parent);
+
 /// Shows a hero on an icon whose children are the sprites "BG" and "Sprite".
 void showHeroIcon(Client& client, const Ref<Node>& icon, std::int64_t heroId);
 

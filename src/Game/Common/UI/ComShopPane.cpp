@@ -1,8 +1,10 @@
 #include "Game/Common/UI/ComShopPane.h"
 
 #include "Game/Common/Data/PropDataProxy.h"
+#include "Game/Common/Network/Network.h"
 #include "Game/Common/UI/ComShopHeroRow.h"
 #include "Host/Widgets/Label.h"
+#include "Records/Shop.pb.h"
 
 namespace annals {
 
@@ -27,6 +29,20 @@ void ComShopPane::showMyMny()
 {
     ownSuipian_->setText(client.propDataProxy.getPropNumByPropId(suipian));
     ownXunzhang_->setText(client.propDataProxy.getPropNumByPropId(xunzhang));
+}
+
+void showPvpShop(Client& client, const Ref<Node>& screen)
+{
+    client.network.SendMoData<PVPShopMainData>(
+        ServerID::ShopPkEty, {}, screen.owned([&client, screen](const PVPShopMainData& reply) {
+            std::vector<HeroOffer> offers;
+            for (const PVPShopData& offer : reply.proplist())
+                offers.push_back({offer.propid(), offer.honor(), offer.medal()});
+            const Ref<Node> pane = instantiate(client, "UI/ComShopPane", screen);
+            client.viewUtil.CreateShadeView()->hangUnder(pane);
+            BindScript<ComShopPane>(client, pane, offers);
+            client.viewUtil.sortLayerOrder(pane, LayerName::Dialog);
+        }));
 }
 
 } // namespace annals

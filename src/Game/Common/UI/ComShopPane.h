@@ -27,4 +27,7 @@ private:
     Ref<Label> ownXunzhang_ = label("mny/own_xunzhang");
 };
 
+/// Asks for the exchange shop of the arena and the brawl, and opens it over a screen with a shade beneath it.
+void showPvpShop(Client& client, const Ref<Node>& screen);
+
 } // namespace annals

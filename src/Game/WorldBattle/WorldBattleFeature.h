@@ -1,0 +1,10 @@
+#pragma once
+
+namespace annals {
+
+class Client;
+
+/// The free-for-all brawl.
+void installWorldBattle(Client& client);
+
+} // namespace annals
