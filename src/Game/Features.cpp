@@ -1,6 +1,7 @@
 #include "Game/Features.h"
 
 #include "Game/Com/ComFeature.h"
+#include "Game/Fight/FightFeature.h"
 #include "Game/GM/GMFeature.h"
 #include "Game/Loading/LoadingFeature.h"
 #include "Game/Login/LoginFeature.h"
@@ -19,6 +20,7 @@ void installFeatures(Client& client)
     installLogin(client);
     installLoading(client);
     installGM(client);
+    installFight(client);
 }
 
 } // namespace annals
