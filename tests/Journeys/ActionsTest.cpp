@@ -1,6 +1,7 @@
 #include "Game/Common/Client.h"
 #include "Game/Common/Config.h"
 #include "Game/Common/Data/ConfigRows.h"
+#include "Game/Fight/Logic/Actor.h"
 #include "Game/Fight/Logic/BaseAction.h"
 #include "Journeys/BattleJourney.h"
 
@@ -164,6 +165,132 @@ TEST_F(Actions, TheBuilderMakesOneMapForEachReportUntilOneCannotBeBuilt)
         keys.push_back(key);
     EXPECT_THAT(keys, ElementsAre("pre01", "71-1-1", "70-2-1", "70-1-2"));
     EXPECT_EQ(fight().getActionManager()->actionMaps()[3].second.at(1)->damage, 12);
+    playToTheEnd();
+}
+
+/// A report of skill "7" by the home team's first three heroes, whose list "70" is given as JSON rows.
+class Shows : public Actions {
+protected:
+    void playList(const std::string& rows, std::int64_t damage = 100, bool dodge = false, std::string heroes = "11001")
+    {
+        const Table skills = Table::parse(
+            fmt::format(R"({{"7": {{"#actionId": "70", "#title": "风卷残云", "hero_id": "{}"}}}})", heroes));
+        const Table actions = Table::parse(fmt::format(R"({{"70": [{}]}})", rows));
+        BattleInfo info;
+        info.homeTeam = {home, "我军", {}, {"50101", "50102", "50103", "50104"}, {"11001", "11001", "11001", "11001"}};
+        info.awayTeam = {away, "敌军", {}, {"50201", "50202"}, {"11001", "11001"}};
+        info.homeTeam.teamAbility.set_power(1000);
+        info.awayTeam.teamAbility.set_power(1000);
+        info.reports.push_back(
+            {1, home, static_cast<double>(damage), 0, "7", dodge, false, {"50101", "50102", "50103"}});
+        fight().startBattle(info, skills, actions);
+        waitUntil([this] { return fight().getActionManager()->curMapIndex() == 2; }, "the report");
+    }
+
+    Ref<Node> word() { return find("FightMain(Clone)/WordObj"); }
+    std::shared_ptr<Actor> figure(TeamSide side, std::string_view id, int row = 0)
+    {
+        return fight().getActorByOnlyId(row ? "7" : "0", side, row, id);
+    }
+};
+
+TEST_F(Shows, AHitTakesItsDamageOffAtOnceAndItsNumberRisesOverTheOtherSide)
+{
+    const char* hit =
+        R"({"indexId": 1, "actionType": 2, "actionExtra": "hit", "actionMasterType": 4, "isGroup": 1, "overTime": "450"})";
+    const struct {
+        std::int64_t damage;
+        bool dodge;
+        std::string shown;
+        std::string life;
+    } cases[] = {
+        {250, false, "-250", "750"}, {-50, false, "-50", "950"}, {0, false, "-0", "1000"}, {0, true, "m", "1000"}};
+    for (const auto& [damage, dodge, shown, life] : cases) {
+        playList(hit, damage, dodge);
+        EXPECT_EQ(text("FightMain(Clone)/Top/Panel/EnemyInfo/hpBar/power"), life);
+        EXPECT_EQ(text("FightMain(Clone)/WordObj/Word"), shown);
+        EXPECT_EQ(word()->position().x, 200);
+        EXPECT_NEAR(word()->position().y, 200, 5);
+        EXPECT_TRUE(figure(TeamSide::Right, "50201")->bodySkeleton->tint().g < 1) << "red";
+        wait(1.2);
+        EXPECT_FALSE(exists("FightMain(Clone)/WordObj"));
+        playToTheEnd();
+        client().viewUtil.closeAllViews();
+        open(ModuleName::FIGHT);
+    }
+}
+
+TEST_F(Shows, AKnockBackGoesToItsAimAndComesHome)
+{
+    playList(R"({"indexId": 1, "actionType": 2, "actionExtra": "hit", "actionMasterType": 4, "isGroup": 1,
+        "aimPositionType": 1, "aimPosition": "-40,0,0", "overTime": "300"})");
+    Actor& struck = *figure(TeamSide::Right, "50201");
+    const Vec2 home = struck.savePos;
+    wait(0.3);
+    // Within a frame's way.
+    EXPECT_NEAR(struck.getPosition().x, home.x - 40, 3);
+    wait(0.3);
+    EXPECT_NEAR(struck.getPosition().x, home.x, 3);
+    playToTheEnd();
+}
+
+TEST_F(Shows, ClonesStandOnTheirSlotsAndLeaveWithAFadeIn)
+{
+    const auto slots = GeneratePositions(client(), 2, TeamSide::Left, 3);
+    for (const int slot : {0, 2}) {
+        playList(
+            fmt::format(R"({{"indexId": 1, "actionType": 5, "actionExtra": "1", "actionMasterType": 1, "isGroup": 1,
+            "isClone": 1, "startPositionType": 3, "startPosition": "2,{},0", "overTime": "0"}},
+            {{"indexId": 2, "actionType": 5, "actionExtra": "2", "actionMasterType": 0, "actionMaster": "1",
+            "startTime": "1,400", "overTime": "0"}})",
+                slot));
+        for (int i = 1; i <= 3; ++i) {
+            const auto clone = figure(TeamSide::Left, "5010" + std::to_string(i), 1);
+            ASSERT_TRUE(clone);
+            EXPECT_EQ(clone->getPosition(), slots.at(slot ? slot : i)) << slot;
+        }
+        wait(0.5);
+        EXPECT_FALSE(figure(TeamSide::Left, "50101", 1));
+        // One fade-in for each clone that went.
+        const auto& derived = fight().getActionManager()->actionMaps()[1].second.derived();
+        ASSERT_EQ(derived.size(), 3);
+        for (const auto& fadeIn : derived) {
+            EXPECT_TRUE(fadeIn->custom);
+            EXPECT_EQ(fadeIn->actionType, static_cast<int>(ActionType::ActorEffect));
+            EXPECT_LT(fadeIn->indexId, 0);
+        }
+        playToTheEnd();
+        client().viewUtil.closeAllViews();
+        open(ModuleName::FIGHT);
+    }
+}
+
+TEST_F(Shows, ASkillsNameShowsOnASingleOrACombinedBanner)
+{
+    const char* banner =
+        R"({"indexId": 1, "actionType": 1, "actionExtra": "mz", "startPositionType": 2, "overTime": "1000"})";
+    playList(banner);
+    const std::string single = "FightMain(Clone)/ActorObjects/Teammate/skills_single(Clone)/Name";
+    EXPECT_EQ(find(single)->position(), Vec2(-141, 216));
+    EXPECT_EQ(text(single + "/Label"), "风卷残云");
+    playToTheEnd();
+    client().viewUtil.closeAllViews();
+    open(ModuleName::FIGHT);
+
+    playList(banner, 100, false, "11001:11002");
+    const std::string combined = "FightMain(Clone)/ActorObjects/Teammate/skills_group(Clone)/Name";
+    EXPECT_EQ(text(combined + "/Label"), "风卷残云");
+    EXPECT_EQ(text(combined + "/Label2"), "风卷残云");
+    playToTheEnd();
+}
+
+TEST_F(Shows, ARowThatNamesItselfForItsFiguresStillPlays)
+{
+    playList(R"({"indexId": 1, "actionType": 2, "actionExtra": "attack", "actionMasterType": 4, "isGroup": 1,
+        "actionMaster": "1", "overTime": "300"})");
+    const auto& actors = fight().getActionManager()->actionMaps()[1].second.at(1)->getActors();
+    EXPECT_EQ(actors.size(), 4);
+    EXPECT_EQ(figure(TeamSide::Right, "50202")->bodySkeleton->animation(), "attack");
     playToTheEnd();
 }
 
