@@ -3,6 +3,7 @@
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Network/Network.h"
+#include "Game/Common/Tools/SimpleCache.h"
 #include "Game/Common/UI/ViewManager.h"
 #include "Game/Fight/Logic/BaseAction.h"
 #include "Host/Widgets/ProgressBar.h"
@@ -197,6 +198,26 @@ TEST_F(Battle, OnlyAWinInTheFrontierChapterOpensTheNextOne)
         client().viewUtil.closeAllViews();
         client().viewManager.navigation.push_back(ModuleName::MAIN);
         open(ModuleName::MAIN);
+    }
+}
+
+using EarlyDefeats = BattleJourney;
+
+TEST_F(EarlyDefeats, AreCountedAndTheFirstTwoAreFollowedByAHint)
+{
+    start(Preset::New, {"openGuide=false"});
+    enter();
+    ASSERT_FALSE(client().fbData.IsPassedGate(10105, 1));
+    for (const int defeats : {1, 2, 3}) {
+        pushBattle(battleOf(1, 1));
+        playToTheEnd();
+        EXPECT_EQ(client().simpleCache.getCacheVal(SimpleCache::simpleCacheFBPkFail), defeats);
+        tap(defeat + "ShadeView/Panel/Collider");
+        waitFor(ModuleName::MAIN);
+        wait(0.5);
+        EXPECT_EQ(exists("EasyGuideGO") && visible("EasyGuideGO"), defeats <= 2) << defeats;
+        if (exists("EasyGuideGO"))
+            find("EasyGuideGO")->destroy();
     }
 }
 

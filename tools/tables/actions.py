@@ -20,11 +20,13 @@ KNOCK_BACK = {"smash", "charge", "fury", "thunder", "dragon"}
 SHOT = {"arrow", "volley", "fire", "frost", "water", "wind", "poison"}
 CHARGING = {"charge"}
 # Pushed away from the middle; the right side's figures are mirrored, so one value serves both.
-KNOCK_BACK_AIM = "-40,0,0"
-DODGE_AIM = "-36,0,0"
+KNOCK_BACK_AIM = "-50,0,0"
+DODGE_AIM = "-46,0,0"
 # From the casters toward the other side, in the casting side's space.
-SHOT_START, SHOT_AIM = "-120,40,0", "170,-50,0"
-CHARGE = 150
+SHOT_START, SHOT_AIM = "-150,50,0", "210,-60,0"
+CHARGE = 190
+# The middle of the other side's ranks, in the casting side's space.
+ARMY_MIDDLE = "200,-140,0"
 
 
 class Rows:
@@ -118,7 +120,8 @@ def _joint(skill):
                       start_at=f"{CLONE_AREA},0,0")
     strike = rows.add(ANIMATION, "attack", NOBODY, f"{create},-1", 0, borrow=str(create))
     if skill.effect != HEAL:
-        rows.add(EFFECT, "{1}", ENEMIES, f"{strike},250", 0, start_type=CUSTOM, start_at=f"{HERO_AREA},0,0")
+        # One great blow over the whole of the other side.
+        rows.add(EFFECT, "{1}", NOBODY, f"{strike},250", 0, scale=1.8, start_type=ABSOLUTE, start_at=ARMY_MIDDLE)
         rows.add(ANIMATION, "hit", ENEMIES, f"{strike},300", 450, aim_type=RELATIVE, aim_at=KNOCK_BACK_AIM)
     _healing(rows, strike, skill, 300)
     remove = rows.add(ACTOR_CTRL, REMOVE, NOBODY, f"{strike},-1", 0, borrow=str(create))

@@ -21,6 +21,8 @@ constexpr std::int64_t localAway = 1002;
 constexpr std::int64_t localPower = 1000;
 constexpr const char* localSkill = "150101";
 constexpr const char* localHero = "11001";
+/// The field is seen from a little way off, so that two armies of 25 fit it and draw in time.
+constexpr float fieldScale = 0.78f;
 
 bool sameNumber(std::string_view a, std::string_view b)
 {
@@ -182,6 +184,7 @@ void FightControler::createDefaultActors(const BattleInfo& info)
     actorParentObj_->hangUnder(gameObject);
     // Figures stand behind the display's bands.
     actorParentObj_->setSiblingIndex(1);
+    actorParentObj_->setScale(fieldScale);
     heroParentObj_ = client.host.scene.create("Teammate");
     heroParentObj_->hangUnder(actorParentObj_);
     enemyParentObj_ = client.host.scene.create("Enemy");
@@ -340,6 +343,12 @@ void FightControler::stopAllActions()
 {
     if (actManager_)
         actManager_->stopAllActions();
+}
+
+void FightControler::shakeCamera(Vec2 amount, float seconds)
+{
+    if (!shaking_.active() && actorParentObj_)
+        shaking_ = client.host.tweens.shake(actorParentObj_, amount, seconds);
 }
 
 void FightControler::Update()

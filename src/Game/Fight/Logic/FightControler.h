@@ -3,6 +3,7 @@
 #include "Game/Common/UI/Controler.h"
 #include "Game/Fight/Logic/ActionDefine.h"
 #include "Game/Fight/View/FightView.h"
+#include "Host/Base/Pending.h"
 #include "Host/Widgets/ImageWord.h"
 #include "Protocol/Records.h"
 #include "Records/Battle.pb.h"
@@ -95,6 +96,8 @@ public:
     void updateRound(std::optional<int> round);
     void updateHP(TeamSide side, double amount, FightNumExtra kind);
     void stopAllActions();
+    /// Shakes the field. Blows that land together shake it as one.
+    void shakeCamera(Vec2 amount, float seconds);
 
     const BattleInfo* battleData() const { return battleData_ ? &*battleData_ : nullptr; }
     /// The awards of the last battle's end report; empty after a defeat. It outlasts the module.
@@ -119,6 +122,7 @@ private:
     Ref<Node> actorParentObj_;
     Ref<Node> heroParentObj_;
     Ref<Node> enemyParentObj_;
+    Pending shaking_;
 };
 
 } // namespace annals

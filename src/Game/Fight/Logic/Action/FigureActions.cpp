@@ -92,8 +92,7 @@ void AnimationAction::playActor(Actor& actor)
     if (actionExtra != AnimationName::HIT)
         return;
     actor.showColorRed();
-    if (const Ref<Node> screen = fight_.getFightObject())
-        client().host.tweens.shake(screen, hitShake, hitShakeSeconds);
+    fight_.shakeCamera(hitShake, hitShakeSeconds);
 }
 
 void AnimationAction::moveActor(Actor& actor, Vec2 home)
