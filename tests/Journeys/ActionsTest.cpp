@@ -115,7 +115,7 @@ TEST_F(Actions, AMapThatCannotGoOnIsLoggedAndLeft)
 
 TEST_F(Actions, ThePlaceholdersOfARowTakeTheSkillsParameters)
 {
-    ActionManager& manager = *fight().getActionManager();
+    ActionManager manager(fight(), Table(), Table());
     const std::vector<std::string> parameters{"fx_fire", "3,1,0"};
     const struct {
         std::string field, becomes;
