@@ -1,7 +1,9 @@
 #include "Game/Common/Client.h"
+#include "Game/Common/Const/MVCConst.h"
 #include "Game/Common/Data/FBData.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/TeamData.h"
+#include "Game/Common/Hooks.h"
 #include "Game/Common/Network/Network.h"
 #include "Game/Common/Tools/SimpleCache.h"
 #include "Game/Common/UI/ViewManager.h"
@@ -218,6 +220,59 @@ TEST_F(EarlyDefeats, AreCountedAndTheFirstTwoAreFollowedByAHint)
         EXPECT_EQ(exists("EasyGuideGO") && visible("EasyGuideGO"), defeats <= 2) << defeats;
         if (exists("EasyGuideGO"))
             find("EasyGuideGO")->destroy();
+    }
+}
+
+class DuringTheTutorial : public BattleJourney, public Object {
+protected:
+    void SetUp() override
+    {
+        start(Preset::New);
+        enter();
+        // The tutorial's own last step, as the tutorial gives it.
+        client().hooks.getFinalGuideStep = owned([] { return 530; });
+        ASSERT_TRUE(client().playerData.guideNotEnd());
+        host().facade.listen(MVCConst::GUIDE_NEXT, owned([this](const GuideNext&) { ++guideNext; }));
+    }
+
+    int guideNext = 0;
+};
+
+TEST_F(DuringTheTutorial, ABattleCannotBeSkippedAndItsResultMovesTheTutorialOn)
+{
+    for (const bool won : {false, true}) {
+        BattleData battle = battleOf(1, 1);
+        win(battle, won);
+        pushBattle(battle);
+        EXPECT_FALSE(visible(field + "Bottom/Panel/BtnBack"));
+        playToTheEnd();
+        guideNext = 0;
+        tap((won ? victory : defeat) + "ShadeView/Panel/Collider");
+        waitFor(ModuleName::MAIN);
+        EXPECT_EQ(guideNext, 1);
+        // The hint that follows an early defeat.
+        if (!won)
+            tap("EasyGuideGO/Container");
+    }
+
+    // The rewards' own buttons move it on only at the step that waits for them; a tap beside them always does.
+    for (const bool button : {true, false}) {
+        BattleData battle = battleOf(1, 1);
+        win(battle);
+        BattleAwardData& award = *battle.mutable_endreport()->add_awards();
+        award.set_propid(1002);
+        award.set_num(10);
+        pushBattle(battle);
+        playToTheEnd();
+        tap(victory + "ShadeView/Panel/Collider");
+        wait(1);
+        guideNext = 0;
+        if (button)
+            tap(victory + "FightOverAwards2(Clone)/" + awards + "BtnGain");
+        else
+            touch({0, -500});
+        waitFor(ModuleName::MAIN);
+        EXPECT_EQ(guideNext, button ? 0 : 1) << button;
     }
 }
 
