@@ -58,8 +58,10 @@ void Actor::create(TeamSide side, std::string key, Vec2 position, std::string un
         warn(client_.host, "Not Found PrefabName = %s", prefabName);
         prefab = cache.CreateActorPrefab(client_.global.fallbackSkinName);
     }
-    if (!prefab || !parentObj)
-        return error(client_.host, "A figure has no template: %s", prefabName);
+    if (!parentObj)
+        return error(client_.host, "No battle holds the figure %s", mapId);
+    if (!prefab)
+        return error(client_.host, "No template shows the skin %s", prefabName);
 
     hero = prefab->prefab->clone();
     hero->setName(prefabName);
