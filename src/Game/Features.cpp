@@ -5,6 +5,7 @@
 #include "Game/Arena/ArenaFeature.h"
 #include "Game/Com/ComFeature.h"
 #include "Game/Friend/FriendFeature.h"
+#include "Game/Fight/FightFeature.h"
 #include "Game/GM/GMFeature.h"
 #include "Game/Loading/LoadingFeature.h"
 #include "Game/Login/LoginFeature.h"
@@ -35,6 +36,7 @@ void installFeatures(Client& client)
     installLogin(client);
     installLoading(client);
     installGM(client);
+    installFight(client);
 }
 
 } // namespace annals

@@ -21,6 +21,7 @@ void installFeatures(Registry& registry)
     INSTALL(Events);
     INSTALL(Achievements);
     INSTALL(SignIn);
+    INSTALL(Fight);
 }
 
 } // namespace annals::standin

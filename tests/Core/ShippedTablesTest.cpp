@@ -198,5 +198,47 @@ TEST(ShippedTables, ReferOnlyToSpritesAndSkinsThatExist)
             EXPECT_TRUE(pictures.has(item.key)) << item.key;
 }
 
+TEST(ShippedTables, SkillsPlayEveryKindOfActionAndEveryArmyHasItsStand)
+{
+    const Table skills = shipped("skills");
+    const Table actions = shipped("actions");
+    std::set<std::int64_t> kinds;
+    for (const Table::Entry& skill : skills.entries()) {
+        const auto lists = SkillConfig(skill.row()).actionIds();
+        ASSERT_FALSE(lists.empty()) << skill.key;
+        EXPECT_EQ(lists.front(), skill.key) << "a list of its own";
+        for (const std::string& list : lists) {
+            const auto rows = actions.rows(list);
+            ASSERT_FALSE(rows.empty()) << list;
+            int hits = 0;
+            int hidden = 0;
+            for (const Row row : rows) {
+                const auto kind = row.integer("actionType");
+                const std::string& extra = row.text("actionExtra");
+                kinds.insert(kind);
+                hits += kind == 2 && extra == "hit";
+                if ((kind == 2 && extra == "hit") || extra == "tongyong_huixue") {
+                    EXPECT_EQ(split(row.text("overTime"), ",").size(), 1) << list << ": a plain duration";
+                }
+                if (kind == 4 && extra != "3")
+                    hidden += extra == "1" ? 1 : -1;
+                EXPECT_GE(hidden, 0) << list << ": a show without a hide";
+            }
+            EXPECT_LE(hits, 1) << list;
+            EXPECT_EQ(hidden, 0) << list << ": a hide without its show";
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<std::int64_t>{1, 2, 3, 4, 5, 6, 7}));
+
+    const Table positions = shipped("positions");
+    for (const int group : {1, 2}) {
+        std::map<std::int64_t, int> slots;
+        for (const Row row : positions.rows(group))
+            ++slots[row.integer("number")];
+        for (int count = 1; count <= 25; ++count)
+            EXPECT_EQ(slots[count], count) << "group " << group << ", " << count;
+    }
+}
+
 } // namespace
 } // namespace annals

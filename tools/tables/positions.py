@@ -1,4 +1,4 @@
-"""positions.json: where the figures of a side stand, for every head count."""
+"""positions.json: where the figures of a side stand, for every head count, in the units of the battle's field."""
 
 import math
 
@@ -11,7 +11,7 @@ def _layout(count, front_x):
     for index in range(count):
         rank, place = divmod(index, per_rank)
         offset = place - (min(per_rank, count - rank * per_rank) - 1) / 2
-        x, y = front_x - 48 * rank + 8 * offset, -60 + 75 * offset
+        x, y = front_x - 58 * rank + 10 * offset, -140 + 105 * offset
         yield {"number": count, "posID": index + 1, "posX": round(x), "posY": round(y)}
 
 
@@ -20,4 +20,4 @@ def _area(front_x):
 
 
 def tables():
-    return {"positions": {1: _area(-80), 2: _area(-20)}}
+    return {"positions": {1: _area(-90), 2: _area(-25)}}
