@@ -1,11 +1,13 @@
 #include "Game/Features.h"
 
 #include "Game/Com/ComFeature.h"
+#include "Game/FB/FBFeature.h"
 #include "Game/GM/GMFeature.h"
 #include "Game/Loading/LoadingFeature.h"
 #include "Game/Login/LoginFeature.h"
 #include "Game/Main/MainFeature.h"
 #include "Game/Setting/SettingFeature.h"
+#include "Game/Space/SpaceFeature.h"
 #include "Game/Treasure/TreasureFeature.h"
 
 namespace annals {
@@ -16,6 +18,8 @@ void installFeatures(Client& client)
     installMain(client);
     installSetting(client);
     installTreasure(client);
+    installFB(client);
+    installSpace(client);
     installLogin(client);
     installLoading(client);
     installGM(client);
