@@ -1,0 +1,253 @@
+#include "Game/Common/Client.h"
+#include "Game/Common/Data/FBData.h"
+#include "Game/Common/Data/PropDataProxy.h"
+#include "StandIn/Core/Campaign.h"
+#include "StandIn/Core/World.h"
+#include "StandIn/Server.h"
+#include "support/Journey.h"
+
+namespace annals {
+namespace {
+
+const std::string fbScreen = "FBMain(Clone)/";
+const std::string info = fbScreen + "Mode/Top/Panel/FBInfo/";
+const std::string tabs = info + "CallBG/";
+const std::string centre = fbScreen + "Mode/Center/Panel/";
+const std::string fight = centre + "FightBtn";
+const std::string bottom = fbScreen + "Mode/Bottom/Panel/ListBG/";
+const std::string rows = "SpaceMain(Clone)/Mode/Center/Panel/ScrollBG/ScrollView/Panel/Grid/";
+
+std::string house(int gate)
+{
+    return centre + "fightBG/house" + std::to_string(gate);
+}
+
+/// The veteran: chapters 1 to 11 cleared at every difficulty, idling on 12-1.
+class Dungeon : public Journey {
+protected:
+    void openDungeon()
+    {
+        open(ModuleName::FB);
+        wait(0.2);
+    }
+
+    /// Gives the veteran's campaign another shape, then logs in again.
+    void arrange(int clearedThrough, int idleChapter, int idleGate)
+    {
+        play();
+        server().run([&](standin::World& world) {
+            const standin::Campaign campaign(*world.playerNamed("青史客"));
+            campaign.skipThrough(clearedThrough);
+            campaign.idleAt(standin::Stage::at(idleChapter, idleGate));
+        });
+        restart();
+        enter();
+        requests();
+    }
+
+    std::string face() const
+    {
+        for (const char* each : {"FightNow", "FightNext", "FightReady"})
+            if (visible(fight + "/" + each))
+                return each;
+        return "none";
+    }
+
+    /// Drags the list until the chapter's row can be touched; the list opens at the selected chapter.
+    void reveal(int chapter)
+    {
+        const std::string row = rows + std::to_string(100 + chapter);
+        const float way = chapter < client().fbData.GetCurChapterId() ? -1 : 1;
+        for (int step = 0; step < 20 && !tappable(row); ++step) {
+            drag("SpaceMain(Clone)/Mode/Center/Panel/ScrollBG/ScrollView", {0, way * 240});
+            wait(0.5);
+        }
+    }
+
+    void chooseChapter(int chapter)
+    {
+        tap(bottom + "Space");
+        waitFor(ModuleName::SPACE);
+        reveal(chapter);
+        tap(rows + std::to_string(100 + chapter));
+        waitFor(ModuleName::FB);
+        wait(0.2);
+    }
+};
+
+TEST_F(Dungeon, CountsTheGateLockDownAndFightsItOnceItHasRunOut)
+{
+    play();
+    openDungeon();
+    EXPECT_THAT(sent(), ElementsAre("FB 112Ω1", "Gate 11201Ω1", "ChestRewards"));
+    EXPECT_EQ(text(info + "nameBG/gateNum"), "12-1");
+    EXPECT_EQ(text(info + "GoldNum"), "170");
+    EXPECT_EQ(text(info + "ExpNum"), "85");
+    EXPECT_EQ(text(info + "GateTitle"), "三家分晋");
+    EXPECT_EQ(face(), "FightReady");
+
+    tap(fight);
+    EXPECT_THAT(messages(), ElementsAre("倒计时未结束!"));
+    EXPECT_FALSE(exists(fbScreen + "FightMsgBox"));
+
+    const std::string before = text(info + "nameBG/gateTime");
+    wait(10);
+    EXPECT_LT(text(info + "nameBG/gateTime"), before);
+    waitUntil([&] { return face() == "FightNow"; }, "the lock to run out", 60);
+    EXPECT_EQ(text(info + "nameBG/gateTime"), "00:00:00");
+
+    tap(fight);
+    EXPECT_EQ(text(fbScreen + "FightMsgBox/Panel/GateTitle"), "12-1");
+    EXPECT_THAT(text(fbScreen + "FightMsgBox/Panel/Content"), Not(IsEmpty()));
+    sent();
+    tap(fbScreen + "FightMsgBox/Panel/BtnFight");
+    EXPECT_THAT(sent(), ElementsAre("Fight"));
+    EXPECT_FALSE(exists(fbScreen + "FightMsgBox"));
+}
+
+TEST_F(Dungeon, AChestComesWithItsPeriodAndIsCollected)
+{
+    play();
+    openDungeon();
+    EXPECT_EQ(text(info + "Chest/ChestNum"), "0/3");
+    tap(info + "Chest/Box");
+    wait(0.2);
+    EXPECT_THAT(messages(), ElementsAre("还没有奖励"));
+    EXPECT_FALSE(exists(fbScreen + "FBAwardPane(Clone)"));
+
+    // The first chest of 12-1 comes after two minutes; the next period is the longer one.
+    sent();
+    waitUntil([&] { return text(info + "Chest/ChestNum") == "1/3"; }, "the first chest", 130);
+    EXPECT_THAT(sent(), Contains("Gate 11201Ω1"));
+    wait(0.2);
+    EXPECT_EQ(text(info + "Chest/ChestTime"), "00:05:00");
+
+    tap(info + "Chest/Box");
+    wait(0.2);
+    const std::string pane = fbScreen + "FBAwardPane(Clone)/Mode/Center/Panel/";
+    ASSERT_EQ(find(pane + "ScrollViewBG/ScrollView/Panel/Grid")->childCount(), 1);
+    sent();
+    wait(2);
+    tap(pane + "BtnGain");
+    EXPECT_THAT(messages(), Contains("领取成功"));
+    EXPECT_EQ(text(info + "Chest/ChestNum"), "0/3");
+    EXPECT_THAT(sent(), ElementsAre("GainRewards", "Gate 11201Ω1"));
+    EXPECT_FALSE(exists(fbScreen + "FBAwardPane(Clone)"));
+
+    wait(2);
+    tap(info + "Chest/Box");
+    wait(0.2);
+    EXPECT_THAT(messages(), Contains("还没有奖励"));
+}
+
+TEST_F(Dungeon, DifficultiesOpenOnlyWhereTheLowerOneIsCleared)
+{
+    play();
+    openDungeon();
+    EXPECT_FALSE(tappable(tabs + "BtnSoldier"));
+    EXPECT_TRUE(visible(tabs + "BtnSoldier/FG1"));
+    EXPECT_TRUE(visible(tabs + "BtnGeneral/FG2"));
+    sent();
+    tap(tabs + "BtnGeneral");
+    EXPECT_THAT(messages(), ElementsAre("请先通过当前难度"));
+    EXPECT_THAT(sent(), IsEmpty());
+
+    // Chapter 11 is cleared: a higher difficulty opens all five gates, none chosen until a tap.
+    chooseChapter(11);
+    sent();
+    tap(tabs + "BtnKing");
+    wait(0.2);
+    EXPECT_THAT(sent(), ElementsAre("FB 111Ω3", "ChestRewards"));
+    EXPECT_FALSE(tappable(tabs + "BtnKing"));
+    EXPECT_TRUE(visible(tabs + "BtnKing/FG1"));
+    for (int gate = 1; gate <= 5; ++gate)
+        EXPECT_TRUE(tappable(house(gate))) << gate;
+    tap(house(3));
+    wait(0.2);
+    EXPECT_THAT(sent(), Contains("Gate 11103Ω3"));
+    EXPECT_EQ(text(info + "nameBG/gateNum"), "11-3");
+    EXPECT_EQ(face(), "FightNext");
+    EXPECT_EQ(text(info + "nameBG/gateTime"), "00:00:00");
+
+    // Chapters offer as many tabs as they have difficulties.
+    for (const auto& [chapter, shown] : {std::pair(1, 1), std::pair(5, 2), std::pair(10, 3)}) {
+        chooseChapter(chapter);
+        EXPECT_EQ(visible(tabs + "BtnGeneral"), shown >= 2) << chapter;
+        EXPECT_EQ(visible(tabs + "BtnKing"), shown >= 3) << chapter;
+    }
+}
+
+TEST_F(Dungeon, TheChapterListShowsTheOpenChaptersAndGoesToOne)
+{
+    play();
+    openDungeon();
+    tap(bottom + "Space");
+    waitFor(ModuleName::SPACE);
+    EXPECT_EQ(find(rows)->childCount(), 16);
+    EXPECT_FALSE(tappable(rows + "112"));
+    EXPECT_EQ(text(rows + "112/SpaceCloud(Clone)/Panel/Power"), "33.2K");
+    EXPECT_FALSE(exists(rows + "111/SpaceCloud(Clone)"));
+    EXPECT_FALSE(tappable(rows + "113"));
+
+    const std::pair<std::string, std::string> numerals[] = {{"101", "1"}, {"110", "0"}, {"111", "01"}, {"112", "02"}};
+    for (const auto& [row, numeral] : numerals)
+        EXPECT_EQ(text(rows + row + "/Chapter"), numeral) << row;
+    EXPECT_EQ(sprite(rows + "111/Grid/Star3"), "starLight");
+    EXPECT_EQ(sprite(rows + "112/Grid/Star1"), "starGrey");
+    EXPECT_FALSE(find(rows + "101/Grid/Star2")->activeSelf());
+
+    sent();
+    tap("SpaceMain(Clone)/Mode/Bottom/Panel/BtnBack");
+    waitFor(ModuleName::FB);
+    EXPECT_EQ(client().fbData.GetCurChapterId(), 12);
+
+    chooseChapter(11);
+    EXPECT_THAT(sent(), Contains("FB 111Ω1"));
+    EXPECT_EQ(client().fbData.GetCurChapterId(), 11);
+    EXPECT_EQ(client().fbData.GetCurHouseId(), 0);
+    EXPECT_EQ(text(centre + "fightBG/house5/gateNum"), "11-5");
+}
+
+TEST_F(Dungeon, TheFightButtonGoesOnToTheNextChapterWhenTheTeamIsStrongEnough)
+{
+    play();
+    openDungeon();
+    chooseChapter(11);
+    tap(house(5));
+    wait(0.2);
+    sent();
+    tap(fight);
+    wait(0.2);
+    EXPECT_THAT(sent(), Contains("FB 112Ω1"));
+    EXPECT_EQ(client().fbData.GetCurChapterId(), 12);
+    EXPECT_EQ(text(info + "GateTitle"), "三家分晋");
+    EXPECT_EQ(text(centre + "fightBG/house1/gateNum"), "12-1");
+}
+
+TEST_F(Dungeon, TheFightButtonStopsAtAChapterThatTheTeamIsTooWeakFor)
+{
+    arrange(14, 14, 5);
+    openDungeon();
+    EXPECT_EQ(face(), "FightNext");
+    sent();
+    tap(fight);
+    EXPECT_THAT(messages(), ElementsAre("战力不足,所需战力:46800"));
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_EQ(client().fbData.GetCurChapterId(), 14);
+}
+
+TEST_F(Dungeon, TheLastGateOfTheLastChapterLeadsNowhere)
+{
+    arrange(54, 54, 5);
+    openDungeon();
+    sent();
+    tap(fight);
+    wait(0.2);
+    EXPECT_THAT(sent(), ElementsAre("Gate 15405Ω1", "ChestRewards"));
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_EQ(client().fbData.GetCurChapterId(), 54);
+    EXPECT_EQ(client().fbData.GetCurHouseId(), 5);
+}
+
+} // namespace
+} // namespace annals
