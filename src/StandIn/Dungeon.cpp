@@ -164,6 +164,9 @@ void installDungeon(Registry& registry)
     registry.serve(ServerID::Gate, idleOn);
     registry.serve(ServerID::ChestRewards, waitingChests);
     registry.serve(ServerID::GainRewards, openChests);
+    // The clocks of the first gate idled on start with the role.
+    registry.onRoleCreated([](Player player) { settle(player); });
+    registry.onVeteran([](Player player) { settle(player); });
 }
 
 } // namespace annals::standin
