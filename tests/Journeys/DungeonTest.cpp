@@ -1,6 +1,8 @@
 #include "Game/Common/Client.h"
+#include "Game/Common/Const/MVCConst.h"
 #include "Game/Common/Data/FBData.h"
 #include "Game/Common/Data/PropDataProxy.h"
+#include "Host/Host.h"
 #include "StandIn/Core/Campaign.h"
 #include "StandIn/Core/World.h"
 #include "StandIn/Server.h"
@@ -247,6 +249,69 @@ TEST_F(Dungeon, TheLastGateOfTheLastChapterLeadsNowhere)
     EXPECT_THAT(messages(), IsEmpty());
     EXPECT_EQ(client().fbData.GetCurChapterId(), 54);
     EXPECT_EQ(client().fbData.GetCurHouseId(), 5);
+}
+
+TEST_F(Dungeon, EachFocusAsksAgainAndPutsTheSelectionBackToTheGateIdledOn)
+{
+    play();
+    openDungeon();
+    waitUntil([&] { return face() == "FightNow"; }, "the lock to run out", 60);
+    tap(fight);
+    ASSERT_TRUE(exists(fbScreen + "FightMsgBox"));
+    open(ModuleName::MAIN);
+    open(ModuleName::FB);
+    EXPECT_FALSE(exists(fbScreen + "FightMsgBox"));
+
+    // Coming back from the chapter list keeps the chapter chosen there.
+    chooseChapter(11);
+    EXPECT_EQ(client().fbData.GetCurChapterId(), 11);
+
+    // Any other way back selects the gate idled on again.
+    open(ModuleName::MAIN);
+    sent();
+    open(ModuleName::FB);
+    wait(0.2);
+    EXPECT_THAT(sent(), ElementsAre("FB 112Ω1", "Gate 11201Ω1", "ChestRewards"));
+    EXPECT_EQ(client().fbData.GetCurChapterId(), 12);
+
+    // After a battle the victory screen has the gate selected again.
+    client().host.facade.sendNotification(MVCConst::UPDATE_FB);
+    wait(0.2);
+    EXPECT_THAT(sent(), ElementsAre("Gate 11201Ω1", "ChestRewards"));
+}
+
+TEST_F(Dungeon, TheTimeOnTheScreenIsSavedOnceEveryTenSeconds)
+{
+    play();
+    openDungeon();
+    const double start = client().fbData.timers.LoadData().value_or(0);
+    wait(10.1);
+    const double saved = client().fbData.timers.LoadData().value_or(0);
+    EXPECT_GT(saved, start);
+    wait(5);
+    EXPECT_EQ(client().fbData.timers.LoadData().value_or(0), saved);
+    wait(5.1);
+    EXPECT_GT(client().fbData.timers.LoadData().value_or(0), saved);
+
+    // Away from the screen nothing is written.
+    open(ModuleName::MAIN);
+    const double away = client().fbData.timers.LoadData().value_or(0);
+    wait(20);
+    EXPECT_EQ(client().fbData.timers.LoadData().value_or(0), away);
+}
+
+TEST_F(Dungeon, AHigherDifficultyIsPointedOutOnceWhenItOpens)
+{
+    arrange(5, 5, 5);
+    openDungeon();
+    EXPECT_THAT(text("EasyGuideGO/Container/TalkPanel/guideWord"), HasSubstr("更高的难度"));
+    tap("EasyGuideGO/Container");
+    wait(0.5);
+
+    open(ModuleName::MAIN);
+    open(ModuleName::FB);
+    wait(0.2);
+    EXPECT_FALSE(visible("EasyGuideGO/Container"));
 }
 
 } // namespace
