@@ -1,7 +1,10 @@
 #include "Game/Common/Client.h"
 #include "Game/Common/Const/MVCConst.h"
 #include "Game/Common/Data/FBData.h"
+#include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/PropDataProxy.h"
+#include "Game/Common/Hooks.h"
+#include "Game/Common/UI/Script.h"
 #include "Host/Host.h"
 #include "StandIn/Core/Campaign.h"
 #include "StandIn/Core/World.h"
@@ -312,6 +315,47 @@ TEST_F(Dungeon, AHigherDifficultyIsPointedOutOnceWhenItOpens)
     open(ModuleName::FB);
     wait(0.2);
     EXPECT_FALSE(visible("EasyGuideGO/Container"));
+}
+
+TEST_F(Dungeon, TheTutorialGoesOnWhereItWaitsOnTheDungeon)
+{
+    // Step 220 waits for 1-3 to be passed, or for the team to idle on 1-4 before it is.
+    const struct {
+        int step;
+        bool resumes;
+    } cases[] = {{220, true}, {221, false}};
+    start(Preset::New);
+    enter();
+    for (const auto& [step, resumes] : cases) {
+        const std::int64_t teamId = client().playerData.GetRoleTeamId();
+        server().run([step, teamId](standin::World& world) {
+            standin::Player player = world.player(teamId);
+            const standin::Campaign campaign(player);
+            for (int gate = 1; gate <= 3; ++gate)
+                campaign.clear(standin::Stage::at(1, gate));
+            campaign.idleAt(standin::Stage::at(1, 4));
+            player.team().set_helpindex(step);
+        });
+        restart();
+        enter();
+        client().hooks.getFinalGuideStep = client().owned([] { return 530; });
+        const Ref<Node> guide = client().host.templates.instantiate("UI/ScreenMask");
+        guide->setName("GuideMain(Clone)");
+        guide->hangUnder(find(""));
+        std::vector<GuideNext> received;
+        client().host.facade.listen(
+            MVCConst::GUIDE_NEXT, guide.owned([&received](const GuideNext& body) { received.push_back(body); }));
+        instantiate(client(), "UI/ScreenMask", guide)->setName("Container");
+        guide->setActive(false);
+
+        openDungeon();
+        wait(0.6);
+        EXPECT_EQ(received.size(), resumes ? 1U : 0U) << step;
+        if (!received.empty()) {
+            EXPECT_EQ(received.front().first, "0");
+            EXPECT_EQ(received.front().state, GuideState::Running);
+        }
+    }
 }
 
 } // namespace
