@@ -2,6 +2,7 @@
 
 #include "Game/Com/ComFeature.h"
 #include "Game/FB/FBFeature.h"
+#include "Game/Fight/FightFeature.h"
 #include "Game/GM/GMFeature.h"
 #include "Game/Loading/LoadingFeature.h"
 #include "Game/Login/LoginFeature.h"
@@ -23,6 +24,7 @@ void installFeatures(Client& client)
     installLogin(client);
     installLoading(client);
     installGM(client);
+    installFight(client);
 }
 
 } // namespace annals

@@ -11,7 +11,7 @@ def _layout(count, front_x):
     for index in range(count):
         rank, place = divmod(index, per_rank)
         offset = place - (min(per_rank, count - rank * per_rank) - 1) / 2
-        x, y = front_x - 48 * rank + 8 * offset, -60 + 75 * offset
+        x, y = front_x - 52 * rank + 8 * offset, -110 + 82 * offset
         yield {"number": count, "posID": index + 1, "posX": round(x), "posY": round(y)}
 
 

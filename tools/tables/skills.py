@@ -181,8 +181,8 @@ def _row(skill):
         "probability": skill.probability,
         "effect_id": skill.effect,
         "effect_value": skill.value,
-        "#actionId": str(skill.id),
-        "#params": "",
+        "#actionId": f"{skill.id},{skill.id}m" if skill.probability == ALWAYS and skill.effect != PROPERTIES else str(skill.id),
+        "#params": f"fx_{skill.style}",
     }
 
 
