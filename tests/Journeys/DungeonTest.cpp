@@ -1,11 +1,16 @@
+#include "Define/Text.h"
 #include "Game/Common/Client.h"
 #include "Game/Common/Const/MVCConst.h"
 #include "Game/Common/Data/FBData.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/PropDataProxy.h"
+#include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Hooks.h"
 #include "Game/Common/UI/Script.h"
+#include "Game/FB/Logic/FBControler.h"
+#include "Host/Animation/Figure.h"
 #include "Host/Host.h"
+#include "Records/Hero.pb.h"
 #include "StandIn/Core/Campaign.h"
 #include "StandIn/Core/World.h"
 #include "StandIn/Server.h"
@@ -90,6 +95,11 @@ TEST_F(Dungeon, CountsTheGateLockDownAndFightsItOnceItHasRunOut)
     EXPECT_EQ(text(info + "ExpNum"), "85");
     EXPECT_EQ(text(info + "GateTitle"), "三家分晋");
     EXPECT_EQ(face(), "FightReady");
+
+    // The chapter's heroes to win; without the hero card in this build, a tap on one does nothing.
+    EXPECT_EQ(find(tabs + "DropPanel/DropIcon1")->childAt(0)->name(), "zhuanzhu");
+    tap(tabs + "DropPanel/DropIcon1/zhuanzhu");
+    EXPECT_THAT(modules(), ElementsAre("Com", "FB"));
 
     tap(fight);
     EXPECT_THAT(messages(), ElementsAre("倒计时未结束!"));
@@ -356,6 +366,101 @@ TEST_F(Dungeon, TheTutorialGoesOnWhereItWaitsOnTheDungeon)
             EXPECT_EQ(received.front().state, GuideState::Running);
         }
     }
+}
+
+/// The veteran's idle fight, with the first page cut down to a number of heroes.
+class IdleFight : public Dungeon {
+protected:
+    IdleBattle& idle() { return client().GetCtrl<FBControler>().view->idle; }
+
+    void playWith(int heroes)
+    {
+        play();
+        TeamData& team = client().teamData;
+        std::vector<std::string> ids;
+        for (const HeroData& hero : team.GetHerosByIndex(1))
+            if (std::ssize(ids) < heroes)
+                ids.push_back(std::to_string(hero.id()));
+        team.SetCurPageIndex(1);
+        team.SetHeroOnlyIds(1, join(ids, ","));
+        openDungeon();
+        ASSERT_EQ(std::ssize(idle().heroList), heroes);
+    }
+
+    /// The numbers of the heroes that strike, clash by clash.
+    std::vector<int> fighters(int clashes)
+    {
+        std::vector<int> numbers;
+        bool wasSkilling = false;
+        waitUntil(
+            [&] {
+                if (idle().skilling && !wasSkilling)
+                    numbers.push_back(figureNumber(idle().heroObj));
+                wasSkilling = idle().skilling;
+                return std::ssize(numbers) >= clashes;
+            },
+            "the clashes", 120);
+        return numbers;
+    }
+};
+
+TEST_F(IdleFight, AFullTeamTakesTurnsAndEachFadesToTheBack)
+{
+    playWith(5);
+    EXPECT_THAT(fighters(6), ElementsAre(1, 2, 3, 4, 5, 1));
+}
+
+TEST_F(IdleFight, ASmallerTeamKeepsItsFrontHeroFighting)
+{
+    playWith(4);
+    const Ref<Node> front = idle().heroList.front();
+    float faintest = 1;
+    bool wasSkilling = false;
+    int clashes = 0;
+    waitUntil(
+        [&] {
+            faintest = std::min(faintest, front->child("body")->require<Figure>()->alpha());
+            clashes += idle().skilling && !wasSkilling;
+            wasSkilling = idle().skilling;
+            return clashes >= 3;
+        },
+        "three clashes", 120);
+    EXPECT_EQ(faintest, 1);
+    EXPECT_EQ(idle().heroObj, front);
+    for (const Ref<Node>& other : std::vector(idle().heroList.begin() + 1, idle().heroList.end()))
+        EXPECT_LT(other->position().x, 20) << figureNumber(other);
+}
+
+TEST_F(IdleFight, AResetInMidFlightHangsTheBossBackInItsQueue)
+{
+    playWith(5);
+    const Ref<Node> actors = find(fbScreen + "Mode/Center/BGPanel/Heros");
+    waitUntil([&] { return idle().bossObj && idle().place && idle().bossObj->isWithin(idle().place); }, "a fling", 60);
+    const Ref<Node> flung = idle().bossObj;
+    tap(house(1));
+    EXPECT_EQ(flung->parent(), actors);
+    for (const Ref<Node>& boss : idle().bossList)
+        EXPECT_EQ(boss->position(), Vec2(250 + 60 * static_cast<float>(figureNumber(boss) - 1), -40))
+            << figureNumber(boss);
+    wait(2);
+    EXPECT_EQ(flung->parent(), actors);
+}
+
+TEST_F(IdleFight, TheBossesAreTheChaptersAndLeaveWithTheFocus)
+{
+    playWith(5);
+    // Chapter 12's five gates bring their leaders and troops, from the boss table.
+    EXPECT_GE(idle().bossList.size(), 5U);
+    open(ModuleName::MAIN);
+    for (const Ref<Node>& figure : idle().bossList)
+        EXPECT_FALSE(figure->activeSelf());
+    for (const Ref<Node>& figure : idle().heroList)
+        EXPECT_FALSE(figure->activeSelf());
+
+    // The figures are kept for the next time.
+    const std::vector<Ref<Node>> before = idle().heroList;
+    open(ModuleName::FB);
+    EXPECT_EQ(idle().heroList, before);
 }
 
 } // namespace
