@@ -120,6 +120,21 @@ TEST_F(Dungeon, CountsTheGateLockDownAndFightsItOnceItHasRunOut)
     EXPECT_FALSE(exists(fbScreen + "FightMsgBox"));
 }
 
+TEST_F(Dungeon, TheGateIdledOnPaysItsIncomePerSecond)
+{
+    play();
+    openDungeon();
+    const std::int64_t gold = client().teamData.GetGold();
+    const std::int64_t exp = client().teamData.GetExp();
+    wait(20);
+    chooseChapter(11);
+    tap(house(1));
+    wait(0.2);
+    EXPECT_GE(client().teamData.GetGold() - gold, 20 * 170);
+    EXPECT_LT(client().teamData.GetGold() - gold, 30 * 170);
+    EXPECT_GE(client().teamData.GetExp() - exp, 20 * 85);
+}
+
 TEST_F(Dungeon, AChestComesWithItsPeriodAndIsCollected)
 {
     play();

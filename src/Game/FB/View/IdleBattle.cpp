@@ -145,7 +145,9 @@ void IdleBattle::placeFigure(Side side, int number, const std::string& skin)
     const auto holder = cache.GetActorPrefab(skin);
     Ref<Node> figure = holder ? reuse(side, holder->baseName) : Ref<Node>();
     if (figure) {
-        figure->sourceObj<IdleFigure>()->id = number;
+        IdleFigure& bound = *figure->sourceObj<IdleFigure>();
+        bound.id = number;
+        bound.name = skin;
         cache.RefreshActor(figure, skin);
         figure->setActive(true);
     } else {
