@@ -10,6 +10,7 @@
 #include "Game/FB/Logic/FBControler.h"
 #include "Host/Animation/Figure.h"
 #include "Host/Host.h"
+#include "Records/Default.pb.h"
 #include "Records/Hero.pb.h"
 #include "StandIn/Core/Campaign.h"
 #include "StandIn/Core/World.h"
@@ -159,10 +160,12 @@ TEST_F(Dungeon, AChestComesWithItsPeriodAndIsCollected)
     sent();
     wait(2);
     tap(pane + "BtnGain");
-    EXPECT_THAT(messages(), Contains("领取成功"));
     EXPECT_EQ(text(info + "Chest/ChestNum"), "0/3");
     EXPECT_THAT(sent(), ElementsAre("GainRewards", "Gate 11201Ω1"));
     EXPECT_FALSE(exists(fbScreen + "FBAwardPane(Clone)"));
+    EXPECT_THAT(messages(), Not(Contains("领取成功")));
+    wait(0.2);
+    EXPECT_THAT(messages(), Contains("领取成功"));
 
     wait(2);
     tap(info + "Chest/Box");
@@ -476,6 +479,25 @@ TEST_F(IdleFight, TheBossesAreTheChaptersAndLeaveWithTheFocus)
     const std::vector<Ref<Node>> before = idle().heroList;
     open(ModuleName::FB);
     EXPECT_EQ(idle().heroList, before);
+}
+
+TEST_F(Dungeon, ARefusedCollectionIsNotCalledASuccess)
+{
+    play();
+    openDungeon();
+    waitUntil([&] { return text(info + "Chest/ChestNum") == "1/3"; }, "the first chest", 130);
+    tap(info + "Chest/Box");
+    wait(0.2);
+    DefaultData refusal;
+    refusal.set_code(120);
+    answer(ServerID::GainRewards, refusal);
+    tap(fbScreen + "FBAwardPane(Clone)/Mode/Center/Panel/BtnGain");
+    wait(0.2);
+    EXPECT_THAT(messages(), Contains("服务器繁忙，请稍后再试"));
+    EXPECT_THAT(messages(), Not(Contains("领取成功")));
+    // The next gate reply tells the chest that still waits.
+    wait(0.2);
+    EXPECT_EQ(text(info + "Chest/ChestNum"), "1/3");
 }
 
 } // namespace

@@ -190,8 +190,13 @@ void FBView::showAwards(const std::vector<std::string>& entries)
 
 void FBView::gainAwards(const Ref<Node>& pane)
 {
-    client.network.SendMoData(ServerID::GainRewards);
-    client.viewUtil.showMsg("领取成功");
+    // Success is told only when the server has confirmed it.
+    client.network.SendMoData<DefaultData>(ServerID::GainRewards, {}, whileOpen([this](const DefaultData& reply) {
+        if (reply.code() == 0)
+            client.viewUtil.showMsg("领取成功");
+        else
+            client.viewUtil.showRefusal(reply.code());
+    }));
     showChestCount(0);
     pane->destroy();
     const FBData& campaign = client.fbData;

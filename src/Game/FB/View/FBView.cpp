@@ -114,8 +114,7 @@ void FBView::OnFocus(std::optional<ModuleName> previousModule)
 
 void FBView::initLayers()
 {
-    for (const Ref<Node>& layer :
-        {idle.dropGoods(), child("Mode/Center/FGPanel"), top_, center_->parent()->child("Panel"), bottom_})
+    for (const Ref<Node>& layer : {idle.dropGoods(), child("Mode/Center/FGPanel"), top_, center_, bottom_})
         client.viewUtil.sortLayerOrder(layer, LayerName::UI);
 }
 
