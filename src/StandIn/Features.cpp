@@ -17,6 +17,7 @@ void installFeatures(Registry& registry)
     INSTALL(GuildMembers);
     INSTALL(GuildHall);
     INSTALL(GuildBots);
+    INSTALL(Fight);
 }
 
 } // namespace annals::standin

@@ -117,8 +117,9 @@ def _joint(skill):
     create = rows.add(ACTOR_CTRL, CREATE, CASTERS, f"{hide},-1", 0, clone=1, scale=1.2, start_type=CUSTOM,
                       start_at=f"{CLONE_AREA},0,0")
     strike = rows.add(ANIMATION, "attack", NOBODY, f"{create},-1", 0, borrow=str(create))
-    rows.add(EFFECT, "{1}", ENEMIES, f"{strike},250", 0, start_type=CUSTOM, start_at=f"{HERO_AREA},0,0")
-    rows.add(ANIMATION, "hit", ENEMIES, f"{strike},300", 450, aim_type=RELATIVE, aim_at=KNOCK_BACK_AIM)
+    if skill.effect != HEAL:
+        rows.add(EFFECT, "{1}", ENEMIES, f"{strike},250", 0, start_type=CUSTOM, start_at=f"{HERO_AREA},0,0")
+        rows.add(ANIMATION, "hit", ENEMIES, f"{strike},300", 450, aim_type=RELATIVE, aim_at=KNOCK_BACK_AIM)
     _healing(rows, strike, skill, 300)
     remove = rows.add(ACTOR_CTRL, REMOVE, NOBODY, f"{strike},-1", 0, borrow=str(create))
     rows.add(ACTOR_EFFECT, SHOW, CASTERS, f"{remove},-1", 200)

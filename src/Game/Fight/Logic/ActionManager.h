@@ -35,6 +35,7 @@ public:
     void erase(int index);
     /// Derived actions are kept too, after the rows.
     void keep(std::shared_ptr<BaseAction> action) { derived_.push_back(std::move(action)); }
+    const std::vector<std::shared_ptr<BaseAction>>& derived() const { return derived_; }
     const std::vector<Entry>& entries() const { return entries_; }
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }

@@ -1,0 +1,24 @@
+#include "StandIn/Feature.h"
+
+namespace annals::standin {
+namespace {
+
+/// The gate idled on, fought at its difficulty. A victory clears it and pays its prize.
+void fightGate(Player player)
+{
+    const Campaign campaign(player);
+    const Stage stage = campaign.idleStage();
+    const Row gate = rowOf(player.world(), stage);
+    require(gate && campaign.isOpen(stage), Code::NotOpen);
+    if (fight(player, gateArmy(player.world(), stage), parseGoods(gate.text("win_props"))).won)
+        campaign.clear(stage);
+}
+
+} // namespace
+
+void installFight(Registry& registry)
+{
+    registry.serve(ServerID::Fight, fightGate);
+}
+
+} // namespace annals::standin

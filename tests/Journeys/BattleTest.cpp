@@ -1,0 +1,217 @@
+#include "Game/Common/Client.h"
+#include "Game/Common/Data/FBData.h"
+#include "Game/Common/Data/PlayerData.h"
+#include "Game/Common/Data/TeamData.h"
+#include "Game/Common/Network/Network.h"
+#include "Game/Common/UI/ViewManager.h"
+#include "Game/Fight/Logic/BaseAction.h"
+#include "Host/Widgets/ProgressBar.h"
+#include "Journeys/BattleJourney.h"
+#include "StandIn/Core/Campaign.h"
+#include "StandIn/Core/World.h"
+#include "StandIn/Server.h"
+
+namespace annals {
+namespace {
+
+const std::string field = "FightMain(Clone)/";
+const std::string victory = "FightVictoryMain(Clone)/";
+const std::string defeat = "FightFailureMain(Clone)/";
+const std::string awards = "Mode/Center/Panel/";
+
+class Battle : public BattleJourney {
+protected:
+    void SetUp() override { play(); }
+
+    standin::Stage frontier()
+    {
+        standin::Stage stage;
+        server().run([&](standin::World& world) {
+            stage = standin::Campaign(world.player(client().playerData.GetRoleTeamId())).frontier(12);
+        });
+        return stage;
+    }
+
+    float bar(const std::string& panel)
+    {
+        return find(field + "Top/Panel/" + panel + "/hpBar")->get<ProgressBar>()->value();
+    }
+};
+
+TEST_F(Battle, AWonGateFightPaysItsRewardsAndLeadsOnToTheNextGate)
+{
+    ASSERT_EQ(frontier(), standin::Stage::at(12, 1));
+    client().network.ReqFightFB();
+    EXPECT_THAT(sent(), ElementsAre("Fight"));
+    waitFor(ModuleName::FIGHT);
+    EXPECT_EQ(text(field + "Top/Panel/EnemyInfo/RoleName"), "智伯索地");
+    EXPECT_EQ(text(field + "Top/Panel/RoundInfo/GateTitle"), "12-1");
+    playToTheEnd();
+    ASSERT_TRUE(isOpen(ModuleName::WIN));
+    EXPECT_EQ(frontier(), standin::Stage::at(12, 2));
+
+    tap(victory + "ShadeView/Panel/Collider");
+    const std::string panel = victory + "FightOverAwards(Clone)/" + awards;
+    EXPECT_EQ(text(panel + "Grid/ExpNum"), "+5100");
+    EXPECT_EQ(text(panel + "Grid/GoldNum"), "+10200");
+    EXPECT_FALSE(visible(panel + "Grid/GemNum"));
+    EXPECT_FALSE(visible(panel + "Grid/PowerNum"));
+    EXPECT_EQ(find(panel + "ScrollViewBG/ScrollView/Panel/Grid")->childCount(), 1);
+    wait(1);
+    tap(panel + "BtnGain");
+    waitFor(ModuleName::MAIN);
+    EXPECT_THAT(modules(), Not(Contains("Fight")));
+}
+
+TEST_F(Battle, TheSkipEndsTheBattleAtOnceAndADefeatLeadsBack)
+{
+    BattleData battle = battleOf(5, 5);
+    for (int round = 1; round <= 4; ++round) {
+        report(battle, round, true, 100001, "50101");
+        report(battle, round, false, 100001, "50201");
+    }
+    pushBattle(battle);
+    wait(2.5);
+    ASSERT_FALSE(fight().getActionManager()->beganQueue().empty());
+    tap(field + "Bottom/Panel/BtnBack");
+    EXPECT_TRUE(fight().getActionManager()->beganQueue().empty());
+    waitFor(ModuleName::FAIL);
+    EXPECT_FALSE(fight().rewards);
+    // The battle stays under its result.
+    EXPECT_TRUE(isOpen(ModuleName::FIGHT));
+
+    tap(defeat + "ShadeView/Panel/Collider");
+    waitFor(ModuleName::MAIN);
+    EXPECT_FALSE(isOpen(ModuleName::FIGHT));
+}
+
+TEST_F(Battle, TheRewardsPanelShowsWhatWasWon)
+{
+    const struct {
+        std::vector<std::pair<int, int>> awards;
+        std::string panel;
+        std::vector<std::string> shown;
+        int items;
+    } cases[] = {
+        {{{1002, 100}, {1002, 50}}, "FightOverAwards2", {"", "+150", "", ""}, 0},
+        {{{1001, 7}, {1003, 9}, {1004, 2}, {21001, 1}, {1021, 3}}, "FightOverAwards", {"+7", "", "+9", "+2"}, 2},
+    };
+    for (const auto& [won, panel, shown, items] : cases) {
+        BattleData battle = battleOf(1, 1);
+        win(battle);
+        for (const auto& [id, count] : won) {
+            BattleAwardData& award = *battle.mutable_endreport()->add_awards();
+            award.set_propid(id);
+            award.set_num(count);
+        }
+        pushBattle(battle);
+        playToTheEnd();
+        tap(victory + "ShadeView/Panel/Collider");
+        const std::string at = victory + panel + "(Clone)/" + awards;
+        const char* labels[] = {"ExpNum", "GoldNum", "GemNum", "PowerNum"};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(visible(at + "Grid/" + labels[i]) ? text(at + "Grid/" + labels[i]) : "", shown[i]) << labels[i];
+        EXPECT_EQ(find(at + "ScrollViewBG/ScrollView/Panel/Grid")->childCount(), items);
+        wait(1);
+        tap(at + "BtnClose");
+        waitFor(ModuleName::MAIN);
+    }
+}
+
+TEST_F(Battle, AVictoryWithoutRewardsLeavesAtTheFirstTap)
+{
+    BattleData battle = battleOf(2, 2);
+    win(battle);
+    pushBattle(battle);
+    playToTheEnd();
+    ASSERT_TRUE(isOpen(ModuleName::WIN));
+    tap(victory + "ShadeView/Panel/Collider");
+    waitFor(ModuleName::MAIN);
+}
+
+TEST_F(Battle, TheDisplayShowsTheRoundAndEachSidesLife)
+{
+    BattleData battle = battleOf(3, 3, 1000);
+    battle.mutable_awayteam()->mutable_teamability()->set_power(0);
+    battle.mutable_hometeam()->mutable_teamability()->set_xg(7);
+    report(battle, 7, true, 100001, "50101", 400);
+    report(battle, 10, false, 100001, "50201", 2500);
+    pushBattle(battle);
+    EXPECT_EQ(text(field + "Top/Panel/HeroInfo/atkNum"), "7");
+    EXPECT_EQ(text(field + "Top/Panel/HeroInfo/hpBar/power"), "1000");
+    // A side without life shows an empty bar.
+    EXPECT_EQ(bar("EnemyInfo"), 0);
+
+    waitUntil([this] { return text(field + "Top/Panel/RoundInfo/RoundNum/Word") == "07"; }, "round 7");
+    waitUntil([this] { return text(field + "Top/Panel/RoundInfo/RoundNum/Word") == "10"; }, "round 10");
+    waitUntil([this] { return text(field + "Top/Panel/HeroInfo/hpBar/power") != "1000"; }, "the blow");
+    // More damage than there is life leaves nothing, and the battle goes on.
+    EXPECT_EQ(text(field + "Top/Panel/HeroInfo/hpBar/power"), "0");
+    EXPECT_EQ(bar("HeroInfo"), 0);
+    fight().updateHP(TeamSide::Left, 1500, FightNumExtra::Retrieve);
+    EXPECT_EQ(text(field + "Top/Panel/HeroInfo/hpBar/power"), "1500");
+    EXPECT_EQ(bar("HeroInfo"), 1);
+    fight().updateHP(TeamSide::Left, 600, FightNumExtra::Miss);
+    EXPECT_EQ(text(field + "Top/Panel/HeroInfo/hpBar/power"), "900");
+    playToTheEnd();
+}
+
+TEST_F(Battle, ASecondBattleReplacesTheFirst)
+{
+    BattleData first = battleOf(25, 25);
+    report(first, 1, true, 100001, "50101");
+    pushBattle(first);
+    wait(1.5);
+    BattleData second = battleOf(2, 30);
+    report(second, 1, false, 100001, "50201");
+    pushBattle(second);
+    wait(0.1);
+    // The first battle's figures are gone; the second team of 30 stands 25.
+    EXPECT_EQ(find(field + "ActorObjects/Teammate")->childCount(), 2);
+    EXPECT_EQ(find(field + "ActorObjects/Enemy")->childCount(), 25);
+    EXPECT_EQ(fight().GetTeamNums(), std::pair(2, 25));
+    playToTheEnd();
+    EXPECT_TRUE(isOpen(ModuleName::FAIL));
+}
+
+TEST_F(Battle, OnlyAWinInTheFrontierChapterOpensTheNextOne)
+{
+    FBData& fb = client().fbData;
+    const int frontierChapter = fb.GetLastChapterId();
+    // Strong enough for the next chapter, which only the frontier's win may open.
+    ASSERT_GE(client().teamData.GetPower(), fb.GetChapterPower(FBData::GetChapterIdRPC2(frontierChapter + 1)));
+    for (const int fought : {5, frontierChapter}) {
+        fb.SetLastChapterId(frontierChapter);
+        fb.SetCurChapterId(fought);
+        fb.SetCurHardLevel(1);
+        fb.SetLastHardLevel(1);
+        fb.SetLastHouseId(5);
+        ASSERT_EQ(fb.GetLastHouseId(), 5);
+        // As when the battle was asked for from the dungeon screen.
+        client().viewManager.navigation.push_back(ModuleName::FB);
+        BattleData battle = battleOf(1, 1);
+        win(battle);
+        pushBattle(battle);
+        playToTheEnd();
+        EXPECT_EQ(fb.GetLastChapterId(), fought == frontierChapter ? frontierChapter + 1 : frontierChapter) << fought;
+        client().viewUtil.closeAllViews();
+        client().viewManager.navigation.push_back(ModuleName::MAIN);
+        open(ModuleName::MAIN);
+    }
+}
+
+using LocalBattle = BattleJourney;
+
+TEST_F(LocalBattle, AClientWithoutServerPlaysAMadeUpBattleToADefeat)
+{
+    start(Preset::New, {"isLocal=true"});
+    waitFor(ModuleName::FIGHT);
+    EXPECT_EQ(text(field + "Top/Panel/HeroInfo/RoleName"), "己方");
+    EXPECT_EQ(find(field + "ActorObjects/Enemy")->childCount(), 25);
+    playToTheEnd();
+    EXPECT_TRUE(isOpen(ModuleName::FAIL));
+    EXPECT_EQ(fight().getActionManager()->actionMaps().size(), 11);
+}
+
+} // namespace
+} // namespace annals
