@@ -136,6 +136,33 @@ TEST_F(Dungeon, TheGateIdledOnPaysItsIncomePerSecond)
     EXPECT_GE(client().teamData.GetExp() - exp, 20 * 85);
 }
 
+TEST_F(Dungeon, AWonGateIsPassedOnReturnAndTheFightButtonMovesOn)
+{
+    play();
+    openDungeon();
+    waitUntil([&] { return face() == "FightNow"; }, "the lock to run out", 60);
+    tap(fight);
+    tap(fbScreen + "FightMsgBox/Panel/BtnFight");
+    waitFor(ModuleName::WIN, 180);
+
+    // Leaving the victory screen comes back here and selects the gate again.
+    tap("FightVictoryMain(Clone)/ShadeView/Panel/Collider");
+    tap("FightVictoryMain(Clone)/FightOverAwards(Clone)/Mode/Center/Panel/BtnGain");
+    waitFor(ModuleName::FB);
+    wait(0.5);
+    EXPECT_EQ(face(), "FightNext");
+    EXPECT_EQ(text(info + "nameBG/gateTime"), "00:00:00");
+    EXPECT_TRUE(tappable(house(2)));
+    EXPECT_FALSE(tappable(house(3)));
+
+    sent();
+    tap(fight);
+    wait(0.2);
+    EXPECT_THAT(sent(), ElementsAre("Gate 11202Ω1", "ChestRewards"));
+    EXPECT_EQ(text(info + "nameBG/gateNum"), "12-2");
+    EXPECT_EQ(face(), "FightReady");
+}
+
 TEST_F(Dungeon, AChestComesWithItsPeriodAndIsCollected)
 {
     play();
