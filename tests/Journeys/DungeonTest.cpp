@@ -10,6 +10,7 @@
 #include "Game/FB/Logic/FBControler.h"
 #include "Host/Animation/Figure.h"
 #include "Host/Host.h"
+#include "Host/Widgets/ProgressBar.h"
 #include "Records/Default.pb.h"
 #include "Records/Hero.pb.h"
 #include "StandIn/Core/Campaign.h"
@@ -506,6 +507,23 @@ TEST_F(IdleFight, TheBossesAreTheChaptersAndLeaveWithTheFocus)
     const std::vector<Ref<Node>> before = idle().heroList;
     open(ModuleName::FB);
     EXPECT_EQ(idle().heroList, before);
+}
+
+TEST_F(Dungeon, WithThreeChestsWaitingTheFullLaterPeriodShows)
+{
+    play();
+    openDungeon();
+    DefaultData waiting;
+    waiting.set_msg("1013:1,1021:1,1013:1");
+    answer(ServerID::ChestRewards, waiting);
+    DefaultData gate;
+    gate.set_msg("0,3,3");
+    answer(ServerID::Gate, gate);
+    tap(house(1));
+    wait(0.2);
+    EXPECT_EQ(text(info + "Chest/ChestNum"), "3/3");
+    EXPECT_EQ(text(info + "Chest/ChestTime"), "00:05:00");
+    EXPECT_EQ(find(info + "Chest/process")->require<ProgressBar>()->value(), 1);
 }
 
 TEST_F(Dungeon, ARefusedCollectionIsNotCalledASuccess)
