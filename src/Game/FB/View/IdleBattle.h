@@ -3,6 +3,8 @@
 #include "Host/Base/Pending.h"
 #include "Host/Scene/Node.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace annals {
