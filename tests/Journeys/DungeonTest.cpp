@@ -164,6 +164,20 @@ TEST_F(Dungeon, AWonGateIsPassedOnReturnAndTheFightButtonMovesOn)
     EXPECT_EQ(face(), "FightReady");
 }
 
+TEST_F(Dungeon, TheFightButtonFightsTheGateIdledOnWhateverIsShown)
+{
+    play();
+    openDungeon();
+    waitUntil([&] { return face() == "FightNow"; }, "the lock to run out", 60);
+    chooseChapter(11);
+    sent();
+    tap(fight);
+    EXPECT_EQ(text(fbScreen + "FightMsgBox/Panel/GateTitle"), "12-1");
+    EXPECT_THAT(sent(), ElementsAre("FB 112Ω1"));
+    EXPECT_EQ(client().fbData.GetCurChapterId(), 12);
+    EXPECT_EQ(client().fbData.GetCurHouseId(), 1);
+}
+
 TEST_F(Dungeon, AChestComesWithItsPeriodAndIsCollected)
 {
     play();
