@@ -5,6 +5,7 @@
 #include "Game/Arena/ArenaFeature.h"
 #include "Game/Com/ComFeature.h"
 #include "Game/Friend/FriendFeature.h"
+#include "Game/FB/FBFeature.h"
 #include "Game/Fight/FightFeature.h"
 #include "Game/GM/GMFeature.h"
 #include "Game/Loading/LoadingFeature.h"
@@ -14,6 +15,7 @@
 #include "Game/PVP/PVPFeature.h"
 #include "Game/Setting/SettingFeature.h"
 #include "Game/SignIn/SignInFeature.h"
+#include "Game/Space/SpaceFeature.h"
 #include "Game/Treasure/TreasureFeature.h"
 #include "Game/WorldBattle/WorldBattleFeature.h"
 
@@ -33,6 +35,8 @@ void installFeatures(Client& client)
     installPVP(client);
     installArena(client);
     installWorldBattle(client);
+    installFB(client);
+    installSpace(client);
     installLogin(client);
     installLoading(client);
     installGM(client);

@@ -11,6 +11,7 @@ namespace annals::standin {
 void installFeatures(Registry& registry)
 {
     INSTALL(Basics);
+    INSTALL(Dungeon);
     INSTALL(Friends);
     INSTALL(Mail);
     INSTALL(Arena);

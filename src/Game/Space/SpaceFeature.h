@@ -1,0 +1,10 @@
+#pragma once
+
+namespace annals {
+
+class Client;
+
+/// The chapter list.
+void installSpace(Client& client);
+
+} // namespace annals
