@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Game/Common/Const/AnimationName.h"
+
 // The battle's vocabulary. Numbers read from the tables are compared with these values; nothing maps them back.
 
 namespace annals {
@@ -61,13 +63,5 @@ struct Condition {
 
     bool operator==(const Condition&) const = default;
 };
-
-namespace AnimationName {
-inline constexpr const char* IDLE = "idle";
-inline constexpr const char* RUN = "run";
-inline constexpr const char* ATTACK = "attack";
-inline constexpr const char* SKILL = "skill";
-inline constexpr const char* HIT = "hit";
-} // namespace AnimationName
 
 } // namespace annals
