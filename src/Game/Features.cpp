@@ -2,6 +2,7 @@
 
 #include "Game/Com/ComFeature.h"
 #include "Game/GM/GMFeature.h"
+#include "Game/Hero/HeroFeature.h"
 #include "Game/Loading/LoadingFeature.h"
 #include "Game/Login/LoginFeature.h"
 #include "Game/Main/MainFeature.h"
@@ -14,6 +15,7 @@ void installFeatures(Client& client)
 {
     installCom(client);
     installMain(client);
+    installHero(client);
     installSetting(client);
     installTreasure(client);
     installLogin(client);
