@@ -28,7 +28,7 @@ protected:
     std::string ids(std::initializer_list<std::int64_t> list) { return fmt::format("{}", fmt::join(list, ",")); }
 
     TestServer server;
-    WireClient client{server};
+    WireClient client{server, "甲"};
     std::vector<std::int64_t> role, placed, spare;
 };
 
@@ -39,7 +39,7 @@ TEST_F(Roster, APageIsCheckedAndStoredOnTheLastSelectedPage)
         {ids({spare[0], spare[1]}), Code::ConditionNotMet}, // without the role
         {ids({role[0], 999999}), Code::NoSuchHero},
         {ids({role[0], spare[0], spare[0]}), Code::BadRequest},
-        {ids({role[0], spare[0], spare[1], spare[2], spare[3], spare[4]}), Code::AtMaximum},
+        {fmt::format("{},{}", role[0], fmt::join(spare, ",")), Code::AtMaximum},
         {"1,x", Code::BadRequest},
     };
     EXPECT_EQ(client.refusal(CampSelectPage, 3), accepted);
