@@ -8,8 +8,9 @@ namespace annals {
 
 void BatFireControler::fire(std::vector<std::int64_t> onlyIds)
 {
-    client.network.SendMoData<DefaultData>(ServerID::BatFire_FireHero, {join(onlyIds, ",")},
-        owned([this, sent = std::move(onlyIds)](const DefaultData& reply) {
+    const std::string text = join(onlyIds, ",");
+    client.network.SendMoData<DefaultData>(
+        ServerID::BatFire_FireHero, {text}, owned([this, sent = std::move(onlyIds)](const DefaultData& reply) {
             if (reply.code() != 0)
                 return client.viewUtil.showRefusal(reply.code());
             for (auto id = sent.rbegin(); id != sent.rend(); ++id)
