@@ -36,8 +36,8 @@ void HeroListScroll(benchmark::State& state)
     int frame = 0;
     const auto start = std::chrono::steady_clock::now();
     for ([[maybe_unused]] auto iteration : state) {
-        // Down for a while and back up, so that rows keep coming into view.
-        driver.wheel(list, {0, (frame++ / 30) % 2 == 0 ? -1.f : 1.f});
+        // Down a little and back up, which both lists have room for, so that rows keep coming into view.
+        driver.wheel(list, {0, (frame++ / 6) % 2 == 0 ? -1.f : 1.f});
         driver.screen();
     }
     const double perFrame =

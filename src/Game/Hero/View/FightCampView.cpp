@@ -121,11 +121,16 @@ void FightCampView::initPageViews()
         entry.grid = slots->child("Panel/Grid");
         entry.tiles.assign(static_cast<std::size_t>(maxPlaceNum_ + 1), {});
         entry.positions.assign(static_cast<std::size_t>(maxPlaceNum_ + 1), {});
-        for (int placeId = 1; placeId <= maxPlaceNum_; ++placeId)
-            instantiate("UI/HeroPlace", entry.grid)->setName(fmt::format("Place{}", placeId));
+        entry.places.assign(1, {});
+        for (int placeId = 1; placeId <= maxPlaceNum_; ++placeId) {
+            entry.places.push_back(instantiate("UI/HeroPlace", entry.grid));
+            entry.places.back()->setName(fmt::format("Place{}", placeId));
+        }
         const Ref<Node> limit = instantiate("UI/HeroInstead", entry.grid);
         limit->setName("NumLimit");
         limit->child("Can")->require<Label>()->setText(unlockLbl_);
+        limit->child("Plus")->setActive(false);
+        limit->child("Lock")->setActive(true);
         client.viewUtil.addDragScrollView(limit);
 
         for (const Ref<Node>& background : {entry.object, slots}) {
@@ -170,7 +175,9 @@ void FightCampView::initData()
 
 Ref<Node> FightCampView::getPlaceObj(int pageId, int placeId) const
 {
-    return page(pageId).grid->child(fmt::format("Place{}", placeId));
+    const auto& places = page(pageId).places;
+    return placeId >= 1 && placeId < static_cast<int>(places.size()) ? places[static_cast<std::size_t>(placeId)]
+                                                                     : Ref<Node>();
 }
 
 HeroClass* FightCampView::classAt(int pageId, int placeId) const

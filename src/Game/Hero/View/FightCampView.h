@@ -42,8 +42,9 @@ private:
         Ref<Node> object;
         Ref<ScrollView> slots;
         Ref<Node> grid;
-        std::vector<Ref<Node>> tiles; ///< by slot, from 1
-        std::vector<Vec2> positions;  ///< by slot, from 1, on the screen
+        std::vector<Ref<Node>> places; ///< the slot containers, from 1
+        std::vector<Ref<Node>> tiles;  ///< by slot, from 1
+        std::vector<Vec2> positions;   ///< by slot, from 1, on the screen
         int herosAmount = 0;
     };
 
