@@ -7,6 +7,7 @@
 #include "Game/Common/Data/SkillDataProxy.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Tools/LogicUtil.h"
+#include "Game/Common/UI/BaseHero.h"
 #include "Game/Hero/Logic/BatFireControler.h"
 #include "Game/Hero/Logic/FireRules.h"
 #include "Game/Hero/View/Margins.h"
@@ -68,10 +69,8 @@ void BatFireView::fillCell(const Ref<Node>& cell, int entry)
 {
     const HeroData& hero = myHeros_[static_cast<std::size_t>(entry)];
     const HeroConfig config = client.heroDataProxy.getHeroCfgById(hero.heroid());
-    const std::string frame = fmt::format("class{}", config.getHeroQuality());
-    cell->child("BG")->require<Sprite>()->setSprite(frame);
-    cell->require<Button>()->setNormalSprite(frame);
-    cell->child("Sprite")->require<Sprite>()->setSprite(config.getHeroAtlasName());
+    showHeroIcon(client, cell, hero.heroid());
+    cell->require<Button>()->setNormalSprite(fmt::format("class{}", config.getHeroQuality()));
     cell->child("FightNum")
         ->require<Label>()
         ->setText(LogicUtil::getShowNum(client.heroDataProxy.getHeroAbility(hero)));

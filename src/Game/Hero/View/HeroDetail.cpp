@@ -106,15 +106,20 @@ void HeroDetail::showSkill(const SkillConfig& skill)
 
 void HeroDetail::showNoSkills()
 {
-    skillTitle_->setText(noSkill);
+    clearSkills(noSkill);
+    if (skillBoard_)
+        skillBoard_->setActive(false);
+}
+
+void HeroDetail::clearSkills(std::string_view title)
+{
+    skillTitle_->setText(title);
     skillKind_->setText("");
     description_->setText(" ");
     for (const Ref<Label>& prop : props_)
         prop->setText("0");
     for (int slot = 0; slot < skillSlots; ++slot)
         setIcon(slot, noIcon);
-    if (skillBoard_)
-        skillBoard_->setActive(false);
 }
 
 void HeroDetail::reset()
@@ -127,13 +132,7 @@ void HeroDetail::reset()
     level_->setText("0");
     for (const Ref<Label>& number : {wiseup_, strengthen_, power_})
         number->setText("0");
-    skillTitle_->setText(options_.resetTitle);
-    skillKind_->setText("");
-    description_->setText(" ");
-    for (const Ref<Label>& prop : props_)
-        prop->setText("0");
-    for (int slot = 0; slot < skillSlots; ++slot)
-        setIcon(slot, noIcon);
+    clearSkills(options_.resetTitle);
 }
 
 void HeroDetail::setIcon(int slot, std::string_view icon)

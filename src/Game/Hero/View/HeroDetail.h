@@ -33,6 +33,7 @@ private:
     void selectSkill(int slot);
     void showSkill(const SkillConfig& skill);
     void showNoSkills();
+    void clearSkills(std::string_view title);
     void setIcon(int slot, std::string_view icon);
 
     Options options_;

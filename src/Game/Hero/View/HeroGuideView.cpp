@@ -5,6 +5,7 @@
 #include "Game/Common/Data/HeroDataProxy.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Tools/LogicUtil.h"
+#include "Game/Common/UI/BaseHero.h"
 #include "Game/Hero/Logic/HeroPropControler.h"
 #include "Game/Hero/View/Margins.h"
 #include "Host/Widgets/Button.h"
@@ -100,10 +101,8 @@ void HeroGuideView::addHerosToSclView()
 void HeroGuideView::fillCell(const Ref<Node>& cell, int entry)
 {
     const Entry& hero = sltHeroDataList_[static_cast<std::size_t>(entry)];
-    const std::string frame = fmt::format("class{}", hero.config.getHeroQuality());
-    cell->child("BG")->require<Sprite>()->setSprite(frame);
-    cell->require<Button>()->setNormalSprite(frame);
-    cell->child("Sprite")->require<Sprite>()->setSprite(hero.config.getHeroAtlasName());
+    showHeroIcon(client, cell, hero.heroId);
+    cell->require<Button>()->setNormalSprite(fmt::format("class{}", hero.config.getHeroQuality()));
     onClick(cell, [this, heroId = hero.heroId] {
         client.GetCtrl<HeroPropControler>().accept(heroId);
         client.viewUtil.openView(ModuleName::HP, true);
