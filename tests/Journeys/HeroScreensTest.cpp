@@ -4,9 +4,11 @@
 #include "Game/Common/Data/HeroDataProxy.h"
 #include "Game/Common/Data/PropDataProxy.h"
 #include "Game/Common/Data/TeamData.h"
+#include "Game/Common/Hooks.h"
 #include "Game/Hero/Logic/FireRules.h"
 #include "Game/Hero/Logic/HeroChangeControler.h"
 #include "Game/Hero/Logic/HeroClass.h"
+#include "Game/Hero/Logic/HeroGuideControler.h"
 #include "Records/Default.pb.h"
 #include "Records/Hero.pb.h"
 #include "support/Journey.h"
@@ -126,6 +128,34 @@ TEST_F(Heroes, TheCatalogueMasksWhatWasNeverOwnedAndShowsTheCard)
     tap(card + "Bottom/Panel/BtnBack");
     waitFor(ModuleName::TJ);
     EXPECT_FALSE(isOpen(ModuleName::HP));
+
+    // The popup offers the quality order alone; a filter keeps the count line.
+    const std::string count = text("HeroGuideMain(Clone)/Mode/Top/Panel/SliceBG/Num");
+    tap("HeroGuideMain(Clone)/Mode/Bottom/Panel/BtnSort");
+    waitFor(ModuleName::SC);
+    EXPECT_TRUE(visible(sortPane + "sortCond/btn01"));
+    for (const std::string hidden : {"btn02", "btn03", "btn04", "btn05"})
+        EXPECT_FALSE(visible(sortPane + "sortCond/" + hidden)) << hidden;
+    tap(sortPane + "selBG/Cond2");
+    wait(0.3);
+    const auto& shown = client().GetCtrl<HeroGuideControler>().view->shown();
+    EXPECT_THAT(shown,
+        testing::Each(
+            testing::Field(&HeroGuideView::Entry::config, testing::Property(&HeroConfig::getHeroQuality, 6))));
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(text("HeroGuideMain(Clone)/Mode/Top/Panel/SliceBG/Num"), count);
+}
+
+TEST_F(Heroes, DismissalOpensOnlyOnceItsGateIsPassed)
+{
+    start(Preset::New);
+    client().hooks.getFinalGuideStep = {};
+    enter();
+    open(ModuleName::HERO);
+    tap(hub + "heroBtn06");
+    EXPECT_THAT(messages(), Contains("通关 3-5 后开放"));
+    EXPECT_TRUE(isOpen(ModuleName::HERO));
+    EXPECT_FALSE(visible(hub + "heroBtn08"));
 }
 
 TEST_F(Heroes, SeveralNewHeroesShowOneAfterAnotherOnOneCard)
