@@ -2,6 +2,7 @@
 
 #include "Game/Common/Network/Network.h"
 #include "Host/Services/Log.h"
+#include "Records/Default.pb.h"
 
 namespace annals {
 
@@ -12,8 +13,9 @@ void FightCampControler::notifyCampSelect(int pageId)
 
 void FightCampControler::notifyCampConfirm(const std::string& onlyIds)
 {
-    client.network.SendMoData(ServerID::CampConfirm, {onlyIds},
-        owned([this](const Session&) { client.host.log.info("CampConfirm answered"); }));
+    // Nothing in the reply is read: the player data holds the page already.
+    client.network.SendMoData<DefaultData>(ServerID::CampConfirm, {onlyIds},
+        owned([this](const DefaultData&) { client.host.log.info("CampConfirm answered"); }));
 }
 
 std::optional<ModuleName> FightCampControler::takePreModule()
