@@ -23,7 +23,8 @@ void HeroView::initPanel()
 {
     const Ref<Node> scroll = child("Mode/Center/Panel/ScrollBG");
     client.viewUtil.adaptUISize(scroll, true, margins(40, 20, 0, 0));
-    client.viewUtil.adaptUISize(scroll->child("ScrollView"), false, margins(40, 20, 0, 0));
+    // The list starts below the title.
+    client.viewUtil.adaptUISize(scroll->child("ScrollView"), false, margins(110, 20, 0, 0));
     const Ref<ScrollView> view = scroll->child("ScrollView")->require<ScrollView>();
     after(scrollResetDelay, [this, view] {
         if (!client.hooks.isGuideShowing())
