@@ -1,6 +1,11 @@
 #include "Game/Common/Client.h"
+#include "Game/Common/Const/MVCConst.h"
+#include "Game/Common/Data/HeroDataProxy.h"
+#include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/TeamData.h"
+#include "Game/Common/Hooks.h"
 #include "Game/Hero/Logic/HeroClass.h"
+#include "Host/Host.h"
 #include "Records/Team.pb.h"
 #include "support/Journey.h"
 
@@ -182,6 +187,43 @@ TEST_F(Formation, TheFormationIsTheSameAfterARestart)
     EXPECT_EQ(client().teamData.GetCurPageIndex(), 2);
     EXPECT_EQ(stored(2), page);
     EXPECT_EQ(fmt::format("{}", fmt::join(client().teamData.GetCampByIndex(2), ",")), page);
+}
+
+} // namespace
+} // namespace annals
+
+namespace annals {
+namespace {
+
+using FormationGuide = Journey;
+
+TEST_F(FormationGuide, APickDuringTheTutorialSavesAndThenNamesThePage)
+{
+    start(Preset::New);
+    enter();
+    const Ref<Node> root = client().viewUtil.getUIRoot();
+    client().hooks.getFinalGuideStep = root.owned([] { return 530; }); // a tutorial that has just begun
+    ASSERT_TRUE(client().playerData.guideNotEnd());
+    HeroData spare;
+    spare.set_id(777001);
+    spare.set_heroid(11003);
+    spare.set_level(1);
+    client().heroDataProxy.addMyHero(spare);
+
+    std::vector<std::string> notes;
+    client().host.facade.listen(MVCConst::GUIDE_SAVEGUIDE, root.owned([&](const NoBody&) { notes.push_back("save"); }));
+    client().host.facade.listen(MVCConst::GUIDE_NEXT,
+        root.owned([&](const GuideNext& next) { notes.push_back("next " + next.first.value_or("")); }));
+
+    client().viewUtil.openView(ModuleName::FC);
+    waitFor(ModuleName::FC);
+    const std::string empty = "FightCampMain(Clone)/Mode/Center/Panel/PageViews(Clone)/ScrollPanel/GridTable/Page1/"
+                              "ScrollViewBG/ScrollView/Panel/Grid/Place2/NoName";
+    tap(empty);
+    waitFor(ModuleName::HC);
+    tap("HeroChangeMain(Clone)/Mode/Top/Panel/HeroListBG/ScrollView/Grid/Row0/Hero1");
+    waitFor(ModuleName::FC);
+    EXPECT_THAT(notes, ElementsAre("next ", "save", "next 1"));
 }
 
 } // namespace
