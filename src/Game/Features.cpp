@@ -8,6 +8,7 @@
 #include "Game/Fight/FightFeature.h"
 #include "Game/Friend/FriendFeature.h"
 #include "Game/GM/GMFeature.h"
+#include "Game/Hero/HeroFeature.h"
 #include "Game/Loading/LoadingFeature.h"
 #include "Game/Login/LoginFeature.h"
 #include "Game/Mail/MailFeature.h"
@@ -25,6 +26,7 @@ void installFeatures(Client& client)
 {
     installCom(client);
     installMain(client);
+    installHero(client);
     installSetting(client);
     installTreasure(client);
     installActivity(client);

@@ -23,6 +23,7 @@ void installFeatures(Registry& registry)
     INSTALL(Achievements);
     INSTALL(SignIn);
     INSTALL(Fight);
+    INSTALL(Roster);
 }
 
 } // namespace annals::standin

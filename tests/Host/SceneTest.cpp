@@ -148,6 +148,21 @@ TEST_F(SceneTest, ADragCancelsTheClickAndSwitchedOffInputTakesNothing)
     EXPECT_THAT(heard, ElementsAre("press", "release", "click", "press", "start", "end", "release"));
 }
 
+TEST_F(SceneTest, TheWholeMovementOfADragIsKnownUntilTheNextPress)
+{
+    const Ref<Node> area = show(R"(<Collider w="400" h="400"/>)");
+    std::vector<Vec2> atEnd;
+    area->get<Collider>()->addTrigger(EventConst::onDragEnd, owned([&] { atEnd.push_back(scene.input.dragTotal()); }));
+
+    scene.input.pointerDown({10, 10});
+    scene.input.pointerMove({40, 0});
+    scene.input.pointerUp({-50, 30});
+    EXPECT_THAT(atEnd, ElementsAre(Vec2{-60, 20}));
+    EXPECT_EQ(scene.input.dragTotal(), (Vec2{-60, 20}));
+    scene.input.pointerDown({});
+    EXPECT_EQ(scene.input.dragTotal(), Vec2{});
+}
+
 TEST_F(SceneTest, AHandlerMayDestroyItsOwnObject)
 {
     const Ref<Node> root = show(R"(<Node><Collider name="Button" w="99" h="99"/></Node>)");

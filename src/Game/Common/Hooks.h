@@ -29,6 +29,8 @@ struct Hooks {
     Callback<bool()> luckyAnimating;
     /// Gives the hero card the hero to show; with `openProp` its back button reopens the bag.
     Callback<void(std::int64_t heroId, bool openProp)> setHeroProp;
+    /// Switches the hero growth screen to a tab: 1 levels, 2 strengthening.
+    Callback<void(int tab)> slideTab;
 
     // Shop.
     /// Shows a tab of the open shop.

@@ -60,6 +60,7 @@ void Input::pointerDown(Vec2 place)
 {
     cancelPointer();
     position_ = place;
+    dragTotal_ = {};
     if (!enabled_)
         return;
 
@@ -83,6 +84,7 @@ void Input::pointerMove(Vec2 place)
         return;
 
     const Ref<Node> node = press_->node;
+    dragTotal_ = place - press_->origin;
     if (!press_->dragging) {
         if ((place - press_->origin).length() < dragThreshold)
             return;

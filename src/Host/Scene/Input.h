@@ -36,6 +36,8 @@ public:
     Vec2 position() const { return position_; }
     /// How far the pointer has moved since the last drag event.
     Vec2 dragDelta() const { return dragDelta_; }
+    /// How far the pointer has moved since it went down; it stays so after the release, until the next press.
+    Vec2 dragTotal() const { return dragTotal_; }
     /// Whether the back key went down since the last call.
     bool takeBackKey() { return std::exchange(backPressed_, false); }
     /// While input is off nothing can be pressed; a press that is under way still gets its release.
@@ -63,6 +65,7 @@ private:
     Ref<Component> focus_;
     Vec2 position_;
     Vec2 dragDelta_;
+    Vec2 dragTotal_;
     bool enabled_ = true;
     bool backPressed_ = false;
 };

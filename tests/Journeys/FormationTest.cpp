@@ -1,0 +1,230 @@
+#include "Game/Common/Client.h"
+#include "Game/Common/Const/MVCConst.h"
+#include "Game/Common/Data/HeroDataProxy.h"
+#include "Game/Common/Data/PlayerData.h"
+#include "Game/Common/Data/TeamData.h"
+#include "Game/Common/Hooks.h"
+#include "Game/Hero/Logic/HeroClass.h"
+#include "Host/Host.h"
+#include "Records/Team.pb.h"
+#include "support/Journey.h"
+
+#include <fmt/format.h>
+
+namespace annals {
+namespace {
+
+const std::string camp = "FightCampMain(Clone)/";
+const std::string bottom = camp + "Mode/Bottom/Panel/";
+const std::string picker = "HeroChangeMain(Clone)/Mode/Top/Panel/HeroListBG/ScrollView/Grid/";
+
+/// The formation screen of a veteran, opened from the hero hub.
+class Formation : public Journey {
+protected:
+    void SetUp() override
+    {
+        play();
+        open(ModuleName::HERO);
+        tap("HeroMain(Clone)/Mode/Center/Panel/ScrollBG/ScrollView/Panel/Grid/heroBtn01");
+        waitFor(ModuleName::FC);
+        wait(1.1); // the slots' places are known from now on
+        sent();
+    }
+
+    std::string slot(int page, int place) const
+    {
+        return fmt::format("{}Mode/Center/Panel/PageViews(Clone)/ScrollPanel/GridTable/Page{}/ScrollViewBG/ScrollView/"
+                           "Panel/Grid/Place{}",
+            camp, page, place);
+    }
+
+    /// The tile in a slot.
+    Ref<Node> tile(int page, int place) const { return find(slot(page, place))->childAt(0); }
+    std::int64_t onlyId(int page, int place) const { return tile(page, place)->sourceObj<HeroClass>()->onlyId; }
+    std::string tilePath(int page, int place) const { return slot(page, place) + "/" + tile(page, place)->name(); }
+
+    std::string stored(int page) const { return client().teamData.GetHeroOnlyIds(page)->heroids(); }
+
+    void swipe(Vec2 by)
+    {
+        drag(tilePath(client().teamData.GetCurPageIndex(), 1), by);
+        wait(0.3);
+    }
+};
+
+TEST_F(Formation, ASwipeSwitchesThePageAndTellsTheServer)
+{
+    swipe({150, 0});
+    EXPECT_THAT(messages(), Contains("已滑到边缘"));
+    swipe({-20, -150}); // more upward than sideways
+    EXPECT_THAT(sent(), IsEmpty());
+
+    swipe({-150, 0});
+    EXPECT_THAT(sent(), ElementsAre("CampSelectPage 2"));
+    EXPECT_EQ(client().teamData.GetCurPageIndex(), 2);
+    const HeroClass& first = *tile(2, 1)->sourceObj<HeroClass>();
+    EXPECT_EQ(text(bottom + "HeroInfo/HeroName"), first.isRole() ? client().teamData.GetRoleName() : first.heroName);
+    EXPECT_TRUE(find(camp + "Mode/Top/Panel/PagePoints/Point2/Point"));
+}
+
+TEST_F(Formation, AnEmptySlotFillsTheFirstEmptySlotFromThePicker)
+{
+    swipe({-150, 0});
+    sent();
+    int firstEmpty = 1;
+    while (IsAHero(tile(2, firstEmpty)))
+        ++firstEmpty;
+    const std::string before = stored(2);
+
+    tap(tilePath(2, firstEmpty + 2));
+    waitFor(ModuleName::HC);
+    const auto offered = client().teamData.GetRestHeros();
+    EXPECT_EQ(text("HeroChangeMain(Clone)/Mode/Top/Panel/ChangeAmount"), std::to_string(offered.size()));
+    for (int place = 1; place < firstEmpty; ++place)
+        EXPECT_THAT(offered, Not(Contains(testing::Property(&HeroData::id, onlyId(2, place)))));
+
+    const std::int64_t picked = find(picker + "Row0/Hero1")->sourceObj<HeroClass>()->onlyId;
+    tap(picker + "Row0/Hero1");
+    waitFor(ModuleName::FC);
+    EXPECT_EQ(onlyId(2, firstEmpty), picked);
+    const std::string expected = fmt::format("{},{}", before, picked);
+    EXPECT_THAT(sent(), ElementsAre("CampConfirm " + expected));
+    EXPECT_EQ(stored(2), expected);
+}
+
+TEST_F(Formation, LeavingThePickerWithoutAChoiceSendsNothing)
+{
+    swipe({-150, 0});
+    sent();
+    int empty = 1;
+    while (IsAHero(tile(2, empty)))
+        ++empty;
+    tap(tilePath(2, empty));
+    waitFor(ModuleName::HC);
+    tap("HeroChangeMain(Clone)/Mode/Bottom/Panel/BtnBack");
+    waitFor(ModuleName::FC);
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_EQ(text(bottom + "HeroInfo/HeroName"), "选择英雄");
+}
+
+TEST_F(Formation, DraggingReordersAndOnlyConfirmTellsTheServer)
+{
+    std::vector<std::int64_t> ids;
+    for (int place = 1; place <= 5; ++place)
+        ids.push_back(onlyId(1, place));
+    tap(bottom + "BtnAdjustContainer/BtnAdjust");
+    const Vec2 from = find(slot(1, 2))->worldPosition();
+    const Vec2 to = find(slot(1, 4))->worldPosition();
+    drag(tilePath(1, 2), to - from);
+    wait(0.3);
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_EQ(onlyId(1, 2), ids[2]);
+    EXPECT_EQ(onlyId(1, 3), ids[3]);
+    EXPECT_EQ(onlyId(1, 4), ids[1]);
+
+    tap(bottom + "BtnConfirmContainer/BtnConfirm");
+    const auto requests = sent();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_THAT(requests[0],
+        testing::StartsWith(fmt::format("CampConfirm {},{},{},{},{}", ids[0], ids[2], ids[3], ids[1], ids[4])));
+    EXPECT_TRUE(visible(bottom + "BtnAdjustContainer/BtnAdjust"));
+}
+
+TEST_F(Formation, TheRoleCannotLeaveNorBeReplacedButOthersCan)
+{
+    int role = 1;
+    while (!tile(1, role)->sourceObj<HeroClass>()->isRole())
+        ++role;
+    tap(bottom + "BtnAdjustContainer/BtnAdjust");
+    tap(tilePath(1, role));
+    tap(bottom + "BtnChange");
+    tap(bottom + "BtnDown");
+    EXPECT_THAT(messages(), testing::IsSupersetOf({"主角不能更换", "主角不能下阵"}));
+    EXPECT_THAT(sent(), IsEmpty());
+
+    const int other = role == 1 ? 2 : 1;
+    const std::int64_t removed = onlyId(1, other);
+    const std::int64_t next = onlyId(1, other + 1);
+    tap(tilePath(1, other));
+    tap(bottom + "BtnDown");
+    EXPECT_EQ(onlyId(1, other), next);
+    auto requests = sent();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_THAT(requests[0], Not(HasSubstr(std::to_string(removed))));
+    tap(bottom + "BtnChange");
+    EXPECT_THAT(messages(), Contains("未选中英雄"));
+
+    // Replacing goes through the picker, which takes the focus and so confirms the page first.
+    tap(tilePath(1, other));
+    tap(bottom + "BtnChange");
+    waitFor(ModuleName::HC);
+    const std::int64_t picked = find(picker + "Row0/Hero1")->sourceObj<HeroClass>()->onlyId;
+    tap(picker + "Row0/Hero1");
+    waitFor(ModuleName::FC);
+    EXPECT_EQ(onlyId(1, other), picked);
+    requests = sent();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_THAT(requests[1], HasSubstr(std::to_string(picked)));
+    EXPECT_TRUE(visible(bottom + "BtnConfirmContainer/BtnConfirm")) << "adjust mode is back on";
+}
+
+TEST_F(Formation, TheFormationIsTheSameAfterARestart)
+{
+    swipe({-150, 0});
+    tap(bottom + "BtnAdjustContainer/BtnAdjust");
+    tap(tilePath(2, 1));
+    if (tile(2, 1)->sourceObj<HeroClass>()->isRole())
+        tap(tilePath(2, 2));
+    tap(bottom + "BtnDown");
+    tap(bottom + "BtnConfirmContainer/BtnConfirm");
+    wait(0.2);
+    const std::string page = stored(2);
+
+    restart();
+    enter();
+    open(ModuleName::FC);
+    wait(1.1);
+    EXPECT_EQ(client().teamData.GetCurPageIndex(), 2);
+    EXPECT_EQ(stored(2), page);
+    EXPECT_EQ(fmt::format("{}", fmt::join(client().teamData.GetCampByIndex(2), ",")), page);
+}
+
+} // namespace
+} // namespace annals
+
+namespace annals {
+namespace {
+
+using FormationGuide = Journey;
+
+TEST_F(FormationGuide, APickDuringTheTutorialSavesAndThenNamesThePage)
+{
+    start(Preset::New);
+    enter();
+    const Ref<Node> root = client().viewUtil.getUIRoot();
+    client().hooks.getFinalGuideStep = root.owned([] { return 530; }); // a tutorial that has just begun
+    ASSERT_TRUE(client().playerData.guideNotEnd());
+    HeroData spare;
+    spare.set_id(777001);
+    spare.set_heroid(11003);
+    spare.set_level(1);
+    client().heroDataProxy.addMyHero(spare);
+
+    std::vector<std::string> notes;
+    client().host.facade.listen(MVCConst::GUIDE_SAVEGUIDE, root.owned([&](const NoBody&) { notes.push_back("save"); }));
+    client().host.facade.listen(MVCConst::GUIDE_NEXT,
+        root.owned([&](const GuideNext& next) { notes.push_back("next " + next.first.value_or("")); }));
+
+    client().viewUtil.openView(ModuleName::FC);
+    waitFor(ModuleName::FC);
+    const std::string empty = "FightCampMain(Clone)/Mode/Center/Panel/PageViews(Clone)/ScrollPanel/GridTable/Page1/"
+                              "ScrollViewBG/ScrollView/Panel/Grid/Place2/NoName";
+    tap(empty);
+    waitFor(ModuleName::HC);
+    tap("HeroChangeMain(Clone)/Mode/Top/Panel/HeroListBG/ScrollView/Grid/Row0/Hero1");
+    waitFor(ModuleName::FC);
+    EXPECT_THAT(notes, ElementsAre("next ", "save", "next 1"));
+}
+
+} // namespace
+} // namespace annals

@@ -1,0 +1,295 @@
+#include "Game/Common/Client.h"
+#include "Game/Common/Config.h"
+#include "Game/Common/Data/GameCfgDataProxy.h"
+#include "Game/Common/Data/HeroDataProxy.h"
+#include "Game/Common/Data/PropDataProxy.h"
+#include "Game/Common/Data/TeamData.h"
+#include "Game/Common/Hooks.h"
+#include "Game/Hero/Logic/FireRules.h"
+#include "Game/Hero/Logic/HeroChangeControler.h"
+#include "Game/Hero/Logic/HeroClass.h"
+#include "Game/Hero/Logic/HeroGuideControler.h"
+#include "Records/Default.pb.h"
+#include "Records/Hero.pb.h"
+#include "support/Journey.h"
+
+#include <fmt/format.h>
+
+namespace annals {
+namespace {
+
+using Heroes = Journey;
+
+const std::string hub = "HeroMain(Clone)/Mode/Center/Panel/ScrollBG/ScrollView/Panel/Grid/";
+const std::string myHeroes = "MyHeroMain(Clone)/Mode/";
+const std::string sortPane = "SortCondMain(Clone)/Mode/Center/Panel/";
+
+std::string cell(std::string_view screen, int row, int position)
+{
+    return fmt::format("{}Mode/Top/Panel/HeroListBG/ScrollView/Grid/Row{}/Hero{}", screen, row, position);
+}
+
+int qualityOf(Client& client, const HeroData& hero)
+{
+    return client.heroDataProxy.getHeroCfgById(hero.heroid()).getHeroQuality();
+}
+
+TEST_F(Heroes, TheOwnedHeroesFilterAndSortThroughThePopup)
+{
+    play();
+    open(ModuleName::HERO);
+    tap(hub + "heroBtn02");
+    waitFor(ModuleName::MH);
+    wait(0.3);
+    const auto owned = client().teamData.GetAllHeros();
+    EXPECT_EQ(text(myHeroes + "Top/Panel/HeroAmount"), std::to_string(owned.size()));
+    EXPECT_TRUE(find(cell("MyHeroMain(Clone)/", 0, 1) + "/SelectedHeroBoard(Clone)"));
+
+    tap(myHeroes + "Bottom/Panel/BtnSort");
+    waitFor(ModuleName::SC);
+    EXPECT_EQ(text(myHeroes + "Bottom/Panel/HeroInfo/HeroName"), "选择英雄") << "the popup took the focus";
+    EXPECT_FALSE(visible(sortPane + "sortCond/btn05"));
+    EXPECT_FALSE(visible(sortPane + "selBG/Cond8"));
+    tap(sortPane + "selBG/Cond1"); // the filter in force: nothing happens
+    EXPECT_TRUE(isOpen(ModuleName::SC));
+    tap(sortPane + "selBG/Cond3"); // gold
+    wait(0.1);
+    EXPECT_FALSE(isOpen(ModuleName::SC));
+    const auto gold =
+        std::ranges::count_if(owned, [&](const HeroData& hero) { return qualityOf(client(), hero) == 5; });
+    EXPECT_EQ(text(myHeroes + "Top/Panel/HeroAmount"), std::to_string(gold));
+    wait(0.3);
+    EXPECT_NE(text(myHeroes + "Bottom/Panel/HeroInfo/HeroName"), "选择英雄") << "the first cell is selected again";
+
+    tap(myHeroes + "Bottom/Panel/BtnSort");
+    waitFor(ModuleName::SC);
+    EXPECT_TRUE(visible(sortPane + "selBG/Cond3/IconCorrect"));
+    tap(sortPane + "sortCond/btn04"); // by level
+    wait(0.1);
+    int last = std::numeric_limits<int>::max();
+    for (int position = 1; position <= 5; ++position) {
+        const HeroClass& hero = *find(cell("MyHeroMain(Clone)/", 0, position))->sourceObj<HeroClass>();
+        EXPECT_EQ(hero.quality, 5);
+        EXPECT_LE(hero.level, last);
+        last = hero.level;
+    }
+}
+
+TEST_F(Heroes, HiddenHeroesStayHiddenWhateverTheFilter)
+{
+    play();
+    open(ModuleName::FC);
+    client().viewUtil.openView(ModuleName::HC, true);
+    waitFor(ModuleName::HC);
+    HeroChangeView& picker = *client().GetCtrl<HeroChangeControler>().view;
+    const std::int64_t hidden = picker.list().heroList.at(0).data.id();
+    const std::size_t offered = picker.list().heroList.size();
+    picker.hideHeros({hidden});
+    EXPECT_EQ(text("HeroChangeMain(Clone)/Mode/Top/Panel/ChangeAmount"), std::to_string(offered - 1));
+
+    for (const std::string button : {"sortCond/btn02", "sortCond/btn01"}) {
+        tap("HeroChangeMain(Clone)/Mode/Bottom/Panel/BtnSort");
+        waitFor(ModuleName::SC);
+        tap(sortPane + button);
+        wait(0.1);
+        EXPECT_THAT(picker.list().heroList,
+            Not(Contains(testing::Field(&ListedHero::data, testing::Property(&HeroData::id, hidden)))));
+    }
+    EXPECT_EQ(picker.list().heroList.size(), offered - 1);
+}
+
+TEST_F(Heroes, TheCatalogueMasksWhatWasNeverOwnedAndShowsTheCard)
+{
+    play();
+    open(ModuleName::HERO);
+    tap(hub + "heroBtn05");
+    waitFor(ModuleName::TJ);
+    wait(0.1);
+    const std::string list = "HeroGuideMain(Clone)/Mode/Top/Panel/HeroListBG/ScrollView/WrapContent/";
+    EXPECT_EQ(text("HeroGuideMain(Clone)/Mode/Top/Panel/SliceBG/Num"),
+        fmt::format("{}/{}", client().teamData.gotHeros.getSize(), client().heroDataProxy.allHeroNum()));
+
+    // The first never-owned hero is masked, and its card opens over the catalogue.
+    int row = 0;
+    int position = 0;
+    while (!exists(fmt::format("{}HerosRow_{}/Hero_{}/Hero_Mask", list, row, position))) {
+        if (++position == 5) {
+            position = 0;
+            ++row;
+        }
+        ASSERT_LT(row, 8);
+    }
+    tap(fmt::format("{}HerosRow_{}/Hero_{}", list, row, position));
+    waitFor(ModuleName::HP);
+    const std::string card = "HeroPropMain(Clone)/Mode/";
+    EXPECT_FALSE(text(card + "Top/Panel1/heroBG/BG/HeroName").empty());
+    EXPECT_FALSE(visible(card + "Top/Panel1/heroBG/BG/Fragment"));
+    EXPECT_FALSE(visible(card + "Bottom/Panel/BtnChange"));
+    tap(card + "Bottom/Panel/BtnBack");
+    waitFor(ModuleName::TJ);
+    EXPECT_FALSE(isOpen(ModuleName::HP));
+
+    // The popup offers the quality order alone; a filter keeps the count line.
+    const std::string count = text("HeroGuideMain(Clone)/Mode/Top/Panel/SliceBG/Num");
+    tap("HeroGuideMain(Clone)/Mode/Bottom/Panel/BtnSort");
+    waitFor(ModuleName::SC);
+    EXPECT_TRUE(visible(sortPane + "sortCond/btn01"));
+    for (const std::string hidden : {"btn02", "btn03", "btn04", "btn05"})
+        EXPECT_FALSE(visible(sortPane + "sortCond/" + hidden)) << hidden;
+    tap(sortPane + "selBG/Cond2");
+    wait(0.3);
+    const auto& shown = client().GetCtrl<HeroGuideControler>().view->shown();
+    EXPECT_THAT(shown,
+        testing::Each(
+            testing::Field(&HeroGuideView::Entry::config, testing::Property(&HeroConfig::getHeroQuality, 6))));
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(text("HeroGuideMain(Clone)/Mode/Top/Panel/SliceBG/Num"), count);
+}
+
+TEST_F(Heroes, DismissalOpensOnlyOnceItsGateIsPassed)
+{
+    start(Preset::New);
+    client().hooks.getFinalGuideStep = {};
+    enter();
+    open(ModuleName::HERO);
+    tap(hub + "heroBtn06");
+    EXPECT_THAT(messages(), Contains("通关 3-5 后开放"));
+    EXPECT_TRUE(isOpen(ModuleName::HERO));
+    EXPECT_FALSE(visible(hub + "heroBtn08"));
+}
+
+TEST_F(Heroes, SeveralNewHeroesShowOneAfterAnotherOnOneCard)
+{
+    play();
+    std::vector<std::int64_t> fresh;
+    for (const Table::Entry& entry : client().config.getHerosData().entries())
+        if (entry.id > 10000 && entry.id < HeroDataProxy::const_MaxHeroId && !client().heroDataProxy.isEverGet(entry.id)
+            && fresh.size() < 2)
+            fresh.push_back(entry.id);
+    ASSERT_EQ(fresh.size(), 2u);
+    PushHeroData gained;
+    gained.set_status("ADD");
+    for (const std::int64_t heroId : fresh) {
+        HeroData& hero = *gained.add_herolist();
+        hero.set_id(900000 + heroId);
+        hero.set_heroid(static_cast<int>(heroId));
+        hero.set_level(1);
+    }
+    push(ServerID::NewHero, gained);
+    waitFor(ModuleName::HP);
+    tap("ScreenMask_Push"); // the cards that flew in
+    const std::string name = "HeroPropMain(Clone)/Mode/Top/Panel1/heroBG/BG/HeroName";
+    const auto nameOf = [&](std::int64_t heroId) {
+        return client().heroDataProxy.getHeroCfgById(heroId).getHeroName();
+    };
+    EXPECT_EQ(text(name), nameOf(fresh[1]));
+    tap("HeroPropMain(Clone)/Mode/Bottom/Panel/BtnBack");
+    wait(0.1);
+    EXPECT_EQ(text(name), nameOf(fresh[0]));
+    tap("HeroPropMain(Clone)/Mode/Bottom/Panel/BtnBack");
+    wait(0.5);
+    EXPECT_FALSE(isOpen(ModuleName::HP));
+}
+
+} // namespace
+} // namespace annals
+
+namespace annals {
+namespace {
+
+const std::string fireRows = "BatFireMain(Clone)/Mode/Top/Panel/HeroListBG/ScrollView/WrapContent/HerosRow_0/";
+const std::string fireBottom = "BatFireMain(Clone)/Mode/Bottom/Panel/";
+const std::string confirm = "CfmPanel(Clone)/MainPanel/";
+
+/// The dismissal screen of a veteran, opened from the hub.
+class Dismissal : public Journey {
+protected:
+    void SetUp() override
+    {
+        play();
+        open(ModuleName::HERO);
+        tap(hub + "heroBtn06");
+        waitFor(ModuleName::BF);
+        sent();
+    }
+
+    std::int64_t idAt(int position) const { return dismissible(client()).at(static_cast<std::size_t>(position)).id(); }
+
+    bool owns(std::int64_t id) const { return client().teamData.getMyHeroDataById(id).has_value(); }
+};
+
+TEST_F(Dismissal, TheIdsSentAreDismissedThoughTheMarksChangeBeforeTheReply)
+{
+    const std::int64_t a = idAt(0);
+    const std::int64_t b = idAt(1);
+    const std::int64_t c = idAt(2);
+    const auto yield = [&](std::int64_t id) {
+        return client().gameCfgDataProxy.getPieceNumByFireHero(client().teamData.getMyHeroDataById(id)->heroid());
+    };
+    tap(fireBottom + "BtnFire");
+    EXPECT_THAT(messages(), Contains("未选中英雄"));
+
+    tap(fireRows + "Hero_0");
+    tap(fireRows + "Hero_1");
+    EXPECT_EQ(text(fireBottom + "perHeroPiece"), fmt::format("时空碎片：{}", yield(b)));
+    EXPECT_TRUE(visible(fireRows + "Hero_1/HeroFireSlt"));
+    tap(fireBottom + "BtnFire");
+    EXPECT_EQ(text(confirm + "text"), fmt::format("解雇将获得 {} 时空碎片", yield(a) + yield(b)));
+
+    delay(1);
+    tap(confirm + "OkBtn");
+    tap(fireRows + "Hero_0"); // unmarks the first
+    tap(fireRows + "Hero_2"); // and marks a third
+    EXPECT_THAT(sent(), ElementsAre(fmt::format("BatFire_FireHero {},{}", a, b)));
+    wait(1.2);
+
+    EXPECT_FALSE(owns(a));
+    EXPECT_FALSE(owns(b));
+    EXPECT_TRUE(owns(c));
+    EXPECT_EQ(dismissible(client()).at(0).id(), c);
+    EXPECT_EQ(text(fireBottom + "myPieceInfo"), std::to_string(client().propDataProxy.getPropNumByPropId(1061)));
+    EXPECT_EQ(text("BatFireMain(Clone)/Mode/Top/Panel/HeroAmount"),
+        fmt::format("{}/{}", client().teamData.GetAllHeros().size(), client().gameCfgDataProxy.getMaxHeroNumPerTeam()));
+    EXPECT_FALSE(visible(fireRows + "Hero_0/HeroFireSlt"));
+}
+
+TEST_F(Dismissal, ASuccessAfterTheScreenClosedStillRemovesTheHeroes)
+{
+    const std::int64_t a = idAt(0);
+    tap(fireRows + "Hero_0");
+    tap(fireBottom + "BtnFire");
+    delay(1);
+    tap(confirm + "OkBtn");
+    tap(fireBottom + "BtnBack");
+    EXPECT_FALSE(isOpen(ModuleName::BF));
+    wait(1.2);
+    EXPECT_FALSE(owns(a));
+}
+
+TEST_F(Dismissal, ARefusalLeavesEverything)
+{
+    const std::int64_t a = idAt(0);
+    DefaultData refusal;
+    refusal.set_code(108);
+    answer(ServerID::BatFire_FireHero, refusal);
+    tap(fireRows + "Hero_0");
+    tap(fireBottom + "BtnFire");
+    tap(confirm + "OkBtn");
+    wait(0.2);
+    EXPECT_THAT(messages(), Contains("没有这名英雄"));
+    EXPECT_TRUE(owns(a));
+    EXPECT_TRUE(visible(fireRows + "Hero_0/HeroFireSlt"));
+}
+
+TEST_F(Dismissal, HeroesOnAPageCannotBeMarked)
+{
+    // Put the first listed hero on page 5, as another screen might while this one is open.
+    const std::int64_t a = idAt(0);
+    client().teamData.SetHeroOnlyIds(5, fmt::format("{}", a));
+    tap(fireRows + "Hero_0");
+    EXPECT_THAT(messages(), Contains("阵容中的英雄不能解雇"));
+    EXPECT_FALSE(visible(fireRows + "Hero_0/HeroFireSlt"));
+}
+
+} // namespace
+} // namespace annals
