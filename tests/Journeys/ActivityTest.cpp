@@ -233,6 +233,12 @@ TEST_F(Activity, TheCollectionPaysOnceTheFourAreHeld)
             if (std::ranges::count(player.peekTeam().heros(), heroId, &HeroData::heroid) == 0)
                 player.grantHero(heroId);
     });
+    // Each hero never owned before is shown on the hero card, over the events.
+    wait(0.1);
+    for (int shown = 0; shown < 4 && isOpen(ModuleName::HP); ++shown)
+        tap("HeroPropMain(Clone)/Mode/Bottom/Panel/BtnBack");
+    wait(0.1);
+    EXPECT_FALSE(isOpen(ModuleName::HP));
     openTab(8);
     EXPECT_THAT(sent(), ElementsAre("Act_Collect_Ety 8"));
     tap(pane(8) + "BtnObtain");

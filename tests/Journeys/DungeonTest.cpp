@@ -98,9 +98,16 @@ TEST_F(Dungeon, CountsTheGateLockDownAndFightsItOnceItHasRunOut)
     EXPECT_EQ(text(info + "GateTitle"), "三家分晋");
     EXPECT_EQ(face(), "FightReady");
 
-    // The chapter's heroes to win; without the hero card in this build, a tap on one does nothing.
+    // The chapter's heroes to win: a tap shows one on the hero card in place of the dungeon, and back returns.
     EXPECT_EQ(find(tabs + "DropPanel/DropIcon1")->childAt(0)->name(), "zhuanzhu");
     tap(tabs + "DropPanel/DropIcon1/zhuanzhu");
+    waitFor(ModuleName::HP);
+    EXPECT_THAT(modules(), ElementsAre("Com", "HeroProp"));
+    EXPECT_EQ(text("HeroPropMain(Clone)/Mode/Top/Panel1/heroBG/BG/HeroName"), "专诸");
+    tap("HeroPropMain(Clone)/Mode/Bottom/Panel/BtnBack");
+    waitFor(ModuleName::FB);
+    wait(0.2);
+    sent();
     EXPECT_THAT(modules(), ElementsAre("Com", "FB"));
 
     tap(fight);

@@ -28,7 +28,7 @@ HeroDrop& HeroDrop::create(Client& client, std::int64_t heroId, const Ref<Node>&
 
 void HeroDrop::openCard() const
 {
-    // Without the hero card in this build, a tap does nothing.
+    // A client built without the hero card has nothing to show.
     if (!client.hooks.setHeroProp || !client.moduleManager.GetCtrl(ModuleName::HP))
         return;
     client.hooks.setHeroProp(conf ? heroId : 0, false);
