@@ -2,8 +2,10 @@
 
 #include "Game/Com/ComFeature.h"
 #include "Game/GM/GMFeature.h"
+#include "Game/HeroStory/HeroStoryFeature.h"
 #include "Game/Loading/LoadingFeature.h"
 #include "Game/Login/LoginFeature.h"
+#include "Game/Lucky/LuckyFeature.h"
 #include "Game/Main/MainFeature.h"
 #include "Game/Setting/SettingFeature.h"
 #include "Game/Treasure/TreasureFeature.h"
@@ -19,6 +21,8 @@ void installFeatures(Client& client)
     installLogin(client);
     installLoading(client);
     installGM(client);
+    installLucky(client);
+    installHeroStory(client);
 }
 
 } // namespace annals

@@ -13,6 +13,8 @@ void installFeatures(Registry& registry)
     INSTALL(Basics);
     INSTALL(Friends);
     INSTALL(Mail);
+    INSTALL(Lucky);
+    INSTALL(HeroStory);
     INSTALL(GuildMembers);
     INSTALL(GuildHall);
     INSTALL(GuildBots);
