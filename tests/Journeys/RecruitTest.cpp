@@ -3,10 +3,12 @@
 #include "Game/Common/Data/PropDataProxy.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Hooks.h"
+#include "Game/HeroStory/Logic/HeroStoryControler.h"
 #include "Game/Lucky/Logic/LuckyControler.h"
 #include "Records/Default.pb.h"
 #include "Records/HeroCall.pb.h"
 #include "StandIn/Core/Player.h"
+#include "StandIn/HeroStoryState.pb.h"
 #include "StandIn/Server.h"
 #include "support/Journey.h"
 
@@ -44,6 +46,27 @@ std::string slot(int i, std::string_view part)
     return fmt::format("{}Slot_{}/{}_{}", slots, i, part, i);
 }
 
+Holdings holdings(Driver& driver)
+{
+    Holdings held;
+    for (const HeroData& hero : driver.client().teamData.getMyHeros())
+        held.heroes.push_back(hero.heroid());
+    std::ranges::sort(held.heroes);
+    held.diamonds = driver.client().teamData.GetGem();
+    held.fragments = driver.client().propDataProxy.getPropNumByPropId(1061);
+    return held;
+}
+
+/// Logs in again, and expects the heroes and currencies that the client held before.
+void expectKeptOverLogin(Driver& driver)
+{
+    const Holdings before = holdings(driver);
+    driver.restart();
+    driver.enter();
+    driver.wait(0.5);
+    EXPECT_EQ(holdings(driver), before);
+}
+
 class Recruit : public Journey {
 protected:
     void SetUp() override
@@ -54,26 +77,7 @@ protected:
         sent();
     }
 
-    Holdings holdings()
-    {
-        Holdings held;
-        for (const HeroData& hero : client().teamData.getMyHeros())
-            held.heroes.push_back(hero.heroid());
-        std::ranges::sort(held.heroes);
-        held.diamonds = client().teamData.GetGem();
-        held.fragments = client().propDataProxy.getPropNumByPropId(1061);
-        return held;
-    }
-
-    /// Logs in again and compares with what the client held before.
-    void expectSameAfterLogin()
-    {
-        const Holdings before = holdings();
-        restart();
-        enter();
-        wait(0.5);
-        EXPECT_EQ(holdings(), before);
-    }
+    void expectSameAfterLogin() { expectKeptOverLogin(*this); }
 
     void draw(const std::string& pane, std::string_view button)
     {
@@ -347,6 +351,147 @@ TEST_F(Recruit, RecruitingAtTheAltarSpendsFragmentsAndIsKeptOverALogin)
     waitFor(goldPane + "oneBtn");
     tap(lucky + "sltTab/cvtTab");
     EXPECT_TRUE(visible(slot(0, "heroGot")));
+}
+
+const std::string road = "HeroStoryMain(Clone)/Mode/Top/Panel/";
+const std::string levels = road + "subPanel/";
+const std::string rewards = road + "rwdPanel/Frame/";
+
+std::string card(int i, std::string_view part)
+{
+    return fmt::format("{}cardPanel/Scroll/List/Card{}/{}", road, i, part);
+}
+
+std::string level(int i, std::string_view part = "Btn")
+{
+    return fmt::format("{}Rows/SubCard{}/{}", levels, i == 1 ? std::string() : fmt::format("_{}", i - 1), part);
+}
+
+/// The hero road on a Wednesday, when the first road is open and the second is not.
+class HeroRoad : public Journey {
+protected:
+    void SetUp() override { play(); }
+
+    void openRoads(const std::string& shown = card(1, "Body"))
+    {
+        open(ModuleName::HEROSTORY);
+        waitFor(shown);
+        sent();
+    }
+
+    void setLevel(int roadId, int reached)
+    {
+        const std::int64_t teamId = client().playerData.GetRoleTeamId();
+        server().run([=](standin::World& world) {
+            standin::RoadProgress& progress = *world.player(teamId).state<standin::HeroStoryState>().add_roads();
+            progress.set_roadid(roadId);
+            progress.set_level(reached);
+        });
+    }
+
+    int rewardsShown() const
+    {
+        return static_cast<int>(std::ranges::count_if(
+            find(rewards + "Scroll/Grid")->children(), [](const Ref<Node>& item) { return item->activeSelf(); }));
+    }
+
+    HeroStoryControler& controller() { return client().GetCtrl<HeroStoryControler>(); }
+};
+
+TEST_F(HeroRoad, ACardOpensOnlyOnItsDaysAndPreviewsItsRewards)
+{
+    openRoads();
+    EXPECT_EQ(text(card(1, "Name")), "商旅之路");
+    EXPECT_EQ(text(card(1, "Days")), "每周一、三、五、日开放挑战");
+    EXPECT_EQ(text(card(1, "Tries")), "2/2");
+    tap(card(2, "Body"));
+    EXPECT_THAT(messages(), Contains("每周二、四、六、日开放挑战"));
+    EXPECT_FALSE(visible(levels));
+
+    tap(card(1, "RwdBtn"));
+    EXPECT_EQ(rewardsShown(), 3);
+    EXPECT_EQ(text(rewards + "Scroll/Grid/PropItem(Clone)/Num"), "");
+    tap(rewards + "closeBtn");
+    EXPECT_FALSE(visible(rewards));
+    EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(HeroRoad, AChallengeSpendsATryAndTheRoadReopensOnItAfterTheFight)
+{
+    openRoads();
+    tap(card(1, "Body"));
+    EXPECT_EQ(text(levels + "Title/Text"), "商旅之路");
+    EXPECT_EQ(text(level(1, "Btn/Text")), "挑 战");
+    EXPECT_EQ(text(level(1, "LevelName")), "简单");
+    EXPECT_FALSE(tappable(level(2)));
+
+    tap(level(1));
+    EXPECT_THAT(sent(), ElementsAre("HeroStoryChge 1001Ω1"));
+    wait(0.1);
+    EXPECT_EQ(text(levels + "chgeNum"), "1/2");
+    EXPECT_TRUE(controller().isBtnChallenge);
+
+    // The fight's screen takes the road's place, and leaving it opens the road again.
+    client().viewUtil.closeView(ModuleName::HEROSTORY);
+    wait(0.5);
+    openRoads(levels);
+    EXPECT_EQ(text(levels + "Title/Text"), "商旅之路");
+    EXPECT_EQ(text(levels + "chgeNum"), "1/2");
+    EXPECT_FALSE(controller().isBtnChallenge);
+
+    expectKeptOverLogin(*this);
+    openRoads();
+    EXPECT_FALSE(visible(levels));
+    EXPECT_EQ(text(card(1, "Tries")), "1/2");
+}
+
+TEST_F(HeroRoad, SweepsPayClearedDifficultiesUntilTheTriesAreBoughtBack)
+{
+    setLevel(1001, 3);
+    openRoads();
+    tap(card(1, "Body"));
+    std::vector<std::string> captions;
+    std::vector<bool> live;
+    for (int i = 1; i <= 5; ++i) {
+        captions.push_back(text(level(i, "Btn/Text")));
+        live.push_back(tappable(level(i)));
+    }
+    EXPECT_THAT(captions, ElementsAre("扫 荡", "扫 荡", "挑 战", "挑 战", "挑 战"));
+    EXPECT_THAT(live, ElementsAre(true, true, true, false, false));
+
+    tap(levels + "resetBtn");
+    EXPECT_THAT(messages(), Contains("今日剩余次数不为零，不能重置"));
+    tap(level(2));
+    EXPECT_THAT(sent(), ElementsAre("HeroStoryQuickGame 1001Ω2"));
+    wait(0.1);
+    EXPECT_EQ(rewardsShown(), 3);
+    EXPECT_EQ(text(levels + "chgeNum"), "1/2");
+    tap(rewards + "closeBtn");
+    tap(level(1));
+    wait(0.1);
+    tap(rewards + "closeBtn");
+    EXPECT_EQ(text(levels + "chgeNum"), "0/2");
+    sent();
+    tap(level(1));
+    EXPECT_THAT(messages(), Contains("今日剩余次数不足"));
+    EXPECT_THAT(sent(), IsEmpty());
+
+    tap("HeroStoryMain(Clone)/Mode/Bottom/Panel/BtnBack");
+    EXPECT_EQ(text(card(1, "Tries")), "0/2");
+    tap(card(1, "Body"));
+    const std::int64_t diamonds = client().teamData.GetGem();
+    tap(levels + "resetBtn");
+    EXPECT_EQ(text("CfmPanel(Clone)/MainPanel/text"), "重置次数需要消耗 50 钻石，是否确定重置");
+    tap("CfmPanel(Clone)/MainPanel/OkBtn");
+    EXPECT_THAT(sent(), ElementsAre("HeroStoryReset 1001"));
+    wait(0.1);
+    EXPECT_THAT(messages(), Contains("重置成功"));
+    EXPECT_EQ(text(levels + "chgeNum"), "2/2");
+    EXPECT_EQ(client().teamData.GetGem(), diamonds - 50);
+    tap(level(1));
+    EXPECT_THAT(sent(), ElementsAre("HeroStoryQuickGame 1001Ω1"));
+
+    expectKeptOverLogin(*this);
 }
 
 } // namespace
