@@ -326,13 +326,6 @@ TEST_F(Recruit, TheAltarSortsByQualityButBuysByTheServersOrderEveryTime)
     tap(slot(4, "heroGet"));
     tap(confirm + "OkBtn");
     EXPECT_THAT(sent(), ElementsAre("Lucky_PropConvert 2"));
-
-    // A renewed, shorter offer leaves the slots beyond it empty.
-    client().GetCtrl<LuckyControler>().view->updateHeroDatas(offer({{13023, 30}, {13024, 30}}));
-    EXPECT_TRUE(visible(slot(1, "heroGet")));
-    EXPECT_FALSE(visible(slot(2, "Hero")));
-    EXPECT_FALSE(visible(slot(2, "heroGot")));
-    EXPECT_FALSE(visible(slot(2, "heroGet")));
 }
 
 TEST_F(Recruit, RecruitingAtTheAltarSpendsFragmentsAndIsKeptOverALogin)
@@ -351,6 +344,43 @@ TEST_F(Recruit, RecruitingAtTheAltarSpendsFragmentsAndIsKeptOverALogin)
     waitFor(goldPane + "oneBtn");
     tap(lucky + "sltTab/cvtTab");
     EXPECT_TRUE(visible(slot(0, "heroGot")));
+}
+
+using AltarRenewal = Recruit;
+
+TEST_F(AltarRenewal, TheOfferIsFetchedOnceAsTheRenewalHourComesAndAShorterOneEmptiesTheRest)
+{
+    // Twenty seconds before five in the morning, the renewal hour.
+    DefaultData clock;
+    clock.set_code(0);
+    clock.set_bignum(1'718'139'580'000);
+    client().viewUtil.closeView(ModuleName::LUCK, true);
+    restart();
+    answer(ServerID::SysDateSyn, clock);
+    enter();
+    wait(0.5);
+    tap(navigation + "btn05");
+    waitFor(goldPane + "oneBtn");
+    tap(lucky + "sltTab/cvtTab");
+    EXPECT_TRUE(visible(slot(8, "Hero")));
+    sent();
+
+    const double untilRenewal = static_cast<double>(client().GetCtrl<LuckyControler>().getRemainTime()) / 1000;
+    ASSERT_GT(untilRenewal, 5);
+    wait(untilRenewal - 0.7);
+    EXPECT_EQ(text(lucky + "timeNum"), "00:00:01");
+    EXPECT_THAT(sent(), IsEmpty());
+    answerOffer({{13023, 30}, {13024, 30}});
+    wait(0.3);
+    EXPECT_THAT(sent(), ElementsAre("Lucky_PropConvertEty"));
+    wait(0.5);
+    EXPECT_EQ(text(lucky + "timeNum"), "24:00:00");
+    EXPECT_TRUE(visible(slot(1, "heroGet")));
+    EXPECT_FALSE(visible(slot(2, "Hero")));
+    EXPECT_FALSE(visible(slot(2, "heroGot")));
+    EXPECT_FALSE(visible(slot(2, "heroGet")));
+    wait(5);
+    EXPECT_THAT(sent(), IsEmpty());
 }
 
 const std::string road = "HeroStoryMain(Clone)/Mode/Top/Panel/";
