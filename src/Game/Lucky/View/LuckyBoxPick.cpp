@@ -235,7 +235,10 @@ void LuckyBoxPick::flyIn(std::size_t index)
     card->setActive(true);
     client.host.tweens.moveTo(card, place, flight, whileOpen([this, index, card] {
         if (!isEverGet(heros_[index].first)) {
-            instantiate("UI/ui_zhaomu05", card)->setName("NewMark");
+            const Ref<Node> mark = instantiate("UI/ui_zhaomu05", card);
+            mark->setName("NewMark");
+            // The light stays behind the card, and its seal goes on top.
+            mark->child("Seal")->moveUnder(card);
             SortingLayer(card, LayerName::Top);
         }
         flyIn(index + 1);
