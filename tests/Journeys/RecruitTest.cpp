@@ -524,5 +524,36 @@ TEST_F(HeroRoad, SweepsPayClearedDifficultiesUntilTheTriesAreBoughtBack)
     expectKeptOverLogin(*this);
 }
 
+TEST_F(HeroRoad, OnASundayEveryRoadThatNamesSundayOpensAndTheOthersDoNot)
+{
+    // The client's clock comes from the server, here on Sunday 16 June 2024.
+    DefaultData sunday;
+    sunday.set_code(0);
+    sunday.set_bignum(1'718'503'200'000);
+    restart();
+    answer(ServerID::SysDateSyn, sunday);
+    enter();
+    wait(0.5);
+    openRoads();
+    drag(road + "cardPanel/Scroll", {-300, 0});
+    wait(1);
+    ASSERT_EQ(text(card(3, "Name")), "铸剑之路");
+    tap(card(3, "Body"));
+    EXPECT_THAT(messages(), Contains("每周一、四、六开放挑战"));
+    EXPECT_FALSE(visible(levels));
+    tap(card(2, "Body"));
+    EXPECT_TRUE(visible(levels));
+    EXPECT_EQ(text(levels + "Title/Text"), "求学之路");
+
+    // Four cards serve all five roads.
+    tap("HeroStoryMain(Clone)/Mode/Bottom/Panel/BtnBack");
+    drag(road + "cardPanel/Scroll", {-600, 0});
+    wait(1);
+    std::vector<std::string> names;
+    for (int i = 1; i <= HeroStoryView::cardCount; ++i)
+        names.push_back(text(card(i, "Name")));
+    EXPECT_THAT(names, Contains("群英之路"));
+}
+
 } // namespace
 } // namespace annals
