@@ -132,6 +132,21 @@ TEST_F(Recruit, TheGoldTabComesFirstAndOnlyTheAltarShowsTheCountdown)
     EXPECT_FALSE(visible(lucky + "timeNum"));
 }
 
+TEST_F(Recruit, ATabChosenBeforeTheOfferArrivesIsFilledWhenItComes)
+{
+    client().viewUtil.closeView(ModuleName::LUCK, true);
+    wait(0.5);
+    delay(0.5);
+    tap(navigation + "btn05");
+    waitFor(lucky + "sltTab/cvtTab");
+    tap(lucky + "sltTab/cvtTab");
+    EXPECT_EQ(text(lucky + "timeNum"), "--");
+    EXPECT_EQ(text(slot(0, "heroName")), "");
+    wait(1);
+    EXPECT_NE(text(slot(0, "heroName")), "");
+    EXPECT_FALSE(visible(goldPane + "oneBtn"));
+}
+
 TEST_F(Recruit, AGoldDrawAnsweredAtOnceRevealsItsHeroAtTheTwoSecondMark)
 {
     tap(goldPane + "oneBtn");
