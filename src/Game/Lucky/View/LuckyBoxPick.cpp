@@ -266,6 +266,8 @@ void LuckyBoxPick::playerBoxPickAnmt()
     cleanBoxPickAnmt();
     showBox(Hidden);
     boxAnmt_ = client.viewUtil.popUp("Effects/Common/chouBaoXiang");
+    // The effect plays the chest that it hides.
+    boxAnmt_->setWorldPosition(closeBox_->worldPosition());
     SortingLayer(boxAnmt_, LayerName::Top);
     client.viewManager.SortDepth(boxAnmt_);
     shouldPlaying_ = true;
