@@ -8,10 +8,16 @@
 #include "Game/HeroStory/View/HeroStorySubItem.h"
 #include "Host/Widgets/Label.h"
 #include "Host/Widgets/RecyclingList.h"
+#include "Host/Widgets/ScrollView.h"
 
 #include <fmt/format.h>
 
 namespace annals {
+namespace {
+
+constexpr float cardNudge = -0.02f;
+
+} // namespace
 
 HeroStoryControler& HeroStoryView::ctl() const
 {
@@ -57,6 +63,9 @@ void HeroStoryView::showPanel(int panel)
     tp = panel;
     cardPanel_->setActive(panel == Cards);
     subPanel_->setActive(panel == Difficulties);
+    // A touch of the wheel, so that the list settles on whole cards again.
+    if (panel == Cards)
+        cardScroll_->onWheel({0, cardNudge});
 }
 
 void HeroStoryView::subPanelInit(int cfgId, int road)

@@ -2,6 +2,7 @@
 
 #include "Game/Common/UI/BaseView.h"
 #include "Host/Widgets/RecyclingList.h"
+#include "Host/Widgets/ScrollView.h"
 #include "Protocol/Records.h"
 #include "Records/HeroRoad.pb.h"
 
@@ -53,6 +54,7 @@ private:
     Ref<Node> cardPanel_ = top_->child("cardPanel");
     Ref<Node> subPanel_ = top_->child("subPanel");
     Ref<RecyclingList> cardList_ = top_->child("cardPanel/Scroll/List")->require<RecyclingList>();
+    Ref<ScrollView> cardScroll_ = top_->child("cardPanel/Scroll")->require<ScrollView>();
     Ref<Node> subGrid_ = subPanel_->child("Rows");
     Ref<Label> chgeNum_ = label("Mode/Top/Panel/subPanel/chgeNum");
     Ref<Label> title_ = label("Mode/Top/Panel/subPanel/Title/Text");
