@@ -3,8 +3,10 @@
 #include "Game/Common/Data/PropDataProxy.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Hooks.h"
+#include "Game/Common/Network/Network.h"
 #include "Game/HeroStory/Logic/HeroStoryControler.h"
 #include "Game/Lucky/Logic/LuckyControler.h"
+#include "Records/Battle.pb.h"
 #include "Records/Default.pb.h"
 #include "Records/HeroCall.pb.h"
 #include "StandIn/Core/Player.h"
@@ -413,7 +415,7 @@ std::string level(int i, std::string_view part = "Btn")
 }
 
 /// The hero road on a Wednesday, when the first road is open and the second is not.
-class HeroRoad : public Journey {
+class HeroRoad : public Journey, public Object {
 protected:
     void SetUp() override { play(); }
 
@@ -463,6 +465,10 @@ TEST_F(HeroRoad, ACardOpensOnlyOnItsDaysAndPreviewsItsRewards)
 
 TEST_F(HeroRoad, AChallengeSpendsATryAndTheRoadReopensOnItAfterTheFight)
 {
+    // Stands in for the battle: notes whether the challenge's reply had come before its fight.
+    std::vector<bool> fights;
+    client().network.onPush<BattleData>(
+        ServerID::PKFight, owned([&](const BattleData&) { fights.push_back(controller().isBtnChallenge); }));
     openRoads();
     tap(card(1, "Body"));
     EXPECT_EQ(text(levels + "Title/Text"), "商旅之路");
@@ -475,6 +481,7 @@ TEST_F(HeroRoad, AChallengeSpendsATryAndTheRoadReopensOnItAfterTheFight)
     wait(0.1);
     EXPECT_EQ(text(levels + "chgeNum"), "1/2");
     EXPECT_TRUE(controller().isBtnChallenge);
+    EXPECT_THAT(fights, ElementsAre(true));
 
     // The fight's screen takes the road's place, and leaving it opens the road again.
     client().viewUtil.closeView(ModuleName::HEROSTORY);
