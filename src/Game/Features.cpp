@@ -12,6 +12,10 @@
 #include "Game/Loading/LoadingFeature.h"
 #include "Game/Login/LoginFeature.h"
 #include "Game/Mail/MailFeature.h"
+#include "Game/HeroStory/HeroStoryFeature.h"
+#include "Game/Loading/LoadingFeature.h"
+#include "Game/Login/LoginFeature.h"
+#include "Game/Lucky/LuckyFeature.h"
 #include "Game/Main/MainFeature.h"
 #include "Game/PVP/PVPFeature.h"
 #include "Game/Setting/SettingFeature.h"
@@ -43,6 +47,8 @@ void installFeatures(Client& client)
     installLoading(client);
     installGM(client);
     installFight(client);
+    installLucky(client);
+    installHeroStory(client);
 }
 
 } // namespace annals

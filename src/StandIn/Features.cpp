@@ -16,6 +16,8 @@ void installFeatures(Registry& registry)
     INSTALL(Mail);
     INSTALL(Arena);
     INSTALL(Brawl);
+    INSTALL(Lucky);
+    INSTALL(HeroStory);
     INSTALL(GuildMembers);
     INSTALL(GuildHall);
     INSTALL(GuildBots);

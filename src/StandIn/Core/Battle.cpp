@@ -209,7 +209,7 @@ Battle decideBattle(World& world, const Army& home, const Army& away)
     return {won, left.damageDealt, right.damageDealt, std::move(record)};
 }
 
-void showBattle(Player player, const Battle& battle, const GoodsList& awards)
+void showBattle(Player player, const Battle& battle, const GoodsList& awards, BattleTiming timing)
 {
     BattleData record = battle.record;
     for (const Goods& goods : awards) {
@@ -217,7 +217,10 @@ void showBattle(Player player, const Battle& battle, const GoodsList& awards)
         award.set_propid(goods.id);
         award.set_num(goods.count);
     }
-    player.push(ServerID::PKFight, record);
+    if (timing == BattleTiming::AfterReply)
+        player.pushAfterReply(ServerID::PKFight, record);
+    else
+        player.push(ServerID::PKFight, record);
     player.grant(awards);
 }
 

@@ -18,7 +18,11 @@ Battle fight(Player player, const Army& rival, const GoodsList& prize = {});
 
 /// The first half of `fight`: it rolls the world's dice and changes nothing else.
 Battle decideBattle(World& world, const Army& home, const Army& away);
+/// Whether a battle goes out before the reply to the request that started it, or after.
+enum class BattleTiming { BeforeReply, AfterReply };
+
 /// The second half: pushes the battle, and grants the awards whoever won. The client lists them after a victory.
-void showBattle(Player player, const Battle& battle, const GoodsList& awards = {});
+void showBattle(
+    Player player, const Battle& battle, const GoodsList& awards = {}, BattleTiming timing = BattleTiming::BeforeReply);
 
 } // namespace annals::standin

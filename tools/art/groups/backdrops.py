@@ -455,6 +455,30 @@ def altar(rng):
     ]
 
 
+def road(rng):
+    """A map of the roads: ink hills on old paper, a red route past way stations, and mist."""
+    paper, ink = "#ecdcb4", "#5a4a36"
+    route = [(80, 1250), (230, 1130), (130, 990), (330, 890), (520, 950), (560, 800), (380, 700), (170, 620),
+             (240, 480), (450, 430), (560, 300)]
+    stations = route[1::2]
+    return [
+        band(0, HEIGHT, "#f2e4c2", (0.55, paper), (1, "#c9ae7e")),
+        peaks(rng, 420, "#9aa696", paper, (110, 220, 200), (330, 200, 150), (540, 240, 230), detail=False),
+        place(420, 250, cloud(*WHITE_CLOUD), scale=0.8),
+        hazed(paper, 0.35, peaks(rng, 760, "#6e8a7a", paper, (40, 200, 230), (600, 220, 260))),
+        [place(x, y, pine(rng), scale=0.36) for x, y in ((60, 600), (600, 640), (420, 1120), (580, 1180), (30, 900))],
+        [place(x, y, rock(SLATE), scale=0.8) for x, y in ((470, 560), (250, 1010), (600, 1040))],
+        place(120, 460, house(RED), scale=0.42),
+        place(520, 760, house(SLATE), scale=0.4),
+        place(470, 410, pagoda(SLATE, 3), scale=0.3),
+        line(through(route, close=False), "#f7ecd0", 18, opacity=0.7),
+        line(through(route, close=False), "#9c2f25", 6, opacity=0.85),
+        [circle(x, y, 17, "#efe2c4", ink, 3) for x, y in stations],
+        [circle(x, y, 7, "#9c2f25") for x, y in stations],
+        drifts(rng, 14, 300, 1300, WHITE, 0.25),
+    ]
+
+
 def firework(x, y, radius, colour):
     sparks = [
         [
@@ -632,6 +656,7 @@ SCENES = {
     "arena": arena,
     "guild": guild,
     "altar": altar,
+    "road": road,
     "festival": festival,
     "mountains": mountains,
     "field1": grassland,

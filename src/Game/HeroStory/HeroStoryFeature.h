@@ -1,0 +1,9 @@
+#pragma once
+
+namespace annals {
+
+class Client;
+
+void installHeroStory(Client& client);
+
+} // namespace annals

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace annals {
+
+class Client;
+
+void installLucky(Client& client);
+
+} // namespace annals
