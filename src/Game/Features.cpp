@@ -1,6 +1,7 @@
 #include "Game/Features.h"
 
 #include "Game/Com/ComFeature.h"
+#include "Game/Explore/ExploreFeature.h"
 #include "Game/GM/GMFeature.h"
 #include "Game/Loading/LoadingFeature.h"
 #include "Game/Login/LoginFeature.h"
@@ -16,6 +17,7 @@ void installFeatures(Client& client)
     installMain(client);
     installSetting(client);
     installTreasure(client);
+    installExplore(client);
     installLogin(client);
     installLoading(client);
     installGM(client);
