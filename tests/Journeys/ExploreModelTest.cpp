@@ -26,8 +26,8 @@ TEST(ExploreBitmap, ColumnsAreTheLowThirtyOneBitsOfTheirRow)
     struct Case {
         int x, y, status;
     };
-    for (const Case c : std::initializer_list<Case>{{0, 5, 1}, {30, 5, 1}, {1, 5, 0}, {29, 5, 0}, {31, 5, 0}, {0, 4, 0},
-             {0, 40, 0}, {-1, 5, 0}})
+    for (const Case c : std::initializer_list<Case>{
+             {0, 5, 1}, {30, 5, 1}, {1, 5, 0}, {29, 5, 0}, {31, 5, 0}, {0, 4, 0}, {0, 40, 0}, {-1, 5, 0}})
         EXPECT_EQ(Proxy::getPointStatus(bitmap, c.x, c.y), c.status) << c.x << "," << c.y;
     EXPECT_EQ(Proxy::getUnSearchPointCnt(bitmap), 31 * 40 - 2);
 
@@ -109,8 +109,8 @@ TEST(ExploreCompass, AimsAtTheNearestFreeRelicOfItsKind)
         ExploreSquare from, to;
         float degrees;
     };
-    for (const Angle a : std::initializer_list<Angle>{{{0, 0}, {0, 39}, 90}, {{0, 39}, {0, 38}, -90}, {{30, 0}, {0, 0}, 180},
-             {{0, 0}, {30, 0}, 0}, {{0, 0}, {30, 30}, 45}, {{30, 39}, {29, 38}, -135}})
+    for (const Angle a : std::initializer_list<Angle>{{{0, 0}, {0, 39}, 90}, {{0, 39}, {0, 38}, -90},
+             {{30, 0}, {0, 0}, 180}, {{0, 0}, {30, 0}, 0}, {{0, 0}, {30, 30}, 45}, {{30, 39}, {29, 38}, -135}})
         EXPECT_NEAR(ExploreCompassPanel::angleBetween(a.from, a.to), a.degrees, 1e-4);
 }
 

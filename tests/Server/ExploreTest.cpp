@@ -27,9 +27,10 @@ protected:
             auto& map = player.world().state<ExploreMapState>(1);
             map.set_rows(11, 0);
             auto& relics = *map.mutable_relics();
-            relics.erase(std::remove_if(relics.begin(), relics.end(), [](const auto& relic) {
-                return std::abs(relic.x() - 10) + std::abs(relic.y() - 10) <= 2;
-            }), relics.end());
+            relics.erase(
+                std::remove_if(relics.begin(), relics.end(),
+                    [](const auto& relic) { return std::abs(relic.x() - 10) + std::abs(relic.y() - 10) <= 2; }),
+                relics.end());
             ExploreRelic& relic = *map.add_relics();
             relic.set_x(10);
             relic.set_y(11);
@@ -63,7 +64,8 @@ TEST_F(Explore, EnteringAnswersWithAMapThatListsTheOwnTeam)
     EXPECT_EQ(map.maplevel(), 1);
     EXPECT_EQ(map.activationmap_size(), 40);
     EXPECT_EQ(map.team().maxsupply(), 5);
-    const auto own = std::ranges::find_if(map.teams(), [&](const auto& team) { return team.teamid() == first.teamId(); });
+    const auto own =
+        std::ranges::find_if(map.teams(), [&](const auto& team) { return team.teamid() == first.teamId(); });
     ASSERT_NE(own, map.teams().end());
     EXPECT_EQ(own->position().x(), 10);
     EXPECT_EQ(own->position().y(), 10);

@@ -10,6 +10,7 @@
 #include "Game/Explore/View/ExplorePlayerRow.h"
 #include "Game/Explore/View/ExploreView.h"
 #include "Host/Animation/Tweens.h"
+#include "Host/Widgets/Grid.h"
 #include "Host/Widgets/Label.h"
 #include "Host/Widgets/ScrollView.h"
 #include "Host/Widgets/Sprite.h"
@@ -166,6 +167,7 @@ void ExploreSelectPropPanel::showAllSltProps(int chosen)
     }
     for (std::size_t k = kinds.size() + 1; k < condList.size(); ++k)
         condList[k]->setActive(false);
+    condContainer_->require<Grid>()->reposition();
     child("ScrollView")->require<ScrollView>()->resetPosition();
     addListener();
 }
@@ -340,6 +342,7 @@ void ExploreSltMapPane::showMapBar()
             onClick(bar, [this, level] { sltMap(level); });
         barList.push_back(bar);
     }
+    grid_->require<Grid>()->reposition();
     child("ScrollView")->require<ScrollView>()->resetPosition();
 }
 
