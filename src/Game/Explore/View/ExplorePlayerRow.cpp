@@ -22,6 +22,10 @@ constexpr std::string_view otherTent = "Effects/Explore/Explore_LvZhangPengAnmt"
 constexpr std::string_view spade = "Effects/Explore/Explore_LuoYangChanAnmt";
 constexpr std::string_view uprising = "Effects/Explore/Explore_QiYiAnmt";
 constexpr double claimGuardSeconds = 5;
+// Places on the tent, whose origin is its square's lower left corner.
+constexpr Vec2 spadePlace{40, 46};
+constexpr Vec2 timeBarPlace{40, 12};
+constexpr Vec2 uprisingPlace{-16, 14};
 
 } // namespace
 
@@ -86,8 +90,10 @@ void ExplorePlayerRow::addPlayerAnmt()
 
 void ExplorePlayerRow::addQiyiAnmt()
 {
-    if (!qiyiAnmt_)
+    if (!qiyiAnmt_) {
         qiyiAnmt_ = instantiate(uprising, bg_);
+        qiyiAnmt_->setPosition(uprisingPlace);
+    }
 }
 
 void ExplorePlayerRow::removeQiYiAnmt()
@@ -104,6 +110,7 @@ void ExplorePlayerRow::showLuoYangchan()
     if (digging && !luoYangchan_) {
         luoYangchan_ = instantiate(spade, gameObject);
         luoYangchan_->setName("LuoYangChan_" + std::to_string(client.host.clock.nowMillis()));
+        luoYangchan_->setPosition(spadePlace);
     } else if (!digging && luoYangchan_) {
         luoYangchan_->destroy();
         luoYangchan_ = {};
@@ -119,6 +126,7 @@ void ExplorePlayerRow::showTime()
     if (!timeBar_) {
         timeBar_ = instantiate("UI/ExploreTimeBar", gameObject);
         timeBar_->setName("TimeBar");
+        timeBar_->setPosition(timeBarPlace);
     }
     const ArcMapPoinData& position = record->position();
     if (position.second() > 0) {
