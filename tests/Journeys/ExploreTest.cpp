@@ -343,6 +343,52 @@ TEST_F(Explore, AnotherTeamWalksThenDigs)
     EXPECT_THAT(text(tentPath(guarded) + "/TimeBar/msg"), testing::StartsWith("00:02:0"));
 }
 
+TEST_F(Explore, AClaimThatIsNotDueCountsOnAndAnotherTeamsEndedDigLeavesTheMap)
+{
+    answer(ServerID::ExplorePlayersMove, place(10, 11, 2, 1041));
+    tap(square(10, 11));
+    sent();
+    ArcMapPoinData early = place(0, 0, -1);
+    early.set_second(30);
+    answer(ServerID::ExploreGetRwd, early);
+    wait(12);
+    EXPECT_THAT(sent(), ElementsAre("ExploreGetRwd"));
+    wait(0.5);
+    const std::string bar = tentPath(client().playerData.GetRoleTeamId()) + "/TimeBar/msg";
+    EXPECT_THAT(text(bar), testing::AnyOf("00:00:29", "00:00:28"));
+    wait(4);
+    EXPECT_THAT(sent(), IsEmpty()) << "one claim at a time";
+
+    PushArcMapPoinData dig;
+    dig.set_teamid(robbable);
+    *dig.mutable_position() = place(11, 10, 2, 1042);
+    dig.mutable_position()->set_second(3);
+    push(ServerID::ExplorePushPlayersMove, dig);
+    const auto relicsThere = [this] {
+        return std::ranges::count_if(
+            view().mapMainData.specialpoin(), [](const auto& point) { return point.x() == 11 && point.y() == 10; });
+    };
+    wait(2.2);
+    EXPECT_FALSE(view().getPointRsc(11, 10)) << "a relic that another team digs is not free";
+    EXPECT_EQ(relicsThere(), 1);
+    wait(3.5);
+    EXPECT_EQ(relicsThere(), 0);
+    EXPECT_EQ(view().findTeam(robbable)->position().giftid(), 0);
+    EXPECT_FALSE(exists(square(11, 10) + "/RowProp"));
+    EXPECT_THAT(sent(), IsEmpty()) << "nobody claims for another team";
+}
+
+TEST_F(Explore, TheEntranceShowsOnlyTheSupply)
+{
+    ArcTeamData entrance;
+    entrance.set_supply(3);
+    entrance.set_maxsupply(5);
+    push(ServerID::ExploreEtrPanel, entrance);
+    EXPECT_EQ(text(root + "TopInfo/UpBG/Title"), "可选择以下其中一种领取");
+    EXPECT_EQ(text(root + "MyPropRow/BuJiInfo/BuJiInfoWord"), "3/5");
+    EXPECT_FALSE(visible(root + "TopInfo/CommonUpBG/MapLvl"));
+}
+
 using ExploreTogether = Journey;
 
 TEST_F(ExploreTogether, TwoPlayersSeeEachOthersMoves)
