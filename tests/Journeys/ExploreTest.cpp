@@ -378,6 +378,26 @@ TEST_F(Explore, AClaimThatIsNotDueCountsOnAndAnotherTeamsEndedDigLeavesTheMap)
     EXPECT_THAT(sent(), IsEmpty()) << "nobody claims for another team";
 }
 
+TEST_F(Explore, SupplyRefillsAPointAFrameOnceItsPeriodsAreDue)
+{
+    ArcTeamData& team = *view().mapMainData.mutable_team();
+    team.set_supply(2);
+    team.set_supplysecond(180);
+    for (const int expected : {3, 4, 5, 5}) {
+        wait();
+        EXPECT_EQ(supply(), expected);
+    }
+    EXPECT_EQ(text(root + "MyPropRow/BuJiInfo/BuJiInfoWord"), "5/5");
+
+    // Full for a long while: the first point spent comes back at once.
+    wait(100);
+    EXPECT_NEAR(team.supplysecond(), 60, 0.1) << "it stops counting once a point is due";
+    answer(ServerID::ExplorePlayersMove, place(10, 11, 2, 1041));
+    tap(square(10, 11));
+    wait();
+    EXPECT_EQ(supply(), 5 - view().proxy.getRescSupply(1, {10, 11}, 0) + 1);
+}
+
 TEST_F(Explore, TheEntranceShowsOnlyTheSupply)
 {
     ArcTeamData entrance;
