@@ -155,6 +155,11 @@ TEST_F(Explore, AStepOntoAnUnseenRelicRevealsItAndDigsUntilTheClaim)
 
 TEST_F(Explore, ARefusedDigFreesTheMap)
 {
+    // The server lists a seen relic with its whole dig time, which the tent counts down from the step onto it.
+    ArcMapMainData map = craftedMap();
+    map.mutable_specialpoin(1)->set_second(60);
+    push(ServerID::ExploreMapPanel, map);
+    wait(0.5);
     answer(ServerID::ExplorePlayersMove, place(11, 10, 1, 1042));
     answer(ServerID::ExploreDigProps, place(0, 0, -1));
     tap(square(11, 10));
@@ -164,11 +169,15 @@ TEST_F(Explore, ARefusedDigFreesTheMap)
     wait(0.2);
     EXPECT_THAT(messages(), Contains("条件不满足，挖掘失败"));
     wait(1);
-    answer(ServerID::ExplorePlayersMove, place(11, 11, -1));
-    tap(square(11, 11));
-    EXPECT_THAT(sent(), ElementsAre("ExplorePlayersMove 2"));
+    EXPECT_FALSE(visible(tentPath(client().playerData.GetRoleTeamId()) + "/TimeBar"));
+    answer(ServerID::ExplorePlayersMove, place(11, 9, -1));
+    tap(square(11, 9));
+    EXPECT_THAT(messages(), Not(Contains("正在挖掘中")));
+    EXPECT_THAT(sent(), ElementsAre("ExplorePlayersMove 1"));
     wait(0.2);
     EXPECT_THAT(messages(), Contains("条件不满足，移动失败"));
+    const int spent = 5 - supply();
+    EXPECT_EQ(spent, view().proxy.getRescSupply(1, {11, 9}, 0)) << "a refused move keeps the supply it cost";
 }
 
 TEST_F(Explore, OnlyATentWithSomethingToLoseMayBeRobbed)

@@ -294,11 +294,26 @@ void ExploreSquRow::digHandle(const ArcMapPoinData& reply)
     ExplorePlayerRow* mine = view().playersMgr.myHero.get();
     if (!mine || !view().hasMap())
         return;
-    // A refusal frees the map again: nothing is left counting that would hold it.
     mine->isDiging = false;
-    if (reply.status() == -1)
+    if (reply.status() == -1) {
+        endRefusedDig(*mine);
         return client.viewUtil.showMsg(digRefusedMessage);
+    }
     startDigDisplay(reply);
+}
+
+void ExploreSquRow::endRefusedDig(ExplorePlayerRow& mine)
+{
+    // The tent counted down the relic's time from the step onto it; a refusal ends that countdown, which would
+    // otherwise hold the map as if a dig were running.
+    if (ArcTeamMapData* record = mine.heroInfoData()) {
+        record->mutable_position()->set_second(0);
+        record->mutable_position()->set_status(Searched);
+    }
+    view().ctl().synUpdatePlayerList({mine.teamId}, 1);
+    mine.isDiging = false;
+    mine.showLuoYangchan();
+    mine.showTime();
 }
 
 void ExploreSquRow::showSqureLight()

@@ -41,6 +41,7 @@ private:
     void realDigHandle(ArcMapPoinData record);
     void digResource();
     void digHandle(const ArcMapPoinData& reply);
+    void endRefusedDig(ExplorePlayerRow& mine);
     void startDigDisplay(const ArcMapPoinData& position);
     /// What entering this place costs now, and how long its relic takes.
     std::pair<int, double> costOfEntering() const;
