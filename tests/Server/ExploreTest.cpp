@@ -149,6 +149,15 @@ TEST_F(Explore, RobbingAsksForATentThatMayBeRobbed)
     EXPECT_THAT(first.received(), testing::Contains(PKFight));
 }
 
+TEST_F(Explore, BotsWalkTheMapInSight)
+{
+    server.wait(30);
+    const auto seen = first.pushed<PushArcMapPoinData>(ExplorePushPlayersMove);
+    EXPECT_NE(seen.teamid(), second.teamId());
+    EXPECT_NE(seen.teamid(), first.teamId());
+    EXPECT_TRUE(seen.position().has_x());
+}
+
 TEST_F(Explore, ChoosingALevelMovesTheTeamAndTellsTheOldMap)
 {
     EXPECT_EQ(first.refusal(ExploreSltMap, 5), Code::BadRequest);
