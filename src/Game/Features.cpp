@@ -7,6 +7,7 @@
 #include "Game/FB/FBFeature.h"
 #include "Game/Fight/FightFeature.h"
 #include "Game/Friend/FriendFeature.h"
+#include "Game/Explore/ExploreFeature.h"
 #include "Game/GM/GMFeature.h"
 #include "Game/Hero/HeroFeature.h"
 #include "Game/Loading/LoadingFeature.h"
@@ -43,6 +44,7 @@ void installFeatures(Client& client)
     installWorldBattle(client);
     installFB(client);
     installSpace(client);
+    installExplore(client);
     installLogin(client);
     installLoading(client);
     installGM(client);

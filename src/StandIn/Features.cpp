@@ -26,6 +26,7 @@ void installFeatures(Registry& registry)
     INSTALL(SignIn);
     INSTALL(Fight);
     INSTALL(Roster);
+    INSTALL(Explore);
 }
 
 } // namespace annals::standin
