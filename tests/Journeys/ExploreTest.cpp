@@ -288,7 +288,15 @@ TEST_F(Explore, AnUprisingIsCrushedOrPacified)
     wait(0.2);
     EXPECT_THAT(messages(), Contains("招安成功"));
     EXPECT_EQ(text(root + "TopInfo/UpBG/Title"), "起义等级Lv.1");
+
+    // The team's formation, and back to a map asked for afresh.
     tap(uprising + "myTeam");
+    waitFor(ModuleName::FC);
+    EXPECT_FALSE(isOpen(ModuleName::EXPLORE));
+    sent();
+    tap("FightCampMain(Clone)/Mode/Bottom/Panel/BtnBack");
+    waitFor(ModuleName::EXPLORE);
+    EXPECT_THAT(sent(), Contains("ExploreEty"));
 }
 
 TEST_F(Explore, ThePortalLeadsToAnotherLevel)

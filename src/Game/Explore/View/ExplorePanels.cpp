@@ -9,6 +9,7 @@
 #include "Game/Explore/Logic/ExploreDefine.h"
 #include "Game/Explore/View/ExplorePlayerRow.h"
 #include "Game/Explore/View/ExploreView.h"
+#include "Game/Hero/Logic/FightCampControler.h"
 #include "Host/Animation/Tweens.h"
 #include "Host/Widgets/Grid.h"
 #include "Host/Widgets/Label.h"
@@ -298,10 +299,10 @@ void ExploreMineDetailPanel::resetNPCHandle(const DefaultData& reply)
 
 void ExploreMineDetailPanel::myTeamClick()
 {
-    // The formation screen belongs to the roster; it is offered once that is installed.
-    if (!client.moduleManager.GetCtrl(ModuleName::FC))
-        return;
-    client.viewUtil.gotoView(ModuleName::FC);
+    // Back on the formation screen returns to the map, which then asks for itself afresh.
+    client.viewUtil.gotoView(ModuleName::FC, false, client.owned([&client = client] {
+        client.GetCtrl<FightCampControler>().setPreModuleName(std::string(nameOf(ModuleName::EXPLORE)));
+    }));
 }
 
 // The map level choice.
