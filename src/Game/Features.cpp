@@ -2,6 +2,7 @@
 
 #include "Game/Com/ComFeature.h"
 #include "Game/GM/GMFeature.h"
+#include "Game/League/LeagueFeature.h"
 #include "Game/Loading/LoadingFeature.h"
 #include "Game/Login/LoginFeature.h"
 #include "Game/Main/MainFeature.h"
@@ -16,6 +17,7 @@ void installFeatures(Client& client)
     installMain(client);
     installSetting(client);
     installTreasure(client);
+    installLeague(client);
     installLogin(client);
     installLoading(client);
     installGM(client);

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Game/Common/Network/Network.h"
+#include "Game/Common/UI/Controler.h"
+#include "Game/League/View/LeagueApplyView.h"
+#include "Game/League/View/LeagueBadgeView.h"
+#include "Game/League/View/LeagueLeaderTransferView.h"
+#include "Game/League/View/LeagueManagerView.h"
+#include "Game/League/View/LeagueMemberView.h"
+#include "Game/League/View/LeagueNoticeView.h"
+#include "Game/League/View/LeagueWealView.h"
+
+namespace annals {
+
+/// A guild module that asks the server when it is created and hands the reply over. The controller owns the reply,
+/// so one that comes after the screen has closed is kept and drawn nowhere.
+template <class View, class Data, ServerID service>
+class LeagueModuleControler : public ModuleControler<View, Data> {
+public:
+    using ModuleControler<View, Data>::ModuleControler;
+
+protected:
+    void initListener() override
+    {
+        this->client.network.template SendMoData<Data>(
+            service, {}, this->owned([this](const Data& reply) { this->accept(reply); }));
+    }
+};
+
+class LeagueApplyControler final
+    : public LeagueModuleControler<LeagueApplyView, LeagueAllMainData, ServerID::LeagueApplyList> {
+public:
+    using LeagueModuleControler::LeagueModuleControler;
+    static constexpr auto module = ModuleName::LeagueApply;
+};
+
+class LeagueBadgeControler final
+    : public LeagueModuleControler<LeagueBadgeView, LeagueMainData, ServerID::LeagueMainEnter> {
+public:
+    using LeagueModuleControler::LeagueModuleControler;
+    static constexpr auto module = ModuleName::LeagueBadge;
+};
+
+class LeagueLeaderTransferControler final
+    : public LeagueModuleControler<LeagueLeaderTransferView, LeagueTeamListMainData, ServerID::LeagueMembers> {
+public:
+    using LeagueModuleControler::LeagueModuleControler;
+    static constexpr auto module = ModuleName::LeagueLeaderTransfer;
+};
+
+class LeagueMemberControler final
+    : public LeagueModuleControler<LeagueMemberView, LeagueTeamListMainData, ServerID::LeagueMembers> {
+public:
+    using LeagueModuleControler::LeagueModuleControler;
+    static constexpr auto module = ModuleName::LeagueMember;
+};
+
+class LeagueNoticeControler final
+    : public LeagueModuleControler<LeagueNoticeView, LeagueNotifyMainData, ServerID::LeagueNotices> {
+public:
+    using LeagueModuleControler::LeagueModuleControler;
+    static constexpr auto module = ModuleName::LeagueNotice;
+};
+
+/// Hands the view only the player's own membership.
+class LeagueWealControler final : public ModuleControler<LeagueWealView, LeagueTeamData> {
+public:
+    using ModuleControler::ModuleControler;
+    static constexpr auto module = ModuleName::LeagueWeal;
+
+private:
+    void initListener() override
+    {
+        client.network.SendMoData<LeagueMainData>(
+            ServerID::LeagueMainEnter, {}, owned([this](const LeagueMainData& reply) { accept(reply.team()); }));
+    }
+};
+
+/// Asks nothing when it opens; leaving the guild is its business, for this screen and the members' list.
+class LeagueManagerControler final : public ModuleControler<LeagueManagerView> {
+public:
+    using ModuleControler::ModuleControler;
+    static constexpr auto module = ModuleName::LeagueManager;
+
+    /// Leaves the guild, or dissolves it for its leader; `isCaptain` only chooses the words. The player's record
+    /// changes whatever has closed meanwhile; the message and the guild list only come while `from` is open.
+    void QuitLeague(bool isCaptain, const Ref<Node>& from);
+};
+
+} // namespace annals

@@ -1,0 +1,80 @@
+"""The guild's badges, the tiles of its hall and their signs."""
+
+from glyphs import glyph
+from ornament import embossed, jewel, medallion, rounded, shaded, solid
+from palette import AMBER, BLUE, GILT, GLEAM, GREEN, GREY, OUTLINE, RED, SOOT, VIOLET, WOOD
+from svg import Sprite, circle, line, linear, path, place, rect
+
+FOLDER = "Guild"
+SHIELD = "M0 -42C14 -36 28 -34 38 -34C38 -4 32 24 0 44C-32 24 -38 -4 -38 -34C-28 -34 -14 -36 0 -42Z"
+INNER = "M0 -34C11 -29 22 -27 30 -27C30 -3 25 18 0 35C-25 18 -30 -3 -30 -27C-22 -27 -11 -29 0 -34Z"
+# The badge's picture number gives its colours and its character.
+BADGES = (
+    (RED, "汉"),
+    (BLUE, "唐"),
+    (GREEN, "虎"),
+    (AMBER, "龙"),
+    (VIOLET, "凤"),
+    (SOOT, "鹰"),
+    (RED, "剑"),
+    (GREEN, "山"),
+    (BLUE, "月"),
+    (WOOD, "日"),
+    (VIOLET, "星"),
+    (AMBER, "盟"),
+)
+SIGNS = {
+    "league_badge": (AMBER, "徽"),
+    "league_weal": (RED, "福"),
+    "league_hunt": (GREEN, "猎"),
+    "league_war": (RED, "战"),
+    "league_manage": (BLUE, "令"),
+    "league_inbox": (VIOLET, "请"),
+    "league_members": (GREEN, "众"),
+    "league_soon": (GREY, "待"),
+}
+
+
+def badge(tone, character):
+    return Sprite(
+        96,
+        96,
+        place(
+            48,
+            48,
+            path(SHIELD, "#000000", opacity=0.3),
+            solid(SHIELD, GILT, 2),
+            solid(INNER, shaded(tone), 1.4),
+            line(INNER, tone[0], 1, opacity=0.5),
+            embossed(glyph(character, 0, 2, 40), GLEAM),
+            jewel(0, -36, 3.4, tone),
+        ),
+    )
+
+
+def tile(tone, metal):
+    """The face of one of the hall's buttons: lacquer in a metal frame."""
+    return Sprite(
+        176,
+        150,
+        rect(3, 5, 170, 142, "#000000", r=16, opacity=0.35),
+        rect(2, 2, 172, 142, metal, OUTLINE, 2, r=16),
+        rect(10, 10, 156, 126, shaded(tone), OUTLINE, 1.2, r=11),
+        rect(14, 14, 148, 40, linear((0, "#ffffff", 0.22), (1, "#ffffff", 0)), r=8),
+        slices=(40, 40, 40, 40),
+    )
+
+
+def selection():
+    ring = [circle(0, 0, 50, "none", AMBER[0], 5), circle(0, 0, 45, "none", AMBER[1], 2)]
+    return Sprite(112, 112, place(56, 56, ring, [jewel(x, y, 4, RED) for x, y in ((0, -50), (0, 50), (-50, 0), (50, 0))]))
+
+
+def sprites():
+    for number, (tone, character) in enumerate(BADGES, start=1):
+        yield f"LeagueBadge_{number}", badge(tone, character)
+    yield "lgBtn", tile(RED, GILT)
+    yield "lgBG", tile(GREY, linear("#c9c6bf", "#8b8882", "#5c5a56"))
+    yield "SelectedBadge", selection()
+    for name, (tone, character) in SIGNS.items():
+        yield name, Sprite(96, 96, place(48, 48, medallion(44, tone), embossed(glyph(character, 0, -1, 50), GLEAM)))
