@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Game/Common/Network/Network.h"
-#include "Game/Common/UI/Controler.h"
+#include "Game/League/Logic/LeagueControler.h"
 #include "Game/League/View/LeagueApplyView.h"
 #include "Game/League/View/LeagueBadgeView.h"
 #include "Game/League/View/LeagueLeaderTransferView.h"
@@ -11,21 +10,6 @@
 #include "Game/League/View/LeagueWealView.h"
 
 namespace annals {
-
-/// A guild module that asks the server when it is created and hands the reply over. The controller owns the reply,
-/// so one that comes after the screen has closed is kept and drawn nowhere.
-template <class View, class Data, ServerID service>
-class LeagueModuleControler : public ModuleControler<View, Data> {
-public:
-    using ModuleControler<View, Data>::ModuleControler;
-
-protected:
-    void initListener() override
-    {
-        this->client.network.template SendMoData<Data>(
-            service, {}, this->owned([this](const Data& reply) { this->accept(reply); }));
-    }
-};
 
 class LeagueApplyControler final
     : public LeagueModuleControler<LeagueApplyView, LeagueAllMainData, ServerID::LeagueApplyList> {
@@ -63,9 +47,9 @@ public:
 };
 
 /// Hands the view only the player's own membership.
-class LeagueWealControler final : public ModuleControler<LeagueWealView, LeagueTeamData> {
+class LeagueWealControler final : public LeagueControler<LeagueWealView, LeagueTeamData> {
 public:
-    using ModuleControler::ModuleControler;
+    using LeagueControler::LeagueControler;
     static constexpr auto module = ModuleName::LeagueWeal;
 
 private:

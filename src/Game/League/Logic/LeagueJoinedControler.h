@@ -1,14 +1,14 @@
 #pragma once
 
-#include "Game/Common/UI/Controler.h"
+#include "Game/League/Logic/LeagueControler.h"
 #include "Game/League/View/LeagueJoinedView.h"
 
 namespace annals {
 
 /// The guild screen's data also become the client's guild record, once the screen has drawn them.
-class LeagueJoinedControler final : public ModuleControler<LeagueJoinedView, LeagueMainData> {
+class LeagueJoinedControler final : public LeagueControler<LeagueJoinedView, LeagueMainData> {
 public:
-    using ModuleControler::ModuleControler;
+    using LeagueControler::LeagueControler;
     static constexpr auto module = ModuleName::LeagueJoined;
 
 private:

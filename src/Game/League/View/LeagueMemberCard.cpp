@@ -90,7 +90,8 @@ void LeagueMemberCard::layOutHeroes(const std::string& heroIds)
         card->setScale(cardScale);
         if (const Ref<Collider> collider = card->get<Collider>())
             collider->setEnabled(false);
-        card->child("BG")->setActive(false);
+        if (const Ref<Node> background = card->find("BG"))
+            background->setActive(false);
         const Ref<Node> under = cloneBeside(shadow);
         under->moveUnder(card);
         under->setSiblingIndex(0);
