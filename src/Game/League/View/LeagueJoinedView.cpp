@@ -8,6 +8,7 @@
 #include "Game/League/View/LeagueText.h"
 #include "Host/Widgets/Button.h"
 #include "Host/Widgets/Label.h"
+#include "Host/Widgets/Sprite.h"
 #include "Host/Widgets/TextInput.h"
 #include "Records/Default.pb.h"
 
@@ -63,6 +64,7 @@ void LeagueJoinedView::initData(const LeagueMainData& data)
     board_->child("LeagueBadgeLevel")->require<Label>()->setText(league.logolevel());
     board_->child("LeagueFund")->require<Label>()->setText(league.gold());
     board_->child("LeagueFightVal")->require<Label>()->setText(LogicUtil::getShowNum(league.totalpower()));
+    board_->child("Badge")->require<Sprite>()->setSprite(fmt::format("LeagueBadge_{}", league.logoid()));
     currentNotice_ = league.msg();
     notice_->setText(currentNotice_);
 
