@@ -26,6 +26,7 @@ void LeagueLeaderTransferView::initData(const LeagueTeamListMainData& data)
         row->setName(std::to_string(member.teamid()));
         row->child("Name")->require<Label>()->setText(member.name());
         showMemberFigures(client, row, member);
+        row->child("BtnFire")->setActive(false);
         const Ref<Node> frame = row->child("Frame");
         onClick(frame, [this, frame, id = member.teamid()] { choose(frame, id); });
     }
