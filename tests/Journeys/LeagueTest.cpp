@@ -538,6 +538,23 @@ TEST_F(League, AQuitAnsweredAfterItsScreenClosedStillLeavesTheGuild)
     EXPECT_THAT(messages(), Not(Contains("军团已解散")));
 }
 
+TEST_F(League, AHallAnsweredAfterItClosedStillUpdatesTheRecord)
+{
+    server().run([this](World& world) {
+        const Guild guild = *Guild::of(world.player(me()));
+        guild.state<standin::GuildState>().set_name("青史新盟");
+        guild.state<standin::GuildState>().set_leader(guild.members().at(1).id());
+    });
+    delay(1);
+    tap(homeLeague);
+    waitFor(ModuleName::LeagueJoined);
+    client().viewUtil.openView(ModuleName::MAIN);
+    wait(1.5);
+    EXPECT_TRUE(isOpen(ModuleName::MAIN));
+    EXPECT_EQ(client().teamData.GetLeagueName(), "青史新盟");
+    EXPECT_FALSE(client().get<LeagueData>().IsCaptain());
+}
+
 TEST_F(League, TheHallOfAGuildThatIsGoneLeadsToTheList)
 {
     server().run([this](World& world) { Guild::of(world.player(me()))->dissolve(); });

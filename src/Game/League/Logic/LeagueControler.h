@@ -22,10 +22,15 @@ public:
     using LeagueControler<View, Data>::LeagueControler;
 
 protected:
+    /// What the reply changes of the player's record, whether or not the screen is still open.
+    virtual void record(const Data& /*reply*/) {}
+
     void initListener() override
     {
-        this->client.network.template SendMoData<Data>(
-            service, {}, this->owned([this](const Data& reply) { this->accept(reply); }));
+        this->client.network.template SendMoData<Data>(service, {}, this->owned([this](const Data& reply) {
+            record(reply);
+            this->accept(reply);
+        }));
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Common/Data/LeagueData.h"
 #include "Game/League/Logic/LeagueControler.h"
 #include "Game/League/View/LeagueApplyView.h"
 #include "Game/League/View/LeagueBadgeView.h"
@@ -37,6 +38,9 @@ class LeagueMemberControler final
 public:
     using LeagueModuleControler::LeagueModuleControler;
     static constexpr auto module = ModuleName::LeagueMember;
+
+private:
+    void record(const LeagueTeamListMainData& reply) override { client.get<LeagueData>().SetMyClass(reply.mylevel()); }
 };
 
 class LeagueNoticeControler final

@@ -22,6 +22,9 @@ void LeagueJoinedControler::receive(const LeagueMainData& reply)
             client.viewUtil.gotoView(ModuleName::LeagueApply);
         return;
     }
+    client.teamData.SetLeagueId(reply.league().leagueid());
+    client.teamData.SetLeagueName(reply.league().leaguename());
+    client.get<LeagueData>().SetMyClass(reply.team().level());
     accept(reply);
     client.get<LeagueData>().Init(reply);
 }

@@ -56,8 +56,6 @@ void LeagueJoinedView::wireButtons()
 void LeagueJoinedView::initData(const LeagueMainData& data)
 {
     const LeagueBaseData& league = data.league();
-    client.teamData.SetLeagueId(league.leagueid());
-    client.teamData.SetLeagueName(league.leaguename());
 
     board_->child("LeagueName")->require<Label>()->setText(league.leaguename());
     board_->child("LeagueCaptain")->require<Label>()->setText(league.teamname());
@@ -68,9 +66,7 @@ void LeagueJoinedView::initData(const LeagueMainData& data)
     currentNotice_ = league.msg();
     notice_->setText(currentNotice_);
 
-    LeagueData& record = client.get<LeagueData>();
-    record.SetMyClass(data.team().level());
-    const bool leads = record.IsCaptain();
+    const bool leads = client.get<LeagueData>().IsCaptain();
     edit_->setActive(leads && !editPanel_->activeSelf());
     for (const char* button : {"Button5", "Button7"}) {
         const Ref<Node> node = buttons_->child(button);

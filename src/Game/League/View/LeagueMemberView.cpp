@@ -26,8 +26,7 @@ void LeagueMemberView::initPanel()
 
 void LeagueMemberView::initData(const LeagueTeamListMainData& data)
 {
-    LeagueData& league = client.get<LeagueData>();
-    league.SetMyClass(data.mylevel());
+    const LeagueData& league = client.get<LeagueData>();
     label("Mode/Bottom/Panel/BtnQuit/Tittle")->setText(league.IsCaptain() ? "解散军团" : "退出军团");
     count_ = data.teamlistdata_size();
     showCount();
