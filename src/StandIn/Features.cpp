@@ -16,6 +16,7 @@ void installFeatures(Registry& registry)
     INSTALL(GuildMembers);
     INSTALL(GuildHall);
     INSTALL(GuildBots);
+    INSTALL(GuildHunt);
 }
 
 } // namespace annals::standin

@@ -3,7 +3,8 @@
 from glyphs import glyph
 from ornament import embossed, jewel, medallion, rounded, shaded, solid
 from palette import AMBER, BLUE, GILT, GLEAM, GREEN, GREY, OUTLINE, RED, SOOT, VIOLET, WOOD
-from svg import Sprite, circle, line, linear, path, place, rect
+from groups.icons import chest_open
+from svg import Sprite, circle, ellipse, line, linear, path, place, rect
 
 FOLDER = "Guild"
 SHIELD = "M0 -42C14 -36 28 -34 38 -34C38 -4 32 24 0 44C-32 24 -38 -4 -38 -34C-28 -34 -14 -36 0 -42Z"
@@ -70,11 +71,40 @@ def selection():
     return Sprite(112, 112, place(56, 56, ring, [jewel(x, y, 4, RED) for x, y in ((0, -50), (0, 50), (-50, 0), (50, 0))]))
 
 
+BOSSES = ((RED, "赤焰兽", "炎"), (BLUE, "玄冰兽", "冰"), (VIOLET, "雷霆兽", "雷"))
+
+
+def boss(tone, character):
+    """A beast's seal: a great medallion with horns."""
+    horns = [
+        solid("M-40 -52Q-70 -96 -34 -112Q-46 -84 -22 -62Z", GILT, 2),
+        solid("M40 -52Q70 -96 34 -112Q46 -84 22 -62Z", GILT, 2),
+    ]
+    return Sprite(180, 180, place(90, 100, horns, medallion(72, tone), embossed(glyph(character, 0, -2, 84), GLEAM)))
+
+
+def name_plaque(tone, name):
+    letters = [path(glyph(character, -44 + 44 * i, 1, 36), GLEAM, GLEAM, 0.6) for i, character in enumerate(name)]
+    return Sprite(
+        180,
+        56,
+        rect(2, 4, 176, 50, "#000000", r=12, opacity=0.35),
+        rect(2, 2, 176, 48, GILT, OUTLINE, 2, r=12),
+        rect(8, 8, 164, 36, shaded(tone), OUTLINE, 1, r=8),
+        place(90, 26, letters),
+    )
+
+
 def sprites():
     for number, (tone, character) in enumerate(BADGES, start=1):
         yield f"LeagueBadge_{number}", badge(tone, character)
     yield "lgBtn", tile(RED, GILT)
     yield "lgBG", tile(GREY, linear("#c9c6bf", "#8b8882", "#5c5a56"))
     yield "SelectedBadge", selection()
+    for number, (tone, name, character) in enumerate(BOSSES, start=1):
+        yield f"League_HuntBoss_{number}", name_plaque(tone, name)
+        yield f"hunt_boss_{number}", boss(tone, character)
+    yield "League_ChestOpen", Sprite(96, 96, place(48, 56, chest_open(), scale=1.1))
+    yield "alpha", Sprite(4, 4, rect(0, 0, 4, 4, "#000000", opacity=0))
     for name, (tone, character) in SIGNS.items():
         yield name, Sprite(96, 96, place(48, 48, medallion(44, tone), embossed(glyph(character, 0, -1, 50), GLEAM)))

@@ -8,6 +8,8 @@
 #include "Game/League/View/LeagueManagerView.h"
 #include "Game/League/View/LeagueMemberView.h"
 #include "Game/League/View/LeagueNoticeView.h"
+#include "Game/League/View/LeaguePVEMapView.h"
+#include "Game/League/View/LeaguePVEView.h"
 #include "Game/League/View/LeagueWealView.h"
 
 namespace annals {
@@ -48,6 +50,19 @@ class LeagueNoticeControler final
 public:
     using LeagueModuleControler::LeagueModuleControler;
     static constexpr auto module = ModuleName::LeagueNotice;
+};
+
+class LeaguePVEControler final : public LeagueModuleControler<LeaguePVEView, DefaultData, ServerID::LeaguePVEHunt> {
+public:
+    using LeagueModuleControler::LeagueModuleControler;
+    static constexpr auto module = ModuleName::LeaguePVE;
+};
+
+class LeaguePVEMapControler final
+    : public LeagueModuleControler<LeaguePVEMapView, LeagueHuntMainData, ServerID::LeaguePVEMap> {
+public:
+    using LeagueModuleControler::LeagueModuleControler;
+    static constexpr auto module = ModuleName::LeaguePVEMap;
 };
 
 /// Hands the view only the player's own membership.

@@ -38,7 +38,7 @@ void LeagueJoinedView::wireButtons()
     onClick(buttons_->child("Button0"), [&views] { views.openView(LeagueBadge); });
     onClick(buttons_->child("Button1"), [&views] { views.openView(LeagueWeal); });
     onClick(buttons_->child("Button2"), [] {});
-    onClick(buttons_->child("Button3"), [] {});
+    onClick(buttons_->child("Button3"), [&views] { views.openView(LeaguePVE); });
     // The war's screens open only when the server pushes them.
     onClick(buttons_->child("Button4"), [] {});
     onClick(buttons_->child("Button5"), [&views, &league] {
