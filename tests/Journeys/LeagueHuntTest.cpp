@@ -140,6 +140,17 @@ TEST_F(LeagueHunt, JoiningABossBringsItToTheFrontAndKeepsTheRingInOrder)
     EXPECT_EQ(sprite(map + "Boss_2/Slots/Slot_1"), "alpha");
 }
 
+TEST_F(LeagueHunt, ABossThatFellMeanwhileCannotBeJoined)
+{
+    openMap();
+    setLife(2, 0);
+    tap(map + "Boss_2");
+    wait(0.7);
+    EXPECT_THAT(messages(), ElementsAre("进入失败！"));
+    EXPECT_FALSE(visible(map + "BtnHunt"));
+    EXPECT_TRUE(tappable(map + "Boss_2"));
+}
+
 TEST_F(LeagueHunt, AHuntCountsItsAttemptsAndABoughtOneLetsItGoOn)
 {
     LeagueHuntMainData spent;

@@ -45,7 +45,10 @@ void LeagueBadgeView::initData(const LeagueMainData& /*ignored*/)
     funds_ = league.GetLeagueFunds();
     showLevel();
     showFunds();
-    panel_->child("Badge")->require<Sprite>()->setSprite(fmt::format("{}{}", badgePrefix, league.GetLeagueBadgeId()));
+    // Before the guild screen has told anything, there is no badge to show.
+    if (league.GetLeagueBadgeId() > 0)
+        panel_->child("Badge")->require<Sprite>()->setSprite(
+            fmt::format("{}{}", badgePrefix, league.GetLeagueBadgeId()));
 }
 
 void LeagueBadgeView::showLevel()

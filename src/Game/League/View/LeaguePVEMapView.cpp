@@ -118,7 +118,8 @@ void LeaguePVEMapView::EnterSlot(int number)
         return;
     client.network.SendMoData<LeagueHuntNPCData>(
         ServerID::LeaguePVEJoin, {*entry.npcId}, whileOpen([this, number](const LeagueHuntNPCData& reply) {
-            if (reply.status() != 0)
+            // A refusal reads as a record without a status.
+            if (!reply.has_status() || reply.status() != 0)
                 return client.viewUtil.showMsg("进入失败！");
             enable(number, false);
             client.host.tweens.scaleTo(boss(number).node, frontSize, growing);
