@@ -17,6 +17,7 @@ void installFeatures(Registry& registry)
     INSTALL(GuildHall);
     INSTALL(GuildBots);
     INSTALL(GuildHunt);
+    INSTALL(GuildWar);
 }
 
 } // namespace annals::standin

@@ -25,6 +25,24 @@ void listenToTheHunt(Client& client)
     forwardToMap(client, ServerID::LeaguePVEBossLife, &LeaguePVEMapView::UpdateLife);
 }
 
+/// A phase of the war opens its screen in place of the one on top, or fills it again when it is open already. A push
+/// that comes while another screen loads waits for it rather than being lost.
+template <class Controler, class Record>
+void openOnPush(Client& client, ServerID service)
+{
+    client.network.onPush<Record>(service, client.owned([&client](const Record& record) {
+        client.viewUtil.gotoViewWhenFree(
+            Controler::module, client.owned([&client, record] { client.GetCtrl<Controler>().accept(record); }));
+    }));
+}
+
+void listenToTheWar(Client& client)
+{
+    openOnPush<LeaguePVPControler, LeagueFightDefaultMainData>(client, ServerID::LeaguePVP);
+    openOnPush<LeaguePVPPreControler, LeagueFightPreelectionMainData>(client, ServerID::LeaguePVPPre);
+    openOnPush<LeaguePVPFinalControler, LeagueFightFinalMainData>(client, ServerID::LeaguePVPFinal);
+}
+
 } // namespace
 
 void installLeague(Client& client)
@@ -40,7 +58,12 @@ void installLeague(Client& client)
     modules.AddCtrl<LeagueWealControler>();
     modules.AddCtrl<LeaguePVEControler>();
     modules.AddCtrl<LeaguePVEMapControler>();
+    modules.AddCtrl<LeaguePVPControler>();
+    modules.AddCtrl<LeaguePVPPreControler>();
+    modules.AddCtrl<LeaguePVPFinalControler>();
+    modules.AddCtrl<LeaguePVPFightOverControler>();
     listenToTheHunt(client);
+    listenToTheWar(client);
 }
 
 } // namespace annals

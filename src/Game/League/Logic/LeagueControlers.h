@@ -10,6 +10,9 @@
 #include "Game/League/View/LeagueNoticeView.h"
 #include "Game/League/View/LeaguePVEMapView.h"
 #include "Game/League/View/LeaguePVEView.h"
+#include "Game/League/View/LeaguePVPFinalView.h"
+#include "Game/League/View/LeaguePVPPreView.h"
+#include "Game/League/View/LeaguePVPView.h"
 #include "Game/League/View/LeagueWealView.h"
 
 namespace annals {
@@ -63,6 +66,32 @@ class LeaguePVEMapControler final
 public:
     using LeagueModuleControler::LeagueModuleControler;
     static constexpr auto module = ModuleName::LeaguePVEMap;
+};
+
+// The war's screens ask nothing: the server pushes them with their records.
+
+class LeaguePVPControler final : public LeagueControler<LeaguePVPView, LeagueFightDefaultMainData> {
+public:
+    using LeagueControler::LeagueControler;
+    static constexpr auto module = ModuleName::LeaguePVP;
+};
+
+class LeaguePVPPreControler final : public LeagueControler<LeaguePVPPreView, LeagueFightPreelectionMainData> {
+public:
+    using LeagueControler::LeagueControler;
+    static constexpr auto module = ModuleName::LeaguePVPPre;
+};
+
+class LeaguePVPFinalControler final : public LeagueControler<LeaguePVPFinalView, LeagueFightFinalMainData> {
+public:
+    using LeagueControler::LeagueControler;
+    static constexpr auto module = ModuleName::LeaguePVPFinal;
+};
+
+class LeaguePVPFightOverControler final : public ModuleControler<LeaguePVPFightOverView> {
+public:
+    using ModuleControler::ModuleControler;
+    static constexpr auto module = ModuleName::LeaguePVPFightOver;
 };
 
 /// Hands the view only the player's own membership.
