@@ -41,6 +41,12 @@ void listenToTheWar(Client& client)
     openOnPush<LeaguePVPControler, LeagueFightDefaultMainData>(client, ServerID::LeaguePVP);
     openOnPush<LeaguePVPPreControler, LeagueFightPreelectionMainData>(client, ServerID::LeaguePVPPre);
     openOnPush<LeaguePVPFinalControler, LeagueFightFinalMainData>(client, ServerID::LeaguePVPFinal);
+    openOnPush<LeaguePVPReadyFightControler, LeagueFightBattleMainData>(client, ServerID::LeaguePVPReadyFight);
+    client.network.onPush<LeagueFightBattleTeamDataPush>(
+        ServerID::LeaguePVPRFChoose, client.owned([&client](const LeagueFightBattleTeamDataPush& slots) {
+            if (LeaguePVPReadyFightView* deployment = client.GetCtrl<LeaguePVPReadyFightControler>().view)
+                deployment->ChooseUpdate(slots);
+        }));
 }
 
 } // namespace
@@ -61,6 +67,7 @@ void installLeague(Client& client)
     modules.AddCtrl<LeaguePVPControler>();
     modules.AddCtrl<LeaguePVPPreControler>();
     modules.AddCtrl<LeaguePVPFinalControler>();
+    modules.AddCtrl<LeaguePVPReadyFightControler>();
     modules.AddCtrl<LeaguePVPFightOverControler>();
     listenToTheHunt(client);
     listenToTheWar(client);

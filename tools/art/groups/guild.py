@@ -105,6 +105,8 @@ def sprites():
         yield f"League_HuntBoss_{number}", name_plaque(tone, name)
         yield f"hunt_boss_{number}", boss(tone, character)
     yield "League_ChestOpen", Sprite(96, 96, place(48, 56, chest_open(), scale=1.1))
+    for name, tone, character in (("League_PVPWin", RED, "胜"), ("League_PVPLose", GREY, "败")):
+        yield name, Sprite(96, 96, place(48, 48, medallion(40, tone), embossed(glyph(character, 0, -1, 46), GLEAM)))
     yield "alpha", Sprite(4, 4, rect(0, 0, 4, 4, "#000000", opacity=0))
     for name, (tone, character) in SIGNS.items():
         yield name, Sprite(96, 96, place(48, 48, medallion(44, tone), embossed(glyph(character, 0, -1, 50), GLEAM)))

@@ -12,6 +12,7 @@
 #include "Game/League/View/LeaguePVEView.h"
 #include "Game/League/View/LeaguePVPFinalView.h"
 #include "Game/League/View/LeaguePVPPreView.h"
+#include "Game/League/View/LeaguePVPReadyFightView.h"
 #include "Game/League/View/LeaguePVPView.h"
 #include "Game/League/View/LeagueWealView.h"
 
@@ -86,6 +87,16 @@ class LeaguePVPFinalControler final : public LeagueControler<LeaguePVPFinalView,
 public:
     using LeagueControler::LeagueControler;
     static constexpr auto module = ModuleName::LeaguePVPFinal;
+};
+
+/// Its countdown runs every frame for as long as the screen exists.
+class LeaguePVPReadyFightControler final : public LeagueControler<LeaguePVPReadyFightView, LeagueFightBattleMainData> {
+public:
+    using LeagueControler::LeagueControler;
+    static constexpr auto module = ModuleName::LeaguePVPReadyFight;
+
+private:
+    void initListener() override { addUpdate(); }
 };
 
 class LeaguePVPFightOverControler final : public ModuleControler<LeaguePVPFightOverView> {
