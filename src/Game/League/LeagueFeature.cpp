@@ -4,6 +4,7 @@
 #include "Game/Common/Network/Network.h"
 #include "Game/League/Logic/LeagueControlers.h"
 #include "Game/League/Logic/LeagueJoinedControler.h"
+#include "Records/Default.pb.h"
 
 namespace annals {
 namespace {
@@ -42,6 +43,17 @@ void listenToTheWar(Client& client)
     openOnPush<LeaguePVPPreControler, LeagueFightPreelectionMainData>(client, ServerID::LeaguePVPPre);
     openOnPush<LeaguePVPFinalControler, LeagueFightFinalMainData>(client, ServerID::LeaguePVPFinal);
     openOnPush<LeaguePVPReadyFightControler, LeagueFightBattleMainData>(client, ServerID::LeaguePVPReadyFight);
+    openOnPush<LeaguePVPFightingControler, LeagueFightBattlePKMainData>(client, ServerID::LeaguePVPFighting);
+    client.network.onPush<LeagueFightBattleTeamPositionData>(ServerID::LeaguePVPFightingPositionChange,
+        client.owned([&client](const LeagueFightBattleTeamPositionData& position) {
+            if (LeaguePVPFightingView* battlefield = client.GetCtrl<LeaguePVPFightingControler>().view)
+                battlefield->PositionUpdate(position);
+        }));
+    client.network.onPush<DefaultData>(
+        ServerID::LeaguePVPFightingChestChange, client.owned([&client](const DefaultData& chest) {
+            if (LeaguePVPFightingView* battlefield = client.GetCtrl<LeaguePVPFightingControler>().view)
+                battlefield->SetChestFalse(chest.code());
+        }));
     client.network.onPush<LeagueFightBattleTeamDataPush>(
         ServerID::LeaguePVPRFChoose, client.owned([&client](const LeagueFightBattleTeamDataPush& slots) {
             if (LeaguePVPReadyFightView* deployment = client.GetCtrl<LeaguePVPReadyFightControler>().view)
@@ -68,6 +80,7 @@ void installLeague(Client& client)
     modules.AddCtrl<LeaguePVPPreControler>();
     modules.AddCtrl<LeaguePVPFinalControler>();
     modules.AddCtrl<LeaguePVPReadyFightControler>();
+    modules.AddCtrl<LeaguePVPFightingControler>();
     modules.AddCtrl<LeaguePVPFightOverControler>();
     listenToTheHunt(client);
     listenToTheWar(client);

@@ -10,6 +10,7 @@
 #include "Game/League/View/LeagueNoticeView.h"
 #include "Game/League/View/LeaguePVEMapView.h"
 #include "Game/League/View/LeaguePVEView.h"
+#include "Game/League/View/LeaguePVPFightingView.h"
 #include "Game/League/View/LeaguePVPFinalView.h"
 #include "Game/League/View/LeaguePVPPreView.h"
 #include "Game/League/View/LeaguePVPReadyFightView.h"
@@ -97,6 +98,12 @@ public:
 
 private:
     void initListener() override { addUpdate(); }
+};
+
+class LeaguePVPFightingControler final : public LeagueControler<LeaguePVPFightingView, LeagueFightBattlePKMainData> {
+public:
+    using LeagueControler::LeagueControler;
+    static constexpr auto module = ModuleName::LeaguePVPFighting;
 };
 
 class LeaguePVPFightOverControler final : public ModuleControler<LeaguePVPFightOverView> {
