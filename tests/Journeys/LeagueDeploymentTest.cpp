@@ -73,6 +73,8 @@ TEST_F(LeagueDeployment, ThePushFillsTheFieldsPlacesThePlayerAndJoinsOnceTheTime
     EXPECT_THAT(messages(), ElementsAre("参与成功"));
     EXPECT_EQ(text(top + "Tip"), "00:00:02");
 
+    // Kept from the stand-in, whose answer would be the battlefield.
+    answer(ServerID::LeaguePVPJoin, DefaultData{});
     wait(2.6);
     EXPECT_THAT(sent(), IsEmpty());
     wait(0.6);

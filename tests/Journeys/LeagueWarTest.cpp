@@ -160,6 +160,8 @@ TEST_F(LeagueWar, ThePreliminariesShowTheStandingsTheMatchAndTheNextBattle)
     EXPECT_THAT(find(rows)->children(), testing::SizeIs(2));
     EXPECT_EQ(text(pre + "Matched/LeagueOther"), "凌烟阁");
     EXPECT_EQ(text(pre + "Matched/LeagueMine"), "青史盟");
+    // Kept from the stand-in, whose answer would be the next screen.
+    answer(ServerID::LeaguePVPJoin, DefaultData{});
     tap(pre + "BtnJoin");
     EXPECT_THAT(sent(), ElementsAre("LeaguePVPJoin"));
 
@@ -216,10 +218,88 @@ TEST_F(LeagueWar, AFinalStillToBePlayedOffersTheJoin)
     waitFor(ModuleName::LeaguePVPFinal);
     wait(0.1);
     EXPECT_FALSE(visible(final + "Tip"));
+    answer(ServerID::LeaguePVPJoin, DefaultData{});
     tap(final + "BtnJoin");
     EXPECT_THAT(sent(), ElementsAre("LeaguePVPJoin"));
     tap(final + "BtnRule");
     EXPECT_TRUE(visible("LeaguePVPFinalMain(Clone)/LeaguePVPRule(Clone)/Mode/Bottom/Panel/BtnExit"));
+}
+
+} // namespace
+} // namespace annals
+
+namespace annals {
+namespace {
+
+using WarPreset = Journey;
+
+TEST_F(WarPreset, AWholeWarFromTheSignUpToTheFinal)
+{
+    play(Preset::War);
+    tap("MainMain(Clone)/Mode/Top/Panel/League");
+    waitFor(ModuleName::LeagueJoined);
+    waitFor(ModuleName::LeaguePVP, 12);
+    wait(0.1);
+    tap(lobby + "BtnApply");
+    wait(0.1);
+    EXPECT_THAT(messages(), Contains("报名成功"));
+
+    waitFor(ModuleName::LeaguePVPPre, 20);
+    wait(0.1);
+    EXPECT_EQ(text(pre + "Matched/LeagueOther"), "凌烟阁");
+    sent();
+    tap(pre + "BtnJoin");
+    waitFor(ModuleName::LeaguePVPReadyFight);
+    wait(0.2);
+    EXPECT_THAT(messages(), Contains("参与成功"));
+    const std::string deployment =
+        "LeaguePVPReadyFightMain(Clone)/Mode/Center/Panel/ScrollViewBG/ScrollView/Panel/Grid/";
+    int own = 0;
+    for (int field = 0; field < 3; ++field)
+        for (int number = 0; number < 10; ++number)
+            if (const std::string marker =
+                    fmt::format("{}Field_{}/Slots/Slot_{}/Choose(Clone)/Label", deployment, field, number);
+                exists(marker))
+                own += text(marker) == "青史客";
+    EXPECT_EQ(own, 1);
+
+    waitFor(ModuleName::LeaguePVPFighting, 20);
+    wait(0.1);
+    const std::string field = "LeaguePVPFightingMain(Clone)/Mode/Center/Panel/MapContainer/Panel/UIExtWrapContent/";
+    const auto square = [&](int x, int y) {
+        return fmt::format("{}MapUnit_{}/SquareContainer/ExploreSquare_{}", field, y, x);
+    };
+    tap(square(3, 1) + "/BG/Chest_5");
+    wait(0.1);
+    EXPECT_THAT(messages(), Contains("打开宝箱！"));
+    EXPECT_FALSE(visible(square(3, 1) + "/BG/Chest_5"));
+
+    for (const auto& [x, y] : {std::pair{4, 0}, std::pair{5, 0}, std::pair{5, 1}, std::pair{5, 2}}) {
+        tap(square(x, y));
+        wait(0.1);
+    }
+    const std::string me = fmt::format("Player_{}", client().playerData.GetRoleTeamId());
+    EXPECT_TRUE(exists(field + "MapUnit_2/PlayerContainer/" + me));
+    sent();
+    std::string enemy;
+    for (const Ref<Node>& token : find(field + "MapUnit_2/PlayerContainer")->children())
+        if (token->name().starts_with("Enemy_"))
+            enemy = token->name();
+    ASSERT_FALSE(enemy.empty());
+    tap(field + "MapUnit_2/PlayerContainer/" + enemy);
+    EXPECT_THAT(sent(), ElementsAre("LeaguePVPFightEnemy " + enemy.substr(6)));
+    wait(0.1);
+    EXPECT_THAT(messages(), Contains("开始挑战！"));
+
+    waitFor(ModuleName::LeaguePVPFinal, 100);
+    wait(0.1);
+    EXPECT_EQ(text(final + "Group_1/LeagueAway"), "凌烟阁");
+    wait(21);
+    EXPECT_FALSE(visible(final + "BtnJoin"));
+    client().network.ReqLeaguePVP();
+    waitFor(ModuleName::LeaguePVP);
+    wait(0.1);
+    EXPECT_FALSE(visible(lobby + "BtnApply"));
 }
 
 } // namespace
