@@ -256,7 +256,8 @@ DefaultData moveTeam(Player player, std::int64_t teamId, int field, int slot)
     require(field >= 0 && field < fieldCount && slot >= 0 && slot < slotCount, Code::BadRequest);
     const std::int64_t moving = teamId == 0 ? player.id() : teamId;
     require(moving == player.id() || guild.leader() == player, Code::NoRight);
-    require(Guild::of(player.world().player(moving)) == guild, Code::NotFound);
+    const std::optional<Player> team = player.world().findPlayer(moving);
+    require(team && Guild::of(*team) == guild, Code::NotFound);
 
     LeagueFightBattleTeamDataPush changed;
     const auto report = [&](int key, std::int64_t occupant) {
