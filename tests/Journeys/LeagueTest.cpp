@@ -161,6 +161,18 @@ TEST_F(League, AnApplicationTooSoonAfterLeavingIsRefusedWithItsReason)
     EXPECT_EQ(text(row + "BtnReq/Text"), "申请");
 }
 
+TEST_F(League, AnApplicationRefusedForAnotherReasonSaysWhy)
+{
+    leaveGuild();
+    open(ModuleName::LeagueApply);
+    wait(0.1);
+    const std::string row = rowOf("大汉天威");
+    tap(row + "BtnReq");
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre("战力不足"));
+    EXPECT_TRUE(tappable(row + "BtnReq"));
+}
+
 TEST_F(League, FoundingChecksTheNameAndThePurseThenOpensTheNewHall)
 {
     leaveGuild();

@@ -85,6 +85,8 @@ void LeagueApplyView::apply(const LeagueListData& guild, const Ref<Node>& button
                 markApplied(client, button);
             } else if (reply.code() == quitRecently) {
                 client.viewUtil.showMsg("距离上次退出军团不足4小时，无法申请！");
+            } else {
+                client.viewUtil.showRefusal(reply.code());
             }
         }));
 }
