@@ -11,6 +11,7 @@
 #include "Game/GM/GMFeature.h"
 #include "Game/Hero/HeroFeature.h"
 #include "Game/HeroStory/HeroStoryFeature.h"
+#include "Game/League/LeagueFeature.h"
 #include "Game/Loading/LoadingFeature.h"
 #include "Game/Login/LoginFeature.h"
 #include "Game/Lucky/LuckyFeature.h"
@@ -43,6 +44,7 @@ void installFeatures(Client& client)
     installFB(client);
     installSpace(client);
     installExplore(client);
+    installLeague(client);
     installLogin(client);
     installLoading(client);
     installGM(client);

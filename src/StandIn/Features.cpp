@@ -27,6 +27,8 @@ void installFeatures(Registry& registry)
     INSTALL(Fight);
     INSTALL(Roster);
     INSTALL(Explore);
+    INSTALL(GuildHunt);
+    INSTALL(GuildWar);
 }
 
 } // namespace annals::standin
