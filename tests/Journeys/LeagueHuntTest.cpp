@@ -46,6 +46,25 @@ protected:
         sent();
     }
 
+    /// A hunt's blow is a battle: skip it, leave its result and come back to the map.
+    void fightThrough()
+    {
+        waitFor(ModuleName::FIGHT);
+        wait(0.5);
+        tap("FightMain(Clone)/Bottom/Panel/BtnBack");
+        waitUntil([this] { return isOpen(ModuleName::WIN) || isOpen(ModuleName::FAIL); }, "the result");
+        const bool won = isOpen(ModuleName::WIN);
+        tap(won ? "FightVictoryMain(Clone)/ShadeView/Panel/Collider"
+                : "FightFailureMain(Clone)/ShadeView/Panel/Collider");
+        const std::string gain = "FightVictoryMain(Clone)/FightOverAwards(Clone)/Mode/Center/Panel/BtnGain";
+        if (won && exists(gain)) {
+            wait(1);
+            tap(gain);
+        }
+        waitFor(ModuleName::LeaguePVEMap);
+        wait(0.1);
+    }
+
     /// Boss 1 to 3 of the veteran's guild.
     void setLife(int boss, std::int64_t life)
     {
@@ -183,7 +202,7 @@ TEST_F(LeagueHunt, AHuntCountsItsAttemptsAndABoughtOneLetsItGoOn)
     EXPECT_EQ(text(info + "Count"), "1");
     tap(map + "BtnHunt");
     EXPECT_THAT(sent(), ElementsAre("LeaguePVEFight 1"));
-    wait(0.1);
+    fightThrough();
     EXPECT_LT(std::stoll(text(map + "Boss_1/Life")), 10'000'000);
 }
 
@@ -292,7 +311,7 @@ TEST_F(LeagueHunt, TheRankingListsTheDamageDealt)
     tap(map + "Boss_1");
     wait(0.1);
     tap(map + "BtnHunt");
-    wait(0.1);
+    fightThrough();
     tap(map + "BtnRank");
     wait(0.1);
     const std::string grid =

@@ -107,10 +107,7 @@ def sprites():
     yield "League_ChestOpen", Sprite(96, 96, place(48, 56, chest_open(), scale=1.1))
     for name, tone, character in (("League_PVPWin", RED, "胜"), ("League_PVPLose", GREY, "败")):
         yield name, Sprite(96, 96, place(48, 48, medallion(40, tone), embossed(glyph(character, 0, -1, 46), GLEAM)))
-    yield "mapBG", Sprite(80, 80, rect(2, 2, 76, 76, shaded(("#d9c79a", "#b89c62", "#7d6535")), OUTLINE, 1.5, r=6),
-        rect(8, 8, 64, 20, linear((0, "#ffffff", 0.18), (1, "#ffffff", 0)), r=4))
     yield "mapBlock", Sprite(80, 80, rect(2, 2, 76, 76, shaded(SOOT), OUTLINE, 1.5, r=6),
         [circle(x, y, r, GREY[2], opacity=0.8) for x, y, r in ((26, 30, 12), (52, 46, 15), (34, 56, 9))])
-    yield "alpha", Sprite(4, 4, rect(0, 0, 4, 4, "#000000", opacity=0))
     for name, (tone, character) in SIGNS.items():
         yield name, Sprite(96, 96, place(48, 48, medallion(44, tone), embossed(glyph(character, 0, -1, 50), GLEAM)))
