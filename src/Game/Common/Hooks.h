@@ -29,6 +29,8 @@ struct Hooks {
     Callback<bool()> luckyAnimating;
     /// Gives the hero card the hero to show; with `openProp` its back button reopens the bag.
     Callback<void(std::int64_t heroId, bool openProp)> setHeroProp;
+    /// Shows a tab of the open hero-upgrade screen: 1 level-up, 2 strengthening.
+    Callback<void(int tab)> slideHeroUpgradeTab;
 
     // Tutorial.
     Callback<int()> getFinalGuideStep;
