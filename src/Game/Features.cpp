@@ -7,7 +7,11 @@
 #include "Game/Loading/LoadingFeature.h"
 #include "Game/Login/LoginFeature.h"
 #include "Game/Main/MainFeature.h"
+#include "Game/Pay/PayFeature.h"
+#include "Game/Prop/PropFeature.h"
+#include "Game/Role/RoleFeature.h"
 #include "Game/Setting/SettingFeature.h"
+#include "Game/Shop/ShopFeature.h"
 #include "Game/SignIn/SignInFeature.h"
 #include "Game/Treasure/TreasureFeature.h"
 
@@ -25,6 +29,10 @@ void installFeatures(Client& client)
     installLogin(client);
     installLoading(client);
     installGM(client);
+    installProp(client);
+    installRole(client);
+    installShop(client);
+    installPay(client);
 }
 
 } // namespace annals

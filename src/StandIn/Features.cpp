@@ -19,6 +19,7 @@ void installFeatures(Registry& registry)
     INSTALL(Events);
     INSTALL(Achievements);
     INSTALL(SignIn);
+    INSTALL(Shop);
 }
 
 } // namespace annals::standin
