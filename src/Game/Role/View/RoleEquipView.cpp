@@ -37,7 +37,7 @@ void RoleEquipView::buildList()
         if (piece.type() != weaponType)
             continue;
         const std::int64_t equipId = piece.equid();
-        const Ref<Node> cell = instantiate("UI/ItemDrop", grid_);
+        const Ref<Node> cell = instantiate("UI/PropItem", grid_);
         cell->child("Sprite")->require<Sprite>()->setSprite(std::to_string(equipId));
         cell->child("Num")->require<Label>()->setText("");
         onClick(cell, [this, equipId] { weaponTapped(equipId); });
