@@ -190,6 +190,23 @@ TEST_F(Bag, HeroPacksOnlyWhileTheRosterHasRoomAndSomeSaySoQuietly)
     EXPECT_THAT(sent(), ElementsAre("PropUseItem 2"));
 }
 
+TEST_F(Bag, AHeroPackGivesAHeroThroughTheServer)
+{
+    play();
+    std::vector<PropData> packs = client().propDataProxy.myProps();
+    std::erase_if(packs, [](const PropData& held) { return held.propid() != 1007; });
+    ASSERT_EQ(packs.size(), 1U);
+    const std::size_t heroes = client().teamData.getMyHeros().size();
+    openBag();
+    EXPECT_TRUE(markedIs(0)) << "the hero pack comes first";
+    tap(useButton);
+    EXPECT_THAT(sent(), ElementsAre(fmt::format("PropUseItem {}", packs.front().id())));
+    wait(0.3);
+    EXPECT_EQ(client().teamData.getMyHeros().size(), heroes + 1);
+    EXPECT_EQ(text(cell(0) + "/Num"), "4");
+    EXPECT_THAT(messages(), Not(Contains("使用成功")));
+}
+
 TEST_F(Bag, AnExpiredStackStaysUntilTheBagListsAgain)
 {
     play();

@@ -1,5 +1,6 @@
 #include "Game/Common/Client.h"
 #include "Game/Common/Data/PlayerData.h"
+#include "Game/Shop/Logic/ShopControler.h"
 #include "Records/Shop.pb.h"
 #include "support/Journey.h"
 
@@ -120,6 +121,19 @@ TEST_F(Shop, TheFriendshipTabReusesTheRowsAndPaysInFriendship)
     tap(tabs + "propBtn");
     EXPECT_THAT(sent(), IsEmpty()) << "the diamond list is kept";
     EXPECT_EQ(rows(), 12);
+}
+
+TEST_F(Shop, OpenedOnTheFriendshipTabItDrawsBothListsInTheOrderTheyCome)
+{
+    play();
+    open(ModuleName::SHOP);
+    client().GetCtrl<ShopControler>().view->showSellProps(1);
+    EXPECT_THAT(sent(), ElementsAre("ShopDiamondEty", "ShopFriendEty"));
+    wait(0.2);
+    EXPECT_EQ(client().GetCtrl<ShopControler>().view->tp, 1);
+    EXPECT_EQ(rows(), 8);
+    EXPECT_TRUE(tappable(tabs + "propBtn"));
+    EXPECT_FALSE(tappable(tabs + "friBtn")) << "the tab shown takes no tap";
 }
 
 TEST_F(Shop, ARefusedPurchaseShowsTheServersWord)
