@@ -18,7 +18,11 @@
 #include "Game/Mail/MailFeature.h"
 #include "Game/Main/MainFeature.h"
 #include "Game/PVP/PVPFeature.h"
+#include "Game/Pay/PayFeature.h"
+#include "Game/Prop/PropFeature.h"
+#include "Game/Role/RoleFeature.h"
 #include "Game/Setting/SettingFeature.h"
+#include "Game/Shop/ShopFeature.h"
 #include "Game/SignIn/SignInFeature.h"
 #include "Game/Space/SpaceFeature.h"
 #include "Game/Treasure/TreasureFeature.h"
@@ -51,6 +55,10 @@ void installFeatures(Client& client)
     installFight(client);
     installLucky(client);
     installHeroStory(client);
+    installProp(client);
+    installRole(client);
+    installShop(client);
+    installPay(client);
 }
 
 } // namespace annals

@@ -29,6 +29,7 @@ void installFeatures(Registry& registry)
     INSTALL(Explore);
     INSTALL(GuildHunt);
     INSTALL(GuildWar);
+    INSTALL(Shop);
 }
 
 } // namespace annals::standin
