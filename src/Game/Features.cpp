@@ -9,6 +9,8 @@
 #include "Game/Friend/FriendFeature.h"
 #include "Game/GM/GMFeature.h"
 #include "Game/Hero/HeroFeature.h"
+#include "Game/HeroInherit/HeroInheritFeature.h"
+#include "Game/HeroUpgrade/HeroUpgradeFeature.h"
 #include "Game/Loading/LoadingFeature.h"
 #include "Game/Login/LoginFeature.h"
 #include "Game/Mail/MailFeature.h"
@@ -27,6 +29,8 @@ void installFeatures(Client& client)
     installCom(client);
     installMain(client);
     installHero(client);
+    installHeroUpgrade(client);
+    installHeroInherit(client);
     installSetting(client);
     installTreasure(client);
     installActivity(client);

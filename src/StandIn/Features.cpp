@@ -24,6 +24,7 @@ void installFeatures(Registry& registry)
     INSTALL(SignIn);
     INSTALL(Fight);
     INSTALL(Roster);
+    INSTALL(Growth);
 }
 
 } // namespace annals::standin
