@@ -66,7 +66,8 @@ DefaultData strengthen(Player player, std::int64_t uniqueId, int percent)
     HeroData& hero = player.hero(uniqueId);
     require(hero.strengthen() < lastStrengthening, Code::AtMaximum);
     const std::int64_t rate = growthRow(world, Growth::Strengthening, hero.strengthen()).integer("probility");
-    require(percent >= 0 && rate + 100 * std::int64_t{percent} <= std::max<std::int64_t>(rate, 10'000), Code::BadRequest);
+    require(
+        percent >= 0 && rate + 100 * std::int64_t{percent} <= std::max<std::int64_t>(rate, 10'000), Code::BadRequest);
     player.pay(item::diamonds, percent);
     player.pay(parseGoods(growthRow(world, Growth::Strengthening, hero.strengthen() + 1).text("props")));
 
@@ -95,8 +96,9 @@ void inherit(Player player, std::int64_t first, std::int64_t second)
     require(!isRole(one) && !isRole(other), Code::NoRight);
     const std::int64_t quality = std::max(qualityOf(world, one), qualityOf(world, other));
     player.pay(item::diamonds,
-        quality >= 1 && quality <= std::ssize(inheritancePrice) ? inheritancePrice[static_cast<std::size_t>(quality - 1)]
-                                                                : 0);
+        quality >= 1 && quality <= std::ssize(inheritancePrice)
+            ? inheritancePrice[static_cast<std::size_t>(quality - 1)]
+            : 0);
 
     const HeroData before = one;
     one.set_level(other.level());

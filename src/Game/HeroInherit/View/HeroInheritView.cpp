@@ -67,8 +67,8 @@ void HeroInfo::resetData()
 {
     const HeroDataProxy& heroes = client.heroDataProxy;
     label("Name")->setText(name);
-    label("Lvl")->setText("LV " + heroes.getHeroShowLvl(now.level, now.wiseup) + ">>" +
-                          heroes.getHeroShowLvl(after.level, after.wiseup));
+    label("Lvl")->setText(
+        "LV " + heroes.getHeroShowLvl(now.level, now.wiseup) + ">>" + heroes.getHeroShowLvl(after.level, after.wiseup));
     label("Power/Now")->setText(now.power);
     label("Power/After")->setText(after.power);
     label("Wake/Now")->setText(std::to_string(now.wiseup) + "/5");

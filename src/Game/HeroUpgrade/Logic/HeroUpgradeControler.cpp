@@ -54,8 +54,8 @@ void HeroUpgradeControler::refreshTotalAbility()
 
 void HeroUpgradeControler::sendLevelUp(std::int64_t onlyId, int target, Ref<Node> jump)
 {
-    client.network.SendMoData<DefaultData>(ServerID::HU_LvlUp, {onlyId, target},
-        owned([this, onlyId, target, jump](const DefaultData& reply) {
+    client.network.SendMoData<DefaultData>(
+        ServerID::HU_LvlUp, {onlyId, target}, owned([this, onlyId, target, jump](const DefaultData& reply) {
             if (reply.code() != 0) {
                 if (view)
                     client.viewUtil.showRefusal(reply.code());

@@ -27,9 +27,8 @@ void drawPortrait(Client& client, const Ref<Node>& hero, std::int64_t heroId)
 /// The first item that the bag holds too few of.
 bool itemsSuffice(Client& client, const std::vector<ItemCount>& items)
 {
-    return std::ranges::all_of(items, [&](const ItemCount& item) {
-        return client.propDataProxy.getPropNumByPropId(item.id) >= item.count;
-    });
+    return std::ranges::all_of(
+        items, [&](const ItemCount& item) { return client.propDataProxy.getPropNumByPropId(item.id) >= item.count; });
 }
 
 std::string percentText(int percent)
@@ -122,8 +121,8 @@ void HUWakeupPane::panelInfoRefresh()
     const std::int64_t after = wiseup_ < next ? heroes.getHeroAbility(heroId_, lvl_, next, strengthen_) : cur;
     costGold_ = heroes.getHeroWakeupGold(next);
     label("mnyNeedInfo/desc")
-        ->setText("消耗 " + LogicUtil::getShowNum(static_cast<double>(costGold_)) + " 金币\n" +
-                  std::string(wakeupWords));
+        ->setText(
+            "消耗 " + LogicUtil::getShowNum(static_cast<double>(costGold_)) + " 金币\n" + std::string(wakeupWords));
     label("heroInfoPane/sLvl/curLvl")->setText(wiseup_ + 1);
     label("heroInfoPane/sLvl/nextLvl")->setText(next + 1);
     label("heroInfoPane/abilityAdd/curLvl")->setText(cur);

@@ -83,8 +83,9 @@ void HULvlUpRow::changeRowShow(Kind kind, std::optional<std::int64_t> goldAfter)
     const int strengthen = record->strengthen();
     const std::int64_t cur = heroes.getHeroAbility(record->heroid(), level, wiseup, strengthen);
     const int next = heroes.getHeroWiseByLvl(level + 1);
-    const std::int64_t nextPower = next == wiseup ? heroes.getHeroAbility(record->heroid(), level + 1, wiseup, strengthen)
-                                                  : heroes.getHeroAbility(record->heroid(), level, next, strengthen);
+    const std::int64_t nextPower = next == wiseup
+        ? heroes.getHeroAbility(record->heroid(), level + 1, wiseup, strengthen)
+        : heroes.getHeroAbility(record->heroid(), level, next, strengthen);
     label("FightValue")->setText(cur);
     label("Btn/Sprite/Label")->setText("+" + std::to_string(std::max<std::int64_t>(nextPower - cur, 0)));
 
@@ -170,8 +171,8 @@ void HULvlUpRow::offerJump(const HeroData& hero, std::int64_t experience)
         need += more;
         levels = i;
     }
-    const std::int64_t gain = heroes.getHeroAbility(hero.heroid(), level + 1 + levels, hero.wiseup(), hero.strengthen()) -
-                              heroes.getHeroAbility(hero.heroid(), level + 1, hero.wiseup(), hero.strengthen());
+    const std::int64_t gain = heroes.getHeroAbility(hero.heroid(), level + 1 + levels, hero.wiseup(), hero.strengthen())
+        - heroes.getHeroAbility(hero.heroid(), level + 1, hero.wiseup(), hero.strengthen());
 
     const Ref<Node> jump = cloneBeside(dirUp_);
     jump->setName("BtnDirUp(Clone)");
