@@ -23,6 +23,7 @@ const std::string pane = growthScreen + "HeroUpIntensifyPane(Clone)/";
 const std::string strong = pane + "strongPane/";
 const std::string wake = pane + "wakeupPane/";
 const std::string inherit = "HeroInheritMain(Clone)/Mode/Center/";
+const std::string inheritBottom = "HeroInheritMain(Clone)/Mode/Bottom/";
 
 std::string levelRow(int index)
 {
@@ -319,8 +320,8 @@ TEST_F(Growth, InheritanceExchangesTwoHeroesGrowthForDiamonds)
     play();
     open(ModuleName::HI);
     wait(0.2);
-    EXPECT_FALSE(visible(inherit + "Confirm"));
-    EXPECT_EQ(text(inherit + "Price"), "0");
+    EXPECT_FALSE(visible(inheritBottom + "Confirm"));
+    EXPECT_EQ(text(inheritBottom + "Price"), "0");
     const std::string cell = "HeroChangeMain(Clone)/Mode/Top/Panel/HeroListBG/ScrollView/Grid/Row0/Hero1";
     std::vector<std::int64_t> chosen;
     for (const int slot : {1, 2}) {
@@ -341,11 +342,11 @@ TEST_F(Growth, InheritanceExchangesTwoHeroesGrowthForDiamonds)
     const int quality = std::max(client().heroDataProxy.getHeroCfgById(one.heroid()).getHeroQuality(),
         client().heroDataProxy.getHeroCfgById(other.heroid()).getHeroQuality());
     const std::int64_t price = std::array{0, 5, 10, 30, 100, 200}.at(static_cast<std::size_t>(quality - 1));
-    EXPECT_EQ(text(inherit + "Price"), std::to_string(price));
+    EXPECT_EQ(text(inheritBottom + "Price"), std::to_string(price));
 
     // A second confirmation exchanges the values back.
     for (const bool swapped : {true, false}) {
-        tap(inherit + "Confirm");
+        tap(inheritBottom + "Confirm");
         EXPECT_EQ(
             text("CfmPanel(Clone)/MainPanel/text"), fmt::format("本次转换需要消耗 {} 血钻，确定要转换吗？", price));
         tap("CfmPanel(Clone)/MainPanel/OkBtn");
@@ -379,7 +380,7 @@ TEST_F(Growth, ARefusedInheritanceSaysSoAndKeepsTheHeroes)
     }
     const auto before = client().teamData.GetAllHeros();
     answer(ServerID::HeroChange, reply(105));
-    tap(inherit + "Confirm");
+    tap(inheritBottom + "Confirm");
     tap("CfmPanel(Clone)/MainPanel/OkBtn");
     wait(0.3);
     EXPECT_THAT(messages(), Contains("转换失败"));

@@ -88,9 +88,9 @@ void HeroInheritView::initPanel()
         label(base + "/Btn/Text")->setText("继承英雄");
         onClick(base + "/Btn", [this, sw] { openPicker(sw); });
     }
-    child("Mode/Center/Confirm")->setActive(false);
-    label("Mode/Center/Price")->setText("0");
-    onClick("Mode/Center/Confirm", [this] { confirm(); });
+    child("Mode/Bottom/Confirm")->setActive(false);
+    label("Mode/Bottom/Price")->setText("0");
+    onClick("Mode/Bottom/Confirm", [this] { confirm(); });
     onClick("Mode/Bottom/BtnBack", [this] { client.viewUtil.openView(ModuleName::HERO); });
 }
 
@@ -114,14 +114,15 @@ void HeroInheritView::changeHero(const HeroClass& heroClass, const std::optional
     place->destroyChildren();
     slot(sw) = &create<HeroInfo>("UI/HeroInheritInfo", place, heroClass);
     child(base + "/Title")->setActive(false);
+    child(base + "/Empty")->setActive(false);
     label(base + "/Btn/Text")->setText("更换");
 
     if (hero1_ && hero2_) {
-        child("Mode/Center/Confirm")->setActive(true);
+        child("Mode/Bottom/Confirm")->setActive(true);
         hero1_->initByHeroInfo(*hero2_);
         hero2_->initByHeroInfo(*hero1_);
     }
-    label("Mode/Center/Price")->setText(price());
+    label("Mode/Bottom/Price")->setText(price());
 }
 
 std::int64_t HeroInheritView::price() const
