@@ -305,6 +305,27 @@ TEST_F(Strengthening, OutcomesOtherThanSuccess)
     }
 }
 
+TEST_F(Strengthening, TheLevelTabIsBuiltAnewAndTheStrengtheningTabRedrawn)
+{
+    arrange();
+    tap(growthScreen + "Mode/Top/Intensify");
+    const Ref<Node> strengthening = find(strongRow(0));
+    tap(growthScreen + "Mode/Top/Upgrade");
+    const Ref<Node> levels = find(levelRow(0));
+    const HeroData role = first();
+    tap(levelRow(0) + "Btn");
+    wait(0.3);
+    tap(growthScreen + "Mode/Top/Intensify");
+    EXPECT_EQ(find(strongRow(0)).get(), strengthening.get());
+    EXPECT_EQ(
+        text(strongRow(0) + "Lvl"), "LV" + client().heroDataProxy.getHeroShowLvl(role.level() + 1, role.wiseup()));
+    EXPECT_EQ(
+        text(strongRow(0) + "FightValue"), std::to_string(client().heroDataProxy.getHeroAbility(hero(role.id()))));
+    tap(growthScreen + "Mode/Top/Upgrade");
+    EXPECT_FALSE(levels) << "the row of before has gone";
+    EXPECT_TRUE(visible(levelRow(0) + "Btn"));
+}
+
 TEST_F(Strengthening, ClosingThePaneGivesTheScreenBack)
 {
     arrange();
