@@ -2,9 +2,11 @@
 #include "Game/Common/Config.h"
 #include "Game/Common/Data/HeroDataProxy.h"
 #include "Game/Common/Data/PlayerData.h"
+#include "Game/Common/Data/PropDataProxy.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Hero/Logic/HeroClass.h"
 #include "Host/Widgets/Button.h"
+#include "Host/Widgets/Label.h"
 #include "Records/Default.pb.h"
 #include "Records/Hero.pb.h"
 #include "StandIn/Core/Goods.h"
@@ -324,6 +326,40 @@ TEST_F(Strengthening, TheLevelTabIsBuiltAnewAndTheStrengtheningTabRedrawn)
     tap(growthScreen + "Mode/Top/Upgrade");
     EXPECT_FALSE(levels) << "the row of before has gone";
     EXPECT_TRUE(visible(levelRow(0) + "Btn"));
+}
+
+TEST_F(Strengthening, TheItemIconsAreKeptForTheNextListAndTheSpareOnesHidden)
+{
+    arrange();
+    const int s = first().strengthen();
+    const auto shorter = client().heroDataProxy.getHeroStrongProps(s + 1);
+    const auto longer = client().heroDataProxy.getHeroStrongProps(s + 2);
+    ASSERT_LT(shorter.size(), longer.size());
+    openPane();
+    const auto shown = [this] {
+        std::vector<std::string> counts;
+        for (const Ref<Node>& icon : find(strong + "propListPane/grid")->children())
+            if (icon->activeSelf())
+                counts.push_back(icon->child("Num")->require<Label>()->text());
+        return counts;
+    };
+    const auto expected = [this](const std::vector<ItemCount>& items) {
+        std::vector<std::string> counts;
+        for (const ItemCount& item : items)
+            counts.push_back(fmt::format("{}/{}", client().propDataProxy.getPropNumByPropId(item.id), item.count));
+        return counts;
+    };
+    EXPECT_EQ(shown(), expected(shorter));
+    answer(ServerID::HU_Intensify, reply(0, std::to_string(s + 1)));
+    tap(strong + "strongBtn");
+    wait(0.3);
+    EXPECT_EQ(shown(), expected(longer));
+    answer(ServerID::HU_Intensify, reply(-1, std::to_string(s)));
+    tap(strong + "strongBtn");
+    wait(0.3);
+    EXPECT_EQ(shown(), expected(shorter));
+    EXPECT_EQ(find(strong + "propListPane")->childCount(), 1 + std::ssize(longer) - std::ssize(shorter))
+        << "the spare icon waits beside the grid";
 }
 
 TEST_F(Strengthening, ClosingThePaneGivesTheScreenBack)
