@@ -1,9 +1,11 @@
 #include "Game/Common/Client.h"
 #include "Game/Common/Config.h"
+#include "Game/Common/Const/MVCConst.h"
 #include "Game/Common/Data/HeroDataProxy.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/PropDataProxy.h"
 #include "Game/Common/Data/TeamData.h"
+#include "Game/Common/Hooks.h"
 #include "Game/Hero/Logic/HeroClass.h"
 #include "Host/Widgets/Button.h"
 #include "Host/Widgets/Label.h"
@@ -360,6 +362,45 @@ TEST_F(Strengthening, TheItemIconsAreKeptForTheNextListAndTheSpareOnesHidden)
     EXPECT_EQ(shown(), expected(shorter));
     EXPECT_EQ(find(strong + "propListPane")->childCount(), 1 + std::ssize(longer) - std::ssize(shorter))
         << "the spare icon waits beside the grid";
+}
+
+TEST_F(Strengthening, TheFormationsButtonsOpenEitherTab)
+{
+    play();
+    for (const auto& [button, levels] : {std::pair{"btnUpgrade", true}, std::pair{"btnIntensify", false}}) {
+        open(ModuleName::FC);
+        wait(0.2);
+        tap(fmt::format("FightCampMain(Clone)/Mode/Bottom/Panel/SkillBoardBG/{}", button));
+        waitFor(ModuleName::HU);
+        wait(0.1);
+        EXPECT_EQ(visible(strongRow(0) + "Btn"), !levels) << button;
+        EXPECT_EQ(visible(levelRow(0) + "Btn"), levels) << button;
+        EXPECT_EQ(tappable(growthScreen + "Mode/Top/Upgrade"), !levels) << "the chosen tab is grey and inert";
+        tap(growthScreen + "Mode/Bottom/BtnBack");
+        wait(0.2);
+    }
+}
+
+TEST_F(Strengthening, TheTutorialFollowsEachStep)
+{
+    arrange();
+    Lifetime guide;
+    client().hooks.getFinalGuideStep = guide.owned([] { return 530; });
+    client().playerData.playerData().mutable_team()->set_helpindex(350);
+    std::vector<std::string> notes;
+    host().facade.listen(MVCConst::GUIDE_SAVEGUIDE, guide.owned([&](const NoBody&) { notes.push_back("save"); }));
+    host().facade.listen(MVCConst::GUIDE_NEXT, guide.owned([&](const GuideNext&) { notes.push_back("next"); }));
+
+    tap(levelRow(0) + "Btn");
+    EXPECT_THAT(notes, ElementsAre("save", "next"));
+    openPane();
+    tap(strong + "strongBtn");
+    wait(0.3);
+    tap(pane + "CloseBtn");
+    EXPECT_THAT(notes, ElementsAre("save", "next", "next", "next", "next", "next"))
+        << "the tab, the row, the outcome and the close";
+    tap(growthScreen + "Mode/Bottom/BtnBack");
+    EXPECT_EQ(notes.size(), 7U);
 }
 
 TEST_F(Strengthening, ClosingThePaneGivesTheScreenBack)
