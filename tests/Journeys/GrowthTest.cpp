@@ -403,10 +403,12 @@ TEST_F(Strengthening, TheTutorialFollowsEachStep)
     EXPECT_EQ(notes.size(), 7U);
 }
 
-TEST_F(Strengthening, ClosingThePaneGivesTheScreenBack)
+TEST_F(Strengthening, ThePaneKeepsTheScreenOutOfReachUntilItCloses)
 {
     arrange();
     openPane();
+    for (const char* control : {"Mode/Bottom/BtnBack", "Mode/Top/Upgrade"})
+        EXPECT_ANY_THROW(tap(growthScreen + control)) << control;
     tap(pane + "CloseBtn");
     EXPECT_FALSE(exists(pane));
     tap(growthScreen + "Mode/Bottom/BtnBack");
