@@ -151,6 +151,34 @@ TEST_F(Growth, TheJumpLeavesAndAnotherRowsOfferReplacesIt)
     EXPECT_FALSE(exists(levelRow(1) + "BtnDirUp(Clone)"));
 }
 
+TEST_F(Growth, TheJumpTakesTheLevelsThatTheExperienceLeftCovers)
+{
+    arrange();
+    const HeroData role = first();
+    const auto cost = [&](int above) { return client().heroDataProxy.getHeroLvlDeltaExp(role.level() + above); };
+    const std::int64_t two = cost(1) + cost(2) + cost(3);
+    const struct {
+        std::int64_t experience;
+        std::string offer;
+    } cases[] = {
+        {two, ""},             // equal to two levels: no offer
+        {two + 1, "+2"},       // more than two
+        {two + cost(4), "+3"}, // exactly three: equality allows the level
+        {two + cost(4) + cost(5) - 1, "+3"},
+    };
+    for (const auto& [experience, offer] : cases) {
+        tap(growthScreen + "Mode/Top/Intensify");
+        tap(growthScreen + "Mode/Top/Upgrade");
+        client().playerData.playerData().mutable_team()->mutable_teammoney()->set_exp(experience);
+        answer(ServerID::HU_LvlUp, reply(104));
+        tap(levelRow(0) + "Btn");
+        EXPECT_EQ(
+            exists(levelRow(0) + "BtnDirUp(Clone)") ? text(levelRow(0) + "BtnDirUp(Clone)/Sprite/BtnLabel") : "", offer)
+            << experience;
+        wait(0.2);
+    }
+}
+
 TEST_F(Growth, TooLittleExperienceGreysTheRowAndTakesNoTap)
 {
     arrange([](standin::Player player) { player.pay(standin::item::exp, player.count(standin::item::exp)); });
