@@ -443,6 +443,18 @@ TEST_F(Strengthening, ThePaneKeepsTheScreenOutOfReachUntilItCloses)
     EXPECT_FALSE(isOpen(ModuleName::HU));
 }
 
+TEST_F(Strengthening, AScreenClosedUnderThePaneTakesItsMaskAlong)
+{
+    arrange();
+    openPane();
+    client().viewUtil.openView(ModuleName::HERO);
+    waitFor(ModuleName::HERO);
+    wait(0.1);
+    EXPECT_FALSE(exists("ScreenMask(Clone)"));
+    tap("HeroMain(Clone)/Mode/Center/Panel/ScrollBG/ScrollView/Panel/Grid/heroBtn07");
+    waitFor(ModuleName::HU);
+}
+
 TEST_F(Growth, InheritanceExchangesTwoHeroesGrowthForDiamonds)
 {
     play();

@@ -267,6 +267,12 @@ void HeroUpgradeView::initPanel()
         client.viewUtil.sortLayerOrder(child(bar), LayerName::Dialog);
 }
 
+void HeroUpgradeView::onDestroy()
+{
+    if (mask_)
+        mask_->destroy();
+}
+
 void HeroUpgradeView::slideTab(int chosen)
 {
     sw = chosen == 1 ? 1 : 2;
@@ -336,6 +342,7 @@ void HeroUpgradeView::showStrongPane(GrowthPaneRequest::Pane tp, const Ref<Node>
 {
     const Ref<Node> obj = instantiate("UI/HeroUpIntensifyPane", gameObject);
     const Ref<Node> mask = client.viewUtil.showScreenMask();
+    mask_ = mask;
     std::int64_t onlyId = 0;
     if (const auto* level = row ? row->sourceObj<HULvlUpRow>() : nullptr)
         onlyId = level->onlyId;
