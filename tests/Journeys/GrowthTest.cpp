@@ -239,6 +239,25 @@ TEST_F(Growth, AwakeningShowsAtOnceAndTheServerAgrees)
     expectSameAfterLogin();
 }
 
+TEST_F(Growth, AfterAnAwakeningTheOtherRowsCountTheGoldAlreadyPaid)
+{
+    std::int64_t gold = 0;
+    arrange([&](standin::Player player) {
+        const auto page = player.lineup();
+        for (std::size_t i = 0; i < 2; ++i)
+            standin::setGrowth(player.world(), player.hero(page.at(i).id()), 30, page.at(i).strengthen());
+        gold = standin::growthRow(player.world(), standin::Growth::Awakening, 1).integer("gold") * 3 / 2;
+        player.pay(standin::item::gold, player.count(standin::item::gold) - gold);
+    });
+    ASSERT_EQ(first().level(), 30) << "the role comes first on the page";
+    const auto state = [this](int row) { return find(levelRow(row) + "Btn")->get<Button>()->state(); };
+    EXPECT_EQ(state(1), ButtonState::Normal);
+    tap(levelRow(0) + "Btn");
+    tap(wake + "strongBtn");
+    EXPECT_EQ(state(1), ButtonState::Disabled) << "half a wake-up's gold is left, before the server says so";
+    EXPECT_TRUE(tappable(levelRow(1) + "Btn"));
+}
+
 TEST_F(Growth, ARefusedAwakeningIsTakenBack)
 {
     arrange(atStageEnd);
