@@ -12,6 +12,8 @@
 #include "Game/Hero/HeroFeature.h"
 #include "Game/HeroStory/HeroStoryFeature.h"
 #include "Game/League/LeagueFeature.h"
+#include "Game/HeroInherit/HeroInheritFeature.h"
+#include "Game/HeroUpgrade/HeroUpgradeFeature.h"
 #include "Game/Loading/LoadingFeature.h"
 #include "Game/Login/LoginFeature.h"
 #include "Game/Lucky/LuckyFeature.h"
@@ -35,6 +37,8 @@ void installFeatures(Client& client)
     installCom(client);
     installMain(client);
     installHero(client);
+    installHeroUpgrade(client);
+    installHeroInherit(client);
     installSetting(client);
     installTreasure(client);
     installActivity(client);
