@@ -25,6 +25,8 @@ constexpr Rates goldRates{4500, 3500, 1700, 300, 0, 0};
 constexpr Rates diamondRates{0, 0, 6000, 3200, 750, 50};
 /// A ten draw holds at least one hero of this quality.
 constexpr int tenDrawFloor = 4;
+/// A hero of this quality drawn is told to everybody online on the broadcast line.
+constexpr int broadcastQuality = 6;
 
 /// What the altar offers each day, by quality, and what one costs.
 struct AltarShelf {
@@ -146,6 +148,19 @@ std::string describeDraw(Player player, const std::vector<int>& heroes)
     return fmt::to_string(fmt::join(entries, ","));
 }
 
+void announce(Player player, const std::vector<int>& heroes)
+{
+    World& world = player.world();
+    for (const int heroId : heroes) {
+        const auto& row = world.table("heros").row(heroId);
+        if (row.integer("quality") < broadcastQuality)
+            continue;
+        DefaultData tip = success(fmt::format("恭喜{}招募到{}！", player.name(), row.text("hero_name")));
+        for (const Player other : world.online())
+            other.push(ServerID::GameTip, tip);
+    }
+}
+
 DefaultData draw(Player player, int type)
 {
     World& world = player.world();
@@ -165,6 +180,7 @@ DefaultData draw(Player player, int type)
     const std::string drawn = describeDraw(player, heroes);
     for (const int heroId : heroes)
         player.grantHero(heroId);
+    announce(player, heroes);
     player.report(type == GoldOne ? Deed::GoldDraw : Deed::DiamondDraw, count);
     return success(drawn);
 }

@@ -244,8 +244,11 @@ TEST_F(WarPreset, AWholeWarFromTheSignUpToTheFinal)
     wait(0.1);
     EXPECT_THAT(messages(), Contains("报名成功"));
 
+    sent();
     waitFor(ModuleName::LeaguePVPPre, 20);
     wait(0.1);
+    // The draw only asks the client in; the preliminaries come on its request.
+    EXPECT_THAT(sent(), ElementsAre("LeaguePVP_Ety"));
     EXPECT_EQ(text(pre + "Matched/LeagueOther"), "凌烟阁");
     sent();
     tap(pre + "BtnJoin");

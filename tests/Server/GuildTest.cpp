@@ -1,6 +1,7 @@
 #include "StandIn/Guild/Guild.h"
 
 #include "Records/League.pb.h"
+#include "Records/LeagueFight.pb.h"
 #include "Records/LeagueHunt.pb.h"
 #include "Server/Wire.h"
 #include "StandIn/Core/Mailbox.h"
@@ -143,6 +144,42 @@ TEST_F(Guilds, TheHuntIsForMembersAndItsResetForTheLeaderOfAFinishedOne)
     EXPECT_EQ(member.ask<LeagueHuntGiftMainData>(LeaguePVEReward).myapply(), 1042);
     EXPECT_EQ(member.refusal(LeaguePVERewardCancel), accepted);
     EXPECT_EQ(member.refusal(LeaguePVERewardCancel), Code::NotFound);
+}
+
+TEST(GuildWar, TheDrawAsksTheClientInAndTheRivalsMarchOnTheBattlefield)
+{
+    TestServer server{Preset::War};
+    WireClient player{server, "甲"};
+    server.wait(10 + 15 + 1);
+    EXPECT_THAT(player.received(), testing::Contains(LeaguePVPMatched));
+    EXPECT_THAT(player.received(), testing::Not(testing::Contains(LeaguePVPPre)));
+    player.ask(LeaguePVP_Ety);
+    EXPECT_THAT(player.received(), testing::Contains(LeaguePVPPre));
+
+    player.ask(LeaguePVPJoin);
+    player.ask(LeaguePVPJoin);
+    const auto ground = player.pushed<LeagueFightBattlePKMainData>(LeaguePVPFighting);
+    std::map<std::int64_t, std::pair<int, int>> rivals;
+    for (const LeagueFightBattlePKTeamData& team : ground.teamlist())
+        if (!team.myleauge())
+            rivals[team.position().teamid()] = {team.position().x(), team.position().y()};
+    ASSERT_FALSE(rivals.empty());
+
+    server.wait(5.5);
+    ASSERT_EQ(std::ranges::count(player.received(), LeaguePVPFightingPositionChange), 1);
+    const auto moved = player.pushed<LeagueFightBattleTeamPositionData>(LeaguePVPFightingPositionChange);
+    ASSERT_TRUE(rivals.contains(moved.teamid()));
+    const auto [x, y] = rivals.at(moved.teamid());
+    EXPECT_EQ(moved.x(), x);
+    EXPECT_EQ(std::abs(moved.y() - y), 1);
+    server.wait(3 * 5);
+    EXPECT_EQ(std::ranges::count(player.received(), LeaguePVPFightingPositionChange), 4);
+
+    // Off the battlefield nobody is shown marching.
+    server.wait(90);
+    player.ask(LeaguePVP_Ety);
+    server.wait(10);
+    EXPECT_THAT(player.received(), testing::Not(testing::Contains(LeaguePVPFightingPositionChange)));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "Server/Wire.h"
 #include "StandIn/HeroStoryState.pb.h"
 
+#include <ranges>
+
 namespace annals::standin {
 namespace {
 
@@ -106,6 +108,39 @@ TEST_F(Recruiting, ASweepPaysAClearedDifficultyAndAResetBuysTheTriesBack)
     EXPECT_EQ(client.refusal(HeroStoryReset, openRoad), accepted);
     EXPECT_EQ(diamonds - count(item::diamonds), 50);
     EXPECT_EQ(client.refusal(HeroStoryQuickGame, openRoad, 1), accepted);
+}
+
+TEST_F(Recruiting, AHeroOfTheHighestQualityIsToldToEverybodyOnTheBroadcastLine)
+{
+    WireClient other{server, "乙"};
+    int told = 0;
+    std::string lastTold;
+    for (int draw = 0; draw < 400 && told < 2; ++draw) {
+        client.arrange([](Player player) {
+            player.grant(item::diamonds, 2000);
+            std::vector<std::int64_t> drawn;
+            for (const HeroData& hero : player.peekTeam().heros())
+                if (!isRole(hero))
+                    drawn.push_back(hero.id());
+            for (const std::int64_t heroId : drawn)
+                player.removeHero(heroId);
+        });
+        const std::string drawn = client.ask(Lucky_MnyConvert, 4).msg(); // "hero:new,hero:new,..."
+        client.arrange([&](Player player) {
+            for (const auto entry : std::views::split(drawn, ',')) {
+                const std::string text(entry.begin(), entry.end());
+                const auto& row = player.world().table("heros").row(std::stoi(text.substr(0, text.find(':'))));
+                if (row.integer("quality") == 6) {
+                    ++told;
+                    lastTold = fmt::format("恭喜{}招募到{}！", player.name(), row.text("hero_name"));
+                }
+            }
+        });
+        ASSERT_EQ(std::ranges::count(other.received(), GameTip), told);
+    }
+    ASSERT_GT(told, 0);
+    EXPECT_EQ(other.pushed(GameTip).msg(), lastTold);
+    EXPECT_EQ(client.pushed(GameTip).msg(), lastTold);
 }
 
 } // namespace

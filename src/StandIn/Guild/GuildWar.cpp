@@ -1,6 +1,6 @@
 // The guild war. Under the preset "war" a war against a bot guild runs through its phases on a short schedule:
-// the lobby ten seconds after login, the preliminaries, the deployment, the battlefield and the final, and then the
-// player goes free. Elsewhere only the lobby and the sign-up are served.
+// the lobby ten seconds after login, the draw, the preliminaries, the deployment, the battlefield and the final, and
+// then the player goes free. Elsewhere only the lobby and the sign-up are served.
 
 #include "Records/Default.pb.h"
 #include "Records/LeagueFight.pb.h"
@@ -23,6 +23,7 @@ constexpr double secondsInTheLobby = 15;
 constexpr std::int64_t deploymentSeconds = 15;
 constexpr double secondsOnTheBattlefield = 90;
 constexpr double secondsOfTheFinal = 20;
+constexpr double secondsBetweenMarches = 5;
 constexpr int fieldCount = 3;
 constexpr int slotCount = 10;
 constexpr int columns = 7;
@@ -177,7 +178,11 @@ void advance(World& world, std::int64_t teamId, Phase from, Phase to, double sec
         if (war.phase != from || !Guild::of(player) || !player.isOnline())
             return;
         war.phase = to;
-        pushPhase(player);
+        // The draw is made: the client asks for the screen of the war, which is now the preliminaries'.
+        if (to == Phase::Preliminaries)
+            player.push(ServerID::LeaguePVPMatched);
+        else
+            pushPhase(player);
         if (to == Phase::Final)
             world.after(secondsOfTheFinal, [&world, teamId] {
                 const Player player = world.player(teamId);
@@ -220,6 +225,49 @@ void takeTheField(Player player, War& war)
         war.squares[foes[i].id()] = {i * 2, 2 + i * 3};
 }
 
+/// Where a team stands, in the frame of the player's guild.
+std::pair<int, int> seenBy(Player player, std::int64_t teamId, std::pair<int, int> square)
+{
+    if (Guild::of(player.world().player(teamId)) == Guild::of(player))
+        return square;
+    return {columns - 1 - square.first, square.second};
+}
+
+/// Every few seconds one of the rival's teams, in turn, steps towards the player's end of the battlefield, or back
+/// when that square is taken, and the player sees it move.
+void march(World& world, std::int64_t teamId, std::size_t turn)
+{
+    world.after(secondsBetweenMarches, [&world, teamId, turn] {
+        const Player player = world.player(teamId);
+        War& war = warOf(player);
+        if (war.phase != Phase::Battlefield || !player.isOnline())
+            return;
+        march(world, teamId, turn + 1);
+        std::vector<std::int64_t> foes;
+        for (const auto& [id, square] : war.squares)
+            if (Guild::of(world.player(id)) != Guild::of(player))
+                foes.push_back(id);
+        if (foes.empty())
+            return;
+        const std::int64_t foe = foes[turn % foes.size()];
+        const auto [x, y] = war.squares.at(foe);
+        const auto taken = [&](int row) {
+            return row < 0 || row >= rows || std::ranges::any_of(war.squares, [&](const auto& team) {
+                return seenBy(player, team.first, team.second) == seenBy(player, foe, {x, row});
+            });
+        };
+        const int row = !taken(y - 1) ? y - 1 : !taken(y + 1) ? y + 1 : y;
+        if (row == y)
+            return;
+        war.squares[foe] = {x, row};
+        LeagueFightBattleTeamPositionData position;
+        position.set_teamid(foe);
+        position.set_x(x);
+        position.set_y(row);
+        player.push(ServerID::LeaguePVPFightingPositionChange, position);
+    });
+}
+
 void enterWar(Player player)
 {
     guildOf(player);
@@ -243,6 +291,7 @@ void joinBattle(Player player)
     } else if (war.phase == Phase::Deployment) {
         war.phase = Phase::Battlefield;
         takeTheField(player, war);
+        march(player.world(), player.id(), 0);
         advance(player.world(), player.id(), Phase::Battlefield, Phase::Final, secondsOnTheBattlefield);
     }
     pushPhase(player);
