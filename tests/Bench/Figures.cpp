@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,10 +59,14 @@ double residentMiB()
     return 0;
 }
 
-/// What a child reports: the moment it got there and its memory.
+/// What a child reports: the moment it got there, its memory, and its memory once the allocator has given back
+/// what it keeps free.
 void report()
 {
-    std::printf("%lld %.2f\n", monotonicNanos(), residentMiB());
+    const long long now = monotonicNanos();
+    const double resident = residentMiB();
+    malloc_trim(0);
+    std::printf("%lld %.2f %.2f\n", now, resident, residentMiB());
     std::fflush(stdout);
 }
 
@@ -221,6 +226,7 @@ int memoryChild()
 struct Reported {
     double seconds = 0; ///< from before the child was started
     double mebibytes = 0;
+    double inUse = 0; ///< once the allocator has given back what it keeps free
 };
 
 /// Starts a program beside this one, and reads what it reports.
@@ -258,8 +264,9 @@ std::vector<Reported> runBeside(std::string_view name, std::string argument = {}
     std::istringstream lines(output);
     long long at = 0;
     double mebibytes = 0;
-    while (lines >> at >> mebibytes)
-        reports.push_back({double(at - started) / 1e9, mebibytes});
+    double inUse = 0;
+    while (lines >> at >> mebibytes >> inUse)
+        reports.push_back({double(at - started) / 1e9, mebibytes, inUse});
     return reports;
 }
 
@@ -304,8 +311,8 @@ void Screens(benchmark::State& state)
         const double floor = floorSeconds();
         double worstOwn = 0, worstP99 = 0, worstFirst = 0, worstAgain = 0;
         int unopened = 0, stillRedrawn = 0, stillScreens = 0;
-        fmt::print(stderr, "{:<14} {:>9} {:>9} {:>9} {:>9} {:>7}\n", "screen", "first ms", "again ms", "own ms",
-            "p99 ms", "drawn");
+        fmt::print(stderr, "{:<14} {:>9} {:>9} {:>9} {:>9} {:>7} {:>7}\n", "screen", "first ms", "again ms", "own ms",
+            "p99 ms", "drawn", "again rasterised");
         for (const ModuleName module : screens(player.driver.client())) {
             const double first = player.open(module);
             if (first < 0) {
@@ -328,9 +335,11 @@ void Screens(benchmark::State& state)
             stillRedrawn += redrawnUnchanged;
             if (module != ModuleName::MAIN)
                 player.home();
+            const int rasterisedBefore = player.rasterised();
             const double again = player.open(module);
-            fmt::print(stderr, "{:<14} {:>9.2f} {:>9.2f} {:>9.3f} {:>9.2f} {:>7}\n", nameOf(module), first * 1000,
-                again * 1000, mean(own) * 1000, percentile(whole, 0.99) * 1000, drawn);
+            const int rasterisedAgain = player.rasterised() - rasterisedBefore;
+            fmt::print(stderr, "{:<14} {:>9.2f} {:>9.2f} {:>9.3f} {:>9.2f} {:>7} {:>7}\n", nameOf(module), first * 1000,
+                again * 1000, mean(own) * 1000, percentile(whole, 0.99) * 1000, drawn, rasterisedAgain);
             worstOwn = std::max(worstOwn, mean(own));
             worstP99 = std::max(worstP99, percentile(whole, 0.99));
             worstFirst = std::max(worstFirst, first);
@@ -379,6 +388,8 @@ void Memory(benchmark::State& state)
         const std::vector<Reported> reports = runAsChild("memory");
         state.counters["visited_MiB"] = reports.at(0).mebibytes;                          // at most 100
         state.counters["growth_MiB"] = reports.at(1).mebibytes - reports.at(0).mebibytes; // under 2
+        state.counters["visited_in_use_MiB"] = reports.at(0).inUse;
+        state.counters["growth_in_use_MiB"] = reports.at(1).inUse - reports.at(0).inUse;
     }
 }
 BENCHMARK(Memory)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,9 +1,12 @@
 // The floor of start-up: bare SDL, in software, drawing its first frame with one line of text, rasterised by the
-// game's font. It prints the moment on the monotonic clock, in nanoseconds, and its resident memory in MiB, and ends;
+// game's font. It prints the moment on the monotonic clock, in nanoseconds, and its resident memory in MiB, before and
+// after the allocator gives back what it keeps free, and ends;
 // `annals-bench` starts it and compares the game with it.
 
 #include "Host/Platform/Font.h"
 #include "Host/Platform/Sdl.h"
+
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -67,7 +70,10 @@ int main()
 try {
     firstFrame();
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::printf("%lld %.2f\n", static_cast<long long>(std::chrono::nanoseconds(now).count()), residentMiB());
+    const double resident = residentMiB();
+    malloc_trim(0);
+    std::printf(
+        "%lld %.2f %.2f\n", static_cast<long long>(std::chrono::nanoseconds(now).count()), resident, residentMiB());
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "annals-floor: %s\n", error.what());
