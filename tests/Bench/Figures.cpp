@@ -212,7 +212,9 @@ int memoryChild()
     for (int open = 0; open < 1000; ++open) {
         player.open(all[std::size_t(open) % all.size()]);
         player.frames(5);
+        player.home();
     }
+    report();
     for (int battle = 0; battle < 100; ++battle) {
         player.battle();
         player.frames(60);
@@ -387,9 +389,10 @@ void Memory(benchmark::State& state)
     for ([[maybe_unused]] auto iteration : state) {
         const std::vector<Reported> reports = runAsChild("memory");
         state.counters["visited_MiB"] = reports.at(0).mebibytes;                          // at most 100
-        state.counters["growth_MiB"] = reports.at(1).mebibytes - reports.at(0).mebibytes; // under 2
+        state.counters["growth_MiB"] = reports.at(2).mebibytes - reports.at(0).mebibytes; // under 2
         state.counters["visited_in_use_MiB"] = reports.at(0).inUse;
-        state.counters["growth_in_use_MiB"] = reports.at(1).inUse - reports.at(0).inUse;
+        state.counters["growth_in_use_MiB"] = reports.at(2).inUse - reports.at(0).inUse;
+        state.counters["opens_in_use_MiB"] = reports.at(1).inUse - reports.at(0).inUse;
     }
 }
 BENCHMARK(Memory)->Unit(benchmark::kMillisecond)->Iterations(1);
