@@ -1,6 +1,7 @@
 // A frame of the largest battle: 25 figures against 25, in the middle of a skill of five heroes.
 
 #include "App/Application.h"
+#include "Bench/Figures.h"
 #include "Bench/Floor.h"
 #include "Host/Platform/Offscreen.h"
 #include "Records/Battle.pb.h"
@@ -9,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 namespace annals {
+
 namespace {
 
 constexpr std::int64_t home = 501;
@@ -17,6 +19,8 @@ constexpr std::int64_t away = 502;
 constexpr int jointAttack = 170007;
 constexpr int fivePartners[] = {16077, 14049, 15065, 14051, 14050};
 constexpr int plainAttack = 100001;
+
+} // namespace
 
 BattleData largestBattle()
 {
@@ -47,6 +51,8 @@ BattleData largestBattle()
     }
     return battle;
 }
+
+namespace {
 
 /// A client in the battle, at the moment the clones strike and the blows land on every enemy.
 class Battlefield {

@@ -134,6 +134,18 @@ TEST_F(Rendering, TurnedPicturesHaveNoDarkFringe)
     EXPECT_THAT(pixelsOf(screen), testing::Each(IsNear(white)));
 }
 
+TEST_F(Rendering, APictureThatStartsToTurnIsNotRasterisedAgain)
+{
+    const Picture disc = svg(R"(<circle cx="10" cy="10" r="6" fill="#fff"/>)");
+    for (const float degrees : {0.f, 30.f, 0.f, 45.f}) {
+        startWith(black);
+        canvas(Affine::place({}, degrees)).draw({&disc, square});
+        screen.drawFrame(list);
+    }
+    EXPECT_EQ(screen.rasterised(), 1);
+    EXPECT_THAT(screen.colorAt({}), IsNear(white));
+}
+
 TEST_F(Rendering, OutlinesLieBehindAllGlyphsAndATextFadesAsOne)
 {
     const auto brightestAt = [&](float x) {

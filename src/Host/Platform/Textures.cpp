@@ -40,6 +40,7 @@ void Textures::reset(float scale)
 {
     scale_ = scale;
     cache_.clear();
+    painted_.clear();
 }
 
 Textures::Found Textures::find(const PictureShape& shape, const Placement& placement)
@@ -65,7 +66,7 @@ Textures::Found Textures::find(const PictureShape& shape, const Placement& place
         scale = withinLimits(area, {roundScale(scale.x), roundScale(scale.y)});
 
     const Key chosen = key();
-    const auto make = [&] { return upload(pictures_.paint(picture, chosen.size, scale), chosen); };
+    const auto make = [&] { return upload(paint(picture, chosen, scale), chosen); };
     return {&cache_.get(chosen, make), motion != Motion::None};
 }
 
@@ -83,7 +84,24 @@ Textures::Found Textures::find(const TextShape& shape, const Placement& placemen
     if (provisional)
         scale = evenScale(roundScale(scale));
     const Key chosen = key();
-    return {&cache_.get(chosen, [&] { return upload(texts_.paint(block, scale), chosen, shape.block); }), provisional};
+    const auto make = [&] {
+        ++made_;
+        return upload(texts_.paint(block, scale), chosen, shape.block);
+    };
+    return {&cache_.get(chosen, make), provisional};
+}
+
+Image Textures::paint(const Picture& picture, const Key& key, Vec2 scale)
+{
+    constexpr std::size_t smallPicture = 64 * 1024;
+    const Key plain{key.source, key.size, key.borderScale, false, false};
+    if (const Image* kept = painted_.find(plain))
+        return *kept;
+    ++made_;
+    Image image = pictures_.paint(picture, key.size, scale);
+    if (image.bytes() <= smallPicture)
+        painted_.get(plain, [&] { return image; });
+    return image;
 }
 
 std::optional<Color> Textures::swatch(const PictureShape& shape)
@@ -96,6 +114,7 @@ void Textures::endFrame()
     if (!misses_.empty())
         cache_.eraseIf([](const Texture& texture) { return texture.text.use_count() == 1; });
     cache_.trim();
+    painted_.trim();
     for (Miss& miss : earlierMisses_)
         --miss.framesLeft;
     std::erase_if(earlierMisses_, [](const Miss& miss) { return miss.framesLeft == 0; });
@@ -144,7 +163,6 @@ Vec2 Textures::withinLimits(Vec2 area, Vec2 scale) const
 
 Texture Textures::upload(Image image, const Key& key, std::shared_ptr<const TextBlock> text)
 {
-    ++made_;
     if (key.grey)
         image.makeGrey();
     if (key.turned)

@@ -36,7 +36,7 @@ public:
     /// What was found in this frame may go.
     void endFrame();
 
-    /// How many textures have been made so far.
+    /// How many pictures and texts have been rasterised so far.
     int made() const { return made_; }
 
 private:
@@ -65,11 +65,15 @@ private:
     float roundScale(float scale) const;
     Vec2 withinLimits(Vec2 area, Vec2 scale) const;
     Texture upload(Image image, const Key& key, std::shared_ptr<const TextBlock> text = nullptr);
+    Image paint(const Picture& picture, const Key& key, Vec2 scale);
 
     SDL_Renderer& renderer_;
     PicturePainter pictures_;
     TextPainter texts_;
     Cache<Key, Texture> cache_{33 * mebibyte};
+    /// Small pictures as painted, neither grey nor turned, so that showing one so, as a figure's limbs are when they
+    /// swing, does not rasterise it again.
+    Cache<Key, Image> painted_{4 * mebibyte};
     std::vector<Miss> misses_;
     std::vector<Miss> earlierMisses_;
     float scale_ = 1;
