@@ -288,6 +288,15 @@ TEST_F(Dungeon, TheChapterListShowsTheOpenChaptersAndGoesToOne)
     EXPECT_EQ(client().fbData.GetCurChapterId(), 11);
     EXPECT_EQ(client().fbData.GetCurHouseId(), 0);
     EXPECT_EQ(text(centre + "fightBG/house5/gateNum"), "11-5");
+
+    // Back in the chapter idled on, at its first difficulty, the gate idled on is chosen again.
+    const HangUpGate hangUp = client().fbData.GetHangUpGate();
+    ASSERT_EQ(hangUp.chapterId, 12);
+    ASSERT_EQ(hangUp.hardLevel, 1);
+    ASSERT_GT(hangUp.houseId, 0);
+    chooseChapter(12);
+    EXPECT_EQ(client().fbData.GetCurChapterId(), 12);
+    EXPECT_EQ(client().fbData.GetCurHouseId(), hangUp.houseId);
 }
 
 TEST_F(Dungeon, TheFightButtonGoesOnToTheNextChapterWhenTheTeamIsStrongEnough)
