@@ -12,6 +12,7 @@
 #include "Host/Host.h"
 #include "Host/Widgets/ProgressBar.h"
 #include "Records/Default.pb.h"
+#include "Records/Dungeons.pb.h"
 #include "Records/Hero.pb.h"
 #include "StandIn/Core/Campaign.h"
 #include "StandIn/Core/World.h"
@@ -367,6 +368,24 @@ TEST_F(Dungeon, EachFocusAsksAgainAndPutsTheSelectionBackToTheGateIdledOn)
     client().host.facade.sendNotification(MVCConst::UPDATE_FB);
     wait(0.2);
     EXPECT_THAT(sent(), ElementsAre("Gate 11201Ω1", "ChestRewards"));
+}
+
+TEST_F(Dungeon, AReplyIdlingAboveTheDifficultyReachedSelectsTheOneReached)
+{
+    play();
+    openDungeon();
+    open(ModuleName::MAIN);
+    TeamDungeonsData reply;
+    reply.set_dungeonsid(112);
+    reply.set_curindex(11201);
+    reply.set_curlevel(1);
+    reply.set_curgatelevel(3);
+    answer(ServerID::FB, reply);
+    openDungeon();
+    EXPECT_EQ(client().fbData.GetLastHardLevelRPC(), 1);
+    EXPECT_EQ(client().fbData.GetCurHardLevel(), 1);
+    EXPECT_TRUE(visible(tabs + "BtnSoldier/FG1"));
+    EXPECT_FALSE(visible(tabs + "BtnKing/FG1"));
 }
 
 TEST_F(Dungeon, TheTimeOnTheScreenIsSavedOnceEveryTenSeconds)
