@@ -308,10 +308,18 @@ TEST_F(Dungeon, TheFightButtonGoesOnToTheNextChapterWhenTheTeamIsStrongEnough)
     tap(house(5));
     wait(0.2);
     sent();
+    // The first reply for a chapter just entered is read as idling at the first difficulty.
+    TeamDungeonsData reply;
+    reply.set_dungeonsid(112);
+    reply.set_curindex(11201);
+    reply.set_curlevel(3);
+    reply.set_curgatelevel(2);
+    answer(ServerID::FB, reply);
     tap(fight);
     wait(0.2);
     EXPECT_THAT(sent(), Contains("FB 112Ω1"));
     EXPECT_EQ(client().fbData.GetCurChapterId(), 12);
+    EXPECT_EQ(client().fbData.GetCurHardLevel(), 1);
     EXPECT_EQ(text(info + "GateTitle"), "三家分晋");
     EXPECT_EQ(text(centre + "fightBG/house1/gateNum"), "12-1");
 }
