@@ -12,6 +12,7 @@
 #include "Host/Host.h"
 #include "Host/Widgets/ProgressBar.h"
 #include "Records/Default.pb.h"
+#include "Records/Dungeons.pb.h"
 #include "Records/Hero.pb.h"
 #include "StandIn/Core/Campaign.h"
 #include "StandIn/Core/World.h"
@@ -288,6 +289,15 @@ TEST_F(Dungeon, TheChapterListShowsTheOpenChaptersAndGoesToOne)
     EXPECT_EQ(client().fbData.GetCurChapterId(), 11);
     EXPECT_EQ(client().fbData.GetCurHouseId(), 0);
     EXPECT_EQ(text(centre + "fightBG/house5/gateNum"), "11-5");
+
+    // Back in the chapter idled on, at its first difficulty, the gate idled on is chosen again.
+    const HangUpGate hangUp = client().fbData.GetHangUpGate();
+    ASSERT_EQ(hangUp.chapterId, 12);
+    ASSERT_EQ(hangUp.hardLevel, 1);
+    ASSERT_GT(hangUp.houseId, 0);
+    chooseChapter(12);
+    EXPECT_EQ(client().fbData.GetCurChapterId(), 12);
+    EXPECT_EQ(client().fbData.GetCurHouseId(), hangUp.houseId);
 }
 
 TEST_F(Dungeon, TheFightButtonGoesOnToTheNextChapterWhenTheTeamIsStrongEnough)
@@ -298,10 +308,18 @@ TEST_F(Dungeon, TheFightButtonGoesOnToTheNextChapterWhenTheTeamIsStrongEnough)
     tap(house(5));
     wait(0.2);
     sent();
+    // The first reply for a chapter just entered is read as idling at the first difficulty.
+    TeamDungeonsData reply;
+    reply.set_dungeonsid(112);
+    reply.set_curindex(11201);
+    reply.set_curlevel(3);
+    reply.set_curgatelevel(2);
+    answer(ServerID::FB, reply);
     tap(fight);
     wait(0.2);
     EXPECT_THAT(sent(), Contains("FB 112Ω1"));
     EXPECT_EQ(client().fbData.GetCurChapterId(), 12);
+    EXPECT_EQ(client().fbData.GetCurHardLevel(), 1);
     EXPECT_EQ(text(info + "GateTitle"), "三家分晋");
     EXPECT_EQ(text(centre + "fightBG/house1/gateNum"), "12-1");
 }
@@ -358,6 +376,24 @@ TEST_F(Dungeon, EachFocusAsksAgainAndPutsTheSelectionBackToTheGateIdledOn)
     client().host.facade.sendNotification(MVCConst::UPDATE_FB);
     wait(0.2);
     EXPECT_THAT(sent(), ElementsAre("Gate 11201Ω1", "ChestRewards"));
+}
+
+TEST_F(Dungeon, AReplyIdlingAboveTheDifficultyReachedSelectsTheOneReached)
+{
+    play();
+    openDungeon();
+    open(ModuleName::MAIN);
+    TeamDungeonsData reply;
+    reply.set_dungeonsid(112);
+    reply.set_curindex(11201);
+    reply.set_curlevel(1);
+    reply.set_curgatelevel(3);
+    answer(ServerID::FB, reply);
+    openDungeon();
+    EXPECT_EQ(client().fbData.GetLastHardLevelRPC(), 1);
+    EXPECT_EQ(client().fbData.GetCurHardLevel(), 1);
+    EXPECT_TRUE(visible(tabs + "BtnSoldier/FG1"));
+    EXPECT_FALSE(visible(tabs + "BtnKing/FG1"));
 }
 
 TEST_F(Dungeon, TheTimeOnTheScreenIsSavedOnceEveryTenSeconds)

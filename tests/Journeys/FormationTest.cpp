@@ -168,6 +168,26 @@ TEST_F(Formation, TheRoleCannotLeaveNorBeReplacedButOthersCan)
     EXPECT_TRUE(visible(bottom + "BtnConfirmContainer/BtnConfirm")) << "adjust mode is back on";
 }
 
+TEST_F(Formation, WhileAdjustingAnEmptySlotTurnsNoPageAndBackConfirmsOnce)
+{
+    swipe({-150, 0});
+    sent();
+    int empty = 1;
+    while (IsAHero(tile(2, empty)))
+        ++empty;
+    tap(bottom + "BtnAdjustContainer/BtnAdjust");
+    drag(tilePath(2, empty), {-150, 0});
+    wait(0.3);
+    EXPECT_THAT(messages(), Contains("请退出\"调整阵容\""));
+    EXPECT_EQ(client().teamData.GetCurPageIndex(), 2);
+    EXPECT_THAT(sent(), IsEmpty());
+
+    const std::string page = stored(2);
+    tap(bottom + "BtnBack");
+    waitFor(ModuleName::HERO);
+    EXPECT_THAT(sent(), ElementsAre("CampConfirm " + page));
+}
+
 TEST_F(Formation, TheFormationIsTheSameAfterARestart)
 {
     swipe({-150, 0});
