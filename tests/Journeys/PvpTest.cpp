@@ -220,6 +220,15 @@ TEST_F(Pvp, TheRankingOutlivesTheArenaAndTheShopAndRulesClose)
     waitFor(ModuleName::PVP);
 }
 
+TEST_F(Pvp, RulesStillOutWhenAnotherScreenComesLeaveNothingThatBlocksTaps)
+{
+    openAgain(ModuleName::WB);
+    tap(brawlInfo + "BtnInfo"); // as a battle comes, say
+    open(ModuleName::MAIN);
+    EXPECT_FALSE(exists("ScreenMask(Clone)"));
+    EXPECT_TRUE(tappable("MainMain(Clone)/Mode/Bottom/Panel/Risk"));
+}
+
 TEST_F(Pvp, ABrawlChallengeMarksTheOpponentAndAPaidRefreshDealsAgain)
 {
     openAgain(ModuleName::WB);
