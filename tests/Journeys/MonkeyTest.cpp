@@ -7,7 +7,8 @@
 namespace annals {
 namespace {
 
-/// The long runs are these variables, set by hand: ANNALS_MONKEY_SEED, ANNALS_MONKEY_ACTIONS, ANNALS_HOSTILE_MESSAGES.
+/// The long runs are these variables, set by hand: ANNALS_MONKEY_SEED, ANNALS_MONKEY_ACTIONS, ANNALS_HOSTILE_MESSAGES;
+/// ANNALS_MONKEY_SHOT names a picture of the screen on which a run got stuck.
 long fromEnvironment(const char* name, long usual)
 {
     const char* value = std::getenv(name);
@@ -35,6 +36,8 @@ protected:
                 monkey.goHome();
             }
         } catch (const std::exception& failure) {
+            if (const char* file = std::getenv("ANNALS_MONKEY_SHOT"))
+                shot(file);
             FAIL() << failure.what() << "\n" << monkey.story();
         }
     }
@@ -46,7 +49,7 @@ protected:
         for (const auto& [line, count] : monkey.errors())
             if (std::ranges::none_of(
                     expected, [&](std::string_view part) { return line.find(part) != std::string::npos; }))
-                lines.push_back(fmt::format("{} x{}", line, count));
+                lines.push_back(fmt::format("{} x{}, first after {}", line, count, monkey.firstSeen(line)));
         return lines;
     }
 };

@@ -20,7 +20,7 @@ namespace {
 using google::protobuf::UnknownField;
 using google::protobuf::UnknownFieldSet;
 
-constexpr std::size_t actionsKept = 40;
+constexpr std::size_t actionsKept = 600;
 constexpr std::size_t largestSpoiled = Frame::maxBodySize / 4;
 constexpr int deepest = 4;
 constexpr double longestWait = 1.5;
@@ -313,8 +313,11 @@ void Monkey::note(std::string action)
 
 void Monkey::collectErrors()
 {
-    for (std::string& line : driver_.errors())
+    for (std::string& line : driver_.errors()) {
+        if (!firstSeen_.contains(line))
+            firstSeen_[line] = story();
         ++errors_[std::move(line)];
+    }
 }
 
 void Monkey::spoil(Frame& frame)

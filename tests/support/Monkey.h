@@ -34,6 +34,8 @@ public:
     std::string story() const;
     /// The error and warning lines so far, each with how often it came.
     const std::map<std::string, int>& errors() const { return errors_; }
+    /// The story up to the first time that a line came.
+    std::string firstSeen(const std::string& line) const { return firstSeen_.at(line); }
     long spoiled() const { return spoiled_; }
 
 private:
@@ -56,6 +58,7 @@ private:
     std::map<ServerID, std::string> seenBodies_;
     std::map<ServerID, std::string> seenPushes_;
     std::map<std::string, int> errors_;
+    std::map<std::string, std::string> firstSeen_;
 };
 
 /// A record of the same wire form with its fields changed at random: extreme numbers and unknown ids, texts and lists
