@@ -29,9 +29,10 @@ constexpr double wayHome = 240; // seconds of play, enough for a battle to end
 constexpr std::string_view homeButton = "ComMain(Clone)/Bottom/Panel2/Grid/btn01";
 /// The buttons that close a dialog or a screen, or reconnect; not "Confirm", which on the exit board ends the game.
 constexpr std::string_view waysOut[] = {"BtnOK", "OkBtn", "Cancel", "CancelBtn", "BtnCancel", "btnExit", "BtnClose",
-    "Close", "CloseBtn", "BtnBack", "Back", "BackBtn", "BtnReturn", "Return", "BtnGain"};
-/// What shows a result and waits for a tap anywhere.
+    "Close", "CloseBtn", "closeBtn", "BtnBack", "Back", "BackBtn", "BtnReturn", "Return", "BtnGain"};
+/// What shows a result, or holds a drawer open, and waits for a tap anywhere.
 constexpr std::string_view tapToGoOn = "ShadeView/Panel/Collider";
+constexpr std::string_view seeThroughMask = "ScreenMask";
 
 template <class T>
 const T& pick(Random& dice, const std::vector<T>& from)
@@ -75,6 +76,17 @@ std::string spoiledText(Random& dice)
         huge += "字";
     const std::vector<std::string> texts{"", huge, std::string(100'000, '9'), "\xff\xfe\xc3", "\xce\xa9\xce\xa9",
         "1:2:3,x;;|", "-1", "DEL", "99999999999999999999", "{}%s%n\\", "\n\t\r", randomBytes(dice, 40)};
+    return pick(dice, texts);
+}
+
+/// What a keyboard can give, which is always UTF-8.
+std::string typedText(Random& dice)
+{
+    std::string many;
+    for (int times = 0; times < 300; ++times)
+        many += "字";
+    const std::vector<std::string> texts{"", many, std::string(500, '9'), "\xce\xa9\xce\xa9", "1:2:3,x;;|", "-1", "DEL",
+        "99999999999999999999", "{}%s%n\\", "\n\t\r", "\xf0\x9f\x98\x80", " ", "青史客"};
     return pick(dice, texts);
 }
 
@@ -217,7 +229,7 @@ void Monkey::act()
     }
     const std::string& path = pick(dice_, reachable);
     if (driver_.find(path)->get<TextInput>() && chance(dice_, 0.7)) {
-        const std::string text = spoiledText(dice_).substr(0, std::size_t(dice_.integer(0, 60)));
+        const std::string text = typedText(dice_);
         note(fmt::format("type {} ({} bytes)", path, text.size()));
         return driver_.type(path, text);
     }
@@ -277,12 +289,16 @@ bool Monkey::stepHome()
             continue;
         if (std::ranges::any_of(waysOut, [&](std::string_view way) { return name == way; }))
             wayOut = node.path;
-        else if (node.path.ends_with(tapToGoOn))
+        else if (node.path.ends_with(tapToGoOn) || name.starts_with(seeThroughMask))
             goOn = node.path;
     }
     if (wayOut.empty() && (driver_.isOpen(ModuleName::LOGIN) || driver_.isOpen(ModuleName::ENTER))) {
         note("enter");
-        driver_.enter();
+        try {
+            driver_.enter();
+        } catch (const std::runtime_error&) {
+            // Something came over the title screen on the way in; it is closed on the next step.
+        }
         return false;
     }
     if (wayOut.empty() && driver_.exists(homeButton) && driver_.tappable(homeButton))
