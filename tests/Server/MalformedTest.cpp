@@ -11,8 +11,8 @@ namespace annals::standin {
 namespace {
 
 /// Request bodies that no service can take: no record at all, or a text that is not UTF-8.
-const std::vector<std::string> broken{
-    std::string("\xff\xff\xff\xff\x0f", 5), std::string(64, '\x7f'), "\x0a\x05ab", "\x0a\x03\xff\xfe\xc3"};
+const std::vector<std::string> broken{std::string("\xff\xff\xff\xff\x0f", 5), std::string(64, '\x7f'),
+    std::string("\x0a\x05") + "ab", "\x0a\x03\xff\xfe\xc3"};
 
 /// Parameters that are no numbers, too many, too long or empty. A service that takes a text may take some of them.
 std::vector<std::string> misshapen()
@@ -72,8 +72,9 @@ std::vector<std::string> savedAfter(const std::vector<std::string>& bodies)
         for (const ServerID service : services) {
             for (const std::string& body : bodies)
                 client.exchangeBody(service, body); // which expects one reply
-            if (!logsIn(service))
+            if (!logsIn(service)) {
                 EXPECT_EQ(client.record().DebugString(), record) << "after " << nameOf(service);
+            }
         }
         EXPECT_EQ(WireClient(server, "甲").record().DebugString(), record);
     }
