@@ -18,8 +18,9 @@ const std::vector<std::string> broken{std::string("\xff\xff\xff\xff\x0f", 5), st
 std::vector<std::string> misshapen()
 {
     std::vector<std::string> bodies;
-    for (std::string text : {"x", "99999999999999999999999", "-", "1e9", "0x10", "1.5", "ΩΩΩΩΩΩΩΩΩΩΩΩΩΩΩΩΩΩΩΩ", "xΩxΩx",
-             "-1Ω-1Ωx", std::string(200'000, '9').c_str()}) {
+    const std::vector<std::string> texts{"x", "99999999999999999999999", "-", "1e9", "0x10", "1.5",
+        "ΩΩΩΩΩΩΩΩΩΩΩΩΩΩΩΩΩΩΩΩ", "xΩxΩx", "-1Ω-1Ωx", std::string(200'000, '9')};
+    for (const std::string& text : texts) {
         MoData request;
         request.set_msg(text);
         bodies.push_back(request.SerializeAsString());
