@@ -66,7 +66,7 @@ std::vector<std::string> savedAfter(const std::vector<std::string>& bodies)
         TestServer server(options);
         WireClient client(server, "甲");
         const std::string record = client.record().DebugString();
-        // A login, even a failed one, ends the session that was, so those go last.
+        // A login, even a failed one, ends the one before, so those go last.
         const auto logsIn = [](ServerID service) { return service == ServerID::Login || service == ServerID::LoginPC; };
         std::vector<ServerID> services(allServices().begin(), allServices().end());
         std::ranges::stable_partition(services, std::not_fn(logsIn));
