@@ -77,6 +77,17 @@ protected:
     int fights = 0;
 };
 
+TEST_F(Pvp, TheHubCountsInSixtyFourBitsWhateverTheServerSends)
+{
+    PVPMainData data;
+    data.set_arenacount(std::numeric_limits<int>::min());
+    answer(ServerID::PVP, data);
+    tap("ComMain(Clone)/Bottom/Panel2/Grid/btn04");
+    waitFor(ModuleName::PVP);
+    wait(0.1);
+    EXPECT_EQ(text(arenaEntry + "/SpriteBG/Count"), "2147483658/10");
+}
+
 TEST_F(Pvp, TheHubShowsStandingsAndCountsDown)
 {
     PVPMainData data;
