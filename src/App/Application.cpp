@@ -33,10 +33,21 @@ std::filesystem::path saveFolder(const std::filesystem::path& dataDir, Log& log)
     return {};
 }
 
+/// A damaged save is kept beside, with its log, and the game starts afresh.
+void setAside(const std::filesystem::path& save, std::string_view damage, Log& log)
+{
+    std::error_code problem;
+    const std::string aside = save.string() + ".damaged";
+    std::filesystem::rename(save, aside, problem);
+    for (const char* part : {"-wal", "-shm"})
+        std::filesystem::rename(save.string() + part, aside + part, problem);
+    log.warn("{}; it is kept as {} and the server's save starts afresh", damage, aside);
+}
+
 std::shared_ptr<standin::Server> embedServer(const Options& options, const Application::Surroundings& surroundings)
 {
     Log& log = surroundings.log;
-    return std::make_shared<standin::Server>(standin::Options{
+    const standin::Options settings{
         .assetsDir = options.assetDir,
         .dataDir = saveFolder(options.dataDir, log),
         .preset = options.preset,
@@ -45,7 +56,13 @@ std::shared_ptr<standin::Server> embedServer(const Options& options, const Appli
         .utcOffset = surroundings.utcOffset,
         .cheapHashing = surroundings.driven,
         .onFault = [&log](std::string_view fault) { log.error("Stand-in server: {}", fault); },
-    });
+    };
+    try {
+        return std::make_shared<standin::Server>(settings);
+    } catch (const standin::DamagedSave& damage) {
+        setAside(standin::saveFile(settings), damage.what(), log);
+    }
+    return std::make_shared<standin::Server>(settings);
 }
 
 } // namespace

@@ -14,14 +14,19 @@ std::string_view nameOf(ServerID service)
     return {};
 }
 
-std::optional<ServerID> serviceNamed(std::string_view name)
+std::span<const ServerID> allServices()
 {
     static constexpr ServerID services[] = {
 #define SERVICE(name, number) ServerID::name,
 #include "Protocol/Services.inc"
 #undef SERVICE
     };
-    for (const ServerID service : services) {
+    return services;
+}
+
+std::optional<ServerID> serviceNamed(std::string_view name)
+{
+    for (const ServerID service : allServices()) {
         if (nameOf(service) == name)
             return service;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace annals {
@@ -15,5 +16,7 @@ enum class ServerID : int {
 /// Empty for a number that is no service.
 std::string_view nameOf(ServerID service);
 std::optional<ServerID> serviceNamed(std::string_view name);
+/// Every service, in the order of the list.
+std::span<const ServerID> allServices();
 
 } // namespace annals

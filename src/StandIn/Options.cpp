@@ -1,5 +1,7 @@
 #include "StandIn/Options.h"
 
+#include <fmt/format.h>
+
 namespace annals::standin {
 
 std::string_view nameOf(Preset preset)
@@ -19,6 +21,13 @@ std::optional<Preset> presetNamed(std::string_view name)
             return preset;
     }
     return std::nullopt;
+}
+
+std::filesystem::path saveFile(const Options& options)
+{
+    if (options.dataDir.empty())
+        return {};
+    return options.dataDir / fmt::format("standin-{}.db", nameOf(options.preset));
 }
 
 } // namespace annals::standin

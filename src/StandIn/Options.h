@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 namespace annals::standin {
@@ -32,6 +33,16 @@ struct Options {
     std::function<void(std::string_view)> onFault;
     /// For tests: installed after the features.
     std::function<void(Registry&)> extraFeature;
+};
+
+/// The save file of the options' preset; empty when nothing is kept.
+std::filesystem::path saveFile(const Options& options);
+
+/// The save file is no database, or a record in it does not read: unlike a save that another server holds, it may be
+/// set aside.
+class DamagedSave final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 } // namespace annals::standin

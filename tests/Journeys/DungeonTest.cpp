@@ -130,6 +130,17 @@ TEST_F(Dungeon, CountsTheGateLockDownAndFightsItOnceItHasRunOut)
     EXPECT_FALSE(exists(fbScreen + "FightMsgBox"));
 }
 
+TEST_F(Dungeon, ARefusalOfItsDataLooksForNoChapter)
+{
+    constexpr int notLoggedIn = 102; // as while logging in again after a lost connection
+    play();
+    DefaultData refusal;
+    refusal.set_code(notLoggedIn);
+    answer(ServerID::FB, refusal);
+    openDungeon(); // and no chapter 0 is looked for
+    EXPECT_TRUE(isOpen(ModuleName::FB));
+}
+
 TEST_F(Dungeon, TheGateIdledOnPaysItsIncomePerSecond)
 {
     play();

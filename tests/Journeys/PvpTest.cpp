@@ -77,6 +77,17 @@ protected:
     int fights = 0;
 };
 
+TEST_F(Pvp, TheHubCountsInSixtyFourBitsWhateverTheServerSends)
+{
+    PVPMainData data;
+    data.set_arenacount(std::numeric_limits<int>::min());
+    answer(ServerID::PVP, data);
+    tap("ComMain(Clone)/Bottom/Panel2/Grid/btn04");
+    waitFor(ModuleName::PVP);
+    wait(0.1);
+    EXPECT_EQ(text(arenaEntry + "/SpriteBG/Count"), "2147483658/10");
+}
+
 TEST_F(Pvp, TheHubShowsStandingsAndCountsDown)
 {
     PVPMainData data;
@@ -218,6 +229,15 @@ TEST_F(Pvp, TheRankingOutlivesTheArenaAndTheShopAndRulesClose)
     EXPECT_TRUE(tappable(arena + "Bottom/Panel/BtnBack"));
     tap(arena + "Bottom/Panel/BtnBack");
     waitFor(ModuleName::PVP);
+}
+
+TEST_F(Pvp, RulesStillOutWhenAnotherScreenComesLeaveNothingThatBlocksTaps)
+{
+    openAgain(ModuleName::WB);
+    tap(brawlInfo + "BtnInfo"); // as a battle comes, say
+    open(ModuleName::MAIN);
+    EXPECT_FALSE(exists("ScreenMask(Clone)"));
+    EXPECT_TRUE(tappable("MainMain(Clone)/Mode/Bottom/Panel/Risk"));
 }
 
 TEST_F(Pvp, ABrawlChallengeMarksTheOpponentAndAPaidRefreshDealsAgain)

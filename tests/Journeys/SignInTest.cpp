@@ -130,6 +130,10 @@ TEST_F(SignIn, TheStagesFollowTheFlagsAndWhatWasClaimed)
         {"days 1 and 3", month("1,0,1", 0), 1, "w_gain", true, {1}, true},
         {"odd values", month(" 1 ,x,1.0,,2", 0), 1, "w_gain", true, {1}, true},
         {"one day", month("1", 0), 1, "w_gain", false, {}, false},
+        {"fewer than none claimed", month(signedFirst(30, 26), std::numeric_limits<int>::min()), 1, "w_gain", true,
+            {1, 2, 3, 4, 5}, true},
+        {"more than all claimed", month(signedFirst(30, 26), std::numeric_limits<int>::max()), 5, "w_got", false, {},
+            false},
     };
     for (const Shown& shown : cases) {
         openWith(shown.reply);

@@ -113,8 +113,15 @@ bool WireClient::wasClosed() const
 
 std::string WireClient::exchange(ServerID service, const std::string& text)
 {
+    MoData request;
+    request.set_msg(text);
+    return exchangeBody(service, request.SerializeAsString());
+}
+
+std::string WireClient::exchangeBody(ServerID service, std::string body)
+{
     inbox_->frames.clear();
-    write(requestBytes(service, ++requests_, text));
+    write(encode({static_cast<int>(service), ++requests_, std::move(body)}));
     server_.wait(0);
 
     EXPECT_EQ(std::ranges::count(inbox_->frames, requests_, &Frame::request), 1)

@@ -61,6 +61,9 @@ public:
         return Code(ask(service, values...).code());
     }
 
+    /// Sends a request with any body, well formed or not, and gives the body of its reply.
+    std::string exchangeBody(ServerID service, std::string body);
+
     /// The services of all that arrived since the last request, its reply included, in order.
     std::vector<ServerID> received();
     /// The latest push of a service among those.

@@ -95,8 +95,11 @@ void Tap::receive(const News& news)
 {
     line_.open |= news.opened;
     line_.fromServer.feed(news.bytes);
-    while (const auto frame = line_.fromServer.next())
+    while (auto frame = line_.fromServer.next()) {
+        if (rewrite)
+            rewrite(*frame);
         hold(encode(*frame));
+    }
 
     const auto closed = line_.fromServer.broken() ? "oversized frame" : news.closed;
     if (!closed)

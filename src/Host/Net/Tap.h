@@ -4,6 +4,7 @@
 #include "Protocol/Frame.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace annals {
@@ -25,6 +26,8 @@ public:
     void delay(double seconds) { delay_ = seconds; }
     /// Cuts the connection; what is still held back is lost with it.
     void drop();
+    /// Sees, and may change, every whole frame from the server before it is held back: to play a hostile server.
+    std::function<void(Frame&)> rewrite;
 
     void open(const std::string& host, int port) override;
     void close() override;

@@ -1,5 +1,7 @@
 #include "StandIn/Core/Database.h"
 
+#include "StandIn/Options.h"
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -75,8 +77,13 @@ Database::Statement Database::prepare(const char* sql, std::string_view kind, st
 
 void Database::check(bool succeeded) const
 {
-    if (!succeeded)
-        throw std::runtime_error(fmt::format("{}: {}", name_, sqlite3_errmsg(connection_.get())));
+    if (succeeded)
+        return;
+    std::string problem = fmt::format("{}: {}", name_, sqlite3_errmsg(connection_.get()));
+    const int code = sqlite3_errcode(connection_.get());
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+        throw DamagedSave(problem);
+    throw std::runtime_error(problem);
 }
 
 } // namespace annals::standin

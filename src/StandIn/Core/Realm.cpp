@@ -8,17 +8,6 @@
 #include <fmt/format.h>
 
 namespace annals::standin {
-namespace {
-
-std::filesystem::path saveFile(const Options& options)
-{
-    if (options.dataDir.empty())
-        return {};
-    return options.dataDir / fmt::format("standin-{}.db", nameOf(options.preset));
-}
-
-} // namespace
-
 Realm::Realm(Options settings)
     : options(std::move(settings))
     , store(saveFile(options))

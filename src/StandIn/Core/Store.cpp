@@ -1,5 +1,7 @@
 #include "StandIn/Core/Store.h"
 
+#include "StandIn/Options.h"
+
 #include <fmt/format.h>
 
 namespace annals::standin {
@@ -55,7 +57,7 @@ Store::Slot& Store::slot(const Message& type, std::int64_t key)
 
     Slot loaded{key, std::unique_ptr<Message>(type.New()), database_.get(descriptor->full_name(), key)};
     if (!loaded.record->ParseFromString(loaded.saved))
-        throw std::runtime_error(fmt::format("the saved {} {} is damaged", descriptor->name(), key));
+        throw DamagedSave(fmt::format("the saved {} {} is damaged", descriptor->name(), key));
     return slots_[{descriptor, key}] = std::move(loaded);
 }
 

@@ -156,6 +156,8 @@ void Network::decode(const Session& session, google::protobuf::Message& record) 
 {
     if (!schemas_.decode(session.body, record))
         client_.host.log.error("The body of service {} is no {}", session.serviceId, record.GetTypeName());
+    // What the record does not know is no part of it, so that a refusal read as another record is an empty one.
+    record.DiscardUnknownFields();
 }
 
 } // namespace annals

@@ -31,12 +31,12 @@ void RulesDrawer::toggle()
     play(showTips_);
     const bool guideShowing = client.hooks.isGuideShowing();
     if (!guideShowing) {
-        const Ref<Node> mask = client.viewUtil.showScreenMask();
-        mask->child("BG")->setAlpha(0);
-        client.viewUtil.AddClickEvent(mask, whileOpen([this, mask] {
+        mask_ = client.viewUtil.showScreenMask();
+        mask_->child("BG")->setAlpha(0);
+        client.viewUtil.AddClickEvent(mask_, whileOpen([this] {
             showTips_ = !showTips_;
             play(showTips_);
-            mask->destroy();
+            mask_->destroy();
             advanceGuide(client);
         }));
     }

@@ -21,8 +21,11 @@ public:
 
 private:
     void play(bool open);
+    /// The mask goes with the drawer, which goes with its screen, so that no dead mask is left to block every tap.
+    void onDestroy() override { mask_->destroy(); }
 
     Ref<Clip> clip_;
+    Ref<Node> mask_;
     bool showTips_ = false;
 };
 

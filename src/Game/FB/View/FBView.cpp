@@ -138,8 +138,9 @@ void FBView::resetData(const TeamDungeonsData& data, bool withoutLevel, bool not
 {
     FBData& campaign = client.fbData;
     const int index = data.curindex();
-    const int chapter = (index - 10000) / 100;
-    const int gate = (index - 10000) % 100;
+    // In 64 bits, so that no number from the server overflows.
+    const int chapter = static_cast<int>((std::int64_t{index} - 10000) / 100);
+    const int gate = static_cast<int>((std::int64_t{index} - 10000) % 100);
     const int serverId = index / 100;
     const int serverLevel = data.has_curlevel() ? data.curlevel() : 1;
     int idleLevel = data.curgatelevel();

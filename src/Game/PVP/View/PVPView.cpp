@@ -43,7 +43,7 @@ void PVPView::initData(const PVPMainData& data)
     if (data.ByteSizeLong() == 0)
         return;
     wfTime_.set(static_cast<double>(data.funzionrefreshsecond()));
-    const int left = PVPControler::getMaxChallengeTimesAR() - data.arenacount();
+    const std::int64_t left = std::int64_t{PVPControler::getMaxChallengeTimesAR()} - data.arenacount();
     arena_->child("BarBtn/SpriteBG/Rank")->require<Label>()->setText(data.arenarank());
     arena_->child("BarBtn/SpriteBG/Count")->require<Label>()->setText(fmt::format("{}/10", left));
     brawl_->child("BarBtn/SpriteBG/Count")->require<Label>()->setText(fmt::format("{}/10", data.funzioncount()));

@@ -57,6 +57,11 @@ Ref<Node> SignInView::tab(int stage) const
     return child(rewardsPath + "Grid/Tab" + std::to_string(stage));
 }
 
+int SignInView::claimed() const
+{
+    return data_ ? std::clamp(data_->code(), 0, stageCount) : 0;
+}
+
 void SignInView::initData(const DefaultData& reply)
 {
     if (reply.ByteSizeLong() == 0)

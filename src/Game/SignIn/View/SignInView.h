@@ -35,7 +35,8 @@ private:
     void showHintPoint();
     Counts getSumSignCnts() const;
     std::vector<bool> flags() const;
-    int claimed() const { return data_ ? data_->code() : 0; }
+    /// Within the stages, whatever the server says.
+    int claimed() const;
     Ref<Node> tab(int stage) const;
 
     std::optional<DefaultData> data_;

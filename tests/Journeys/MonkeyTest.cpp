@@ -1,0 +1,88 @@
+#include "support/Monkey.h"
+#include "support/Journey.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace annals {
+namespace {
+
+/// The long runs are these variables, set by hand: ANNALS_MONKEY_SEED, ANNALS_MONKEY_ACTIONS, ANNALS_HOSTILE_MESSAGES;
+/// ANNALS_MONKEY_SHOT names a picture of the screen on which a run got stuck.
+long fromEnvironment(const char* name, long usual)
+{
+    const char* value = std::getenv(name);
+    return value ? std::atol(value) : usual;
+}
+
+std::uint64_t seed()
+{
+    return std::uint64_t(fromEnvironment("ANNALS_MONKEY_SEED", 1));
+}
+
+constexpr std::string_view everyLogin = "注册游戏内proto";
+constexpr long stretch = 250; // actions between two walks home
+
+class Monkeys : public Journey, public testing::WithParamInterface<Preset> {
+protected:
+    /// Plays, walks home now and then, and fails with the seed and the last actions.
+    void run(
+        Monkey& monkey, const std::function<bool()>& done, const std::function<void()>& now = [] {})
+    {
+        try {
+            while (!done()) {
+                monkey.play(stretch);
+                now();
+                monkey.goHome();
+            }
+        } catch (const std::exception& failure) {
+            if (const char* file = std::getenv("ANNALS_MONKEY_SHOT"))
+                shot(file);
+            FAIL() << failure.what() << "\n" << monkey.story();
+        }
+    }
+
+    /// Lines that are not among the expected ones, with their counts.
+    static std::vector<std::string> unexpected(const Monkey& monkey, std::vector<std::string_view> expected)
+    {
+        std::vector<std::string> lines;
+        for (const auto& [line, count] : monkey.errors())
+            if (std::ranges::none_of(
+                    expected, [&](std::string_view part) { return line.find(part) != std::string::npos; }))
+                lines.push_back(fmt::format("{} x{}, first after {}", line, count, monkey.firstSeen(line)));
+        return lines;
+    }
+};
+
+TEST_P(Monkeys, RandomPlayAlwaysLeavesAWayHome)
+{
+    play(GetParam());
+    Monkey monkey(*this, seed());
+    const long actions = fromEnvironment("ANNALS_MONKEY_ACTIONS", 1200);
+    long played = 0;
+    run(monkey, [&] { return (played += stretch) > actions + stretch; });
+    // A push played again brings a hero twice, which the client refuses and logs.
+    EXPECT_THAT(unexpected(monkey, {everyLogin, "is owned already"}), IsEmpty()) << monkey.story();
+}
+
+TEST_P(Monkeys, AHostileServerNeitherCrashesNorHangsTheGame)
+{
+    play(GetParam());
+    Monkey monkey(*this, seed());
+    monkey.pushEverything(); // with no screen open but the home screen
+    monkey.turnHostile(0.4);
+    const long messages = fromEnvironment("ANNALS_HOSTILE_MESSAGES", 1500);
+    run(
+        monkey, [&] { return monkey.spoiled() >= messages; }, [&] { monkey.pushEverything(); });
+    // What the client logs of the nonsense is its business; what counts is that it goes on. For a long run by hand,
+    // ANNALS_MONKEY_VERBOSE lists it.
+    if (std::getenv("ANNALS_MONKEY_VERBOSE"))
+        for (const auto& [line, count] : monkey.errors())
+            std::cout << count << " x " << line.substr(0, line.find('\n')) << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(, Monkeys, testing::Values(Preset::New, Preset::Veteran, Preset::War),
+    [](const testing::TestParamInfo<Preset>& info) { return std::string(nameOf(info.param)); });
+
+} // namespace
+} // namespace annals
