@@ -301,10 +301,18 @@ bool Monkey::stepHome()
         }
         return false;
     }
-    if (wayOut.empty() && driver_.exists(homeButton) && driver_.tappable(homeButton))
+    const bool homeInReach = driver_.exists(homeButton) && driver_.tappable(homeButton);
+    if (wayOut.empty() && homeInReach)
         wayOut = homeButton;
     if (wayOut.empty())
         wayOut = goOn;
+    // A way out that only leads back to the same screen, such as a phase of the guild war, is given up for the home
+    // button.
+    constexpr int triesOfOneWay = 5;
+    wayOutRepeats_ = wayOut == lastWayOut_ ? wayOutRepeats_ + 1 : 0;
+    lastWayOut_ = wayOut;
+    if (wayOutRepeats_ >= triesOfOneWay && homeInReach)
+        wayOut = homeButton;
     if (wayOut.empty()) {
         driver_.wait(0.5);
         return false;

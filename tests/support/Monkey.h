@@ -55,6 +55,8 @@ private:
     long done_ = 0;
     long spoiled_ = 0;
     std::vector<std::string> lastActions_;
+    std::string lastWayOut_; // the way out tapped last on the way home, and how often in a row
+    int wayOutRepeats_ = 0;
     std::map<ServerID, std::string> seenBodies_;
     std::map<ServerID, std::string> seenPushes_;
     std::map<std::string, int> errors_;
