@@ -9,6 +9,7 @@
 #include "Game/Fight/FightFeature.h"
 #include "Game/Friend/FriendFeature.h"
 #include "Game/GM/GMFeature.h"
+#include "Game/Guide/GuideFeature.h"
 #include "Game/Hero/HeroFeature.h"
 #include "Game/HeroStory/HeroStoryFeature.h"
 #include "Game/Loading/LoadingFeature.h"
@@ -49,6 +50,7 @@ void installFeatures(Client& client)
     installFight(client);
     installLucky(client);
     installHeroStory(client);
+    installGuide(client);
 }
 
 } // namespace annals
