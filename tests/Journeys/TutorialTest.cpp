@@ -1,6 +1,10 @@
 #include "Game/Common/Client.h"
 #include "Game/Common/Data/PlayerData.h"
+#include "Game/Common/Hooks.h"
 #include "Game/Guide/Logic/GuideControler.h"
+#include "StandIn/Core/Campaign.h"
+#include "StandIn/Core/World.h"
+#include "StandIn/Server.h"
 #include "support/Journey.h"
 
 namespace annals {
@@ -53,8 +57,18 @@ public:
         return false;
     }
 
-    /// Plays until the saved step reaches a value or nothing moves for a while; answers the step reached.
-    int playTo(int goal, double patience = 60)
+    /// The record on show, as "bStep,sStep".
+    std::string place() const
+    {
+        const GuideView* shown = view();
+        if (!shown || !shown->current())
+            return "none";
+        return std::to_string(shown->current()->second->bStep) + "," + std::to_string(shown->current()->second->sStep);
+    }
+
+    /// Plays until the saved step reaches a value or nothing moves for a while; answers the step reached. With
+    /// `restarts`, the game is started again on the same data each time the saved step changes.
+    int playTo(int goal, bool restarts = false, double patience = 60)
     {
         double idle = 0;
         int last = saved();
@@ -64,6 +78,12 @@ public:
             if (saved() != last) {
                 last = saved();
                 idle = 0;
+                if (restarts) {
+                    game.restart();
+                    game.enter();
+                    game.wait(0.5);
+                    reached.push_back(last);
+                }
             } else {
                 idle += 0.3;
             }
@@ -72,9 +92,27 @@ public:
     }
 
     Journey& game;
+    std::vector<int> reached;
 };
 
-TEST_F(Tutorial, ANewcomerFollowsTheHandThroughTheFirstFight)
+/// A role of its own, with its campaign and saved step set on the server, logged in again.
+void restartAt(Journey& game, int step, int clearedInChapter1, int idleGate)
+{
+    const std::int64_t teamId = game.client().playerData.GetRoleTeamId();
+    game.server().run([=](standin::World& world) {
+        standin::Player player = world.player(teamId);
+        const standin::Campaign campaign(player);
+        for (int gate = 1; gate <= clearedInChapter1; ++gate)
+            campaign.clear(standin::Stage::at(1, gate));
+        campaign.idleAt(standin::Stage::at(1, idleGate));
+        player.team().set_helpindex(step);
+    });
+    game.restart();
+    game.enter();
+    game.wait(0.5);
+}
+
+TEST_F(Tutorial, ANewcomerFollowsTheHandAsFarAsTheBuiltScreensGo)
 {
     play(Preset::New);
     Bot bot(*this);
@@ -83,8 +121,96 @@ TEST_F(Tutorial, ANewcomerFollowsTheHandThroughTheFirstFight)
     EXPECT_TRUE(visible(overlay + "/NPCPanel"));
     EXPECT_FALSE(visible(overlay + "/handPanel"));
 
-    EXPECT_GE(bot.playTo(89), 89) << "stopped at " << bot.view()->current()->second->bStep << ", "
-                                  << bot.view()->current()->second->sStep << " looking for " << bot.view()->shownPath();
+    // The hero growth screen is the next one that the hand points into.
+    EXPECT_GE(bot.playTo(89), 89) << "stopped at " << bot.place() << " looking for " << bot.view()->shownPath();
+    EXPECT_EQ(bot.place(), "90,0");
+}
+
+TEST_F(Tutorial, StartedAgainAtEachSavedStepItGetsGoing)
+{
+    play(Preset::New);
+    Bot bot(*this);
+    EXPECT_GE(bot.playTo(89, true), 89) << "stopped at " << bot.place();
+    EXPECT_THAT(bot.reached, testing::IsSupersetOf({19, 20, 31, 39, 40, 61, 70, 80}));
+}
+
+TEST_F(Tutorial, APointerStepLiftsTheControlAndOnlyItsOwnActionMovesOn)
+{
+    play(Preset::New);
+    Bot bot(*this);
+    bot.playTo(19);
+    wait(0.1);
+    ASSERT_EQ(bot.place(), "20,0");
+    EXPECT_TRUE(tappable(lifted + "/Risk"));
+    EXPECT_FALSE(exists("MainMain(Clone)/Mode/Bottom/Panel/Risk"));
+    EXPECT_FALSE(visible(overlay + "/TalkPanel"));
+    tap(overlay);
+    wait(1);
+    EXPECT_EQ(bot.place(), "20,0");
+
+    tap(lifted + "/Risk");
+    waitFor(ModuleName::FB);
+    wait(0.1);
+    EXPECT_EQ(bot.place(), "20,1");
+    EXPECT_EQ(text(overlay + "/TalkPanel/guideWord"), GuideConst::GuideWordInfo("const_15"));
+    EXPECT_FALSE(visible(overlay + "/handPanel"));
+}
+
+TEST_F(Tutorial, AConnectionLostDuringAPointerStepResumesAfterTheLogin)
+{
+    play(Preset::New);
+    Bot bot(*this);
+    bot.playTo(19);
+    waitFor(lifted + "/Risk");
+    drop();
+    tap("BoardLost(Clone)/Panel/BtnOK");
+    EXPECT_FALSE(isOpen(ModuleName::GUIDE));
+    enter();
+    waitFor(lifted + "/Risk");
+    EXPECT_EQ(bot.place(), "20,0");
+    EXPECT_EQ(bot.playTo(29), 29);
+}
+
+TEST_F(Tutorial, APauseWaitsHiddenUntilTheDungeonHasTheGateItNeeds)
+{
+    start(Preset::New);
+    enter();
+    Bot bot(*this);
+    restartAt(*this, 220, 2, 3);
+    EXPECT_FALSE(client().hooks.isGuideShowing());
+    EXPECT_EQ(bot.place(), "220,-1");
+
+    const std::int64_t teamId = client().playerData.GetRoleTeamId();
+    server().run(
+        [teamId](standin::World& world) { standin::Campaign(world.player(teamId)).clear(standin::Stage::at(1, 3)); });
+    tap("ComMain(Clone)/Bottom/Panel2/Grid/btn02");
+    waitFor(ModuleName::FB);
+    wait(1);
+    EXPECT_EQ(bot.place(), "230,0");
+    EXPECT_TRUE(tappable(lifted + "/FightBtn"));
+}
+
+TEST_F(Tutorial, TheLastLineEndsItForGood)
+{
+    start(Preset::New);
+    enter();
+    Bot bot(*this);
+    restartAt(*this, 529, 0, 1);
+    EXPECT_EQ(bot.place(), "530,0");
+    EXPECT_EQ(bot.saved(), 530);
+    tap(overlay);
+    EXPECT_EQ(bot.place(), "530,1");
+    tap(overlay);
+    wait(0.4);
+    EXPECT_TRUE(isOpen(ModuleName::GUIDE));
+    wait(0.2);
+    EXPECT_FALSE(isOpen(ModuleName::GUIDE));
+    EXPECT_FALSE(client().playerData.guideNotEnd());
+
+    restart();
+    enter();
+    wait(0.5);
+    EXPECT_THAT(modules(), testing::UnorderedElementsAre("Com", "Main"));
 }
 
 } // namespace
