@@ -128,7 +128,7 @@ constexpr std::array entries{
     PATH("const_43_1", "FBMain(Clone)/Mode/Center/Panel/FightBtn"),
     PATH("const_46", "FBMain(Clone)/FightMsgBox/Panel/BtnFight"),
     PATH("const_84", "FBMain(Clone)/Mode/Top/Panel/FBInfo/Chest/Box"),
-    PATH("const_85", "FBMain(Clone)/FBAwardPane/Panel/BtnGain"),
+    PATH("const_85", "FBMain(Clone)/FBAwardPane(Clone)/Mode/Center/Panel/BtnGain"),
     PATH("const_87", "FBMain(Clone)/Mode/Bottom/Panel/ListBG/Package"),
     PATH("const_97_1", "FBMain(Clone)/Mode/Top/Panel/FBInfo/CallBG/DropPanel"),
     PATH("const_99", "FBMain(Clone)/Mode/Bottom/Panel/ListBG/Space"),
@@ -144,30 +144,34 @@ constexpr std::array entries{
     PATH("const_142", "HeroUpgradeMain(Clone)/StrongDetail/Panel/CloseBtn"),
 
     // Recruiting.
-    PATH("const_59", "LuckyMain(Clone)/Mode/Center/Panel/goldPanel/BtnDraw"),
-    PATH("const_60", "CfmPanel(Clone)/Panel/OkBtn"),
-    PATH("const_61", "LuckyHero(Clone)"),
-    PATH("const_63_1", "LuckyMain(Clone)/Mode/Center/Panel/goldPanel/costNum"),
+    PATH("const_59", "LuckyMain(Clone)/Mode/Top/Panel/goldPanel/oneBtn"),
+    PATH("const_60", "CfmPanel(Clone)/MainPanel/OkBtn"),
+    PATH("const_61", "LuckyHeroes/Grid/*"),
+    PATH("const_63_1", "LuckyMain(Clone)/Mode/Top/Panel/costNum"),
     PATH("const_64", "LuckyMain(Clone)/Mode/Top/Panel/sltTab/diamondTab"),
-    PATH("const_65", "LuckyMain(Clone)/Mode/Center/Panel/diamondPanel/BtnDraw"),
-    PATH("const_66", "CfmPanel(Clone)/Panel/OkBtn"),
-    PATH("const_67", "LuckyHero(Clone)"),
+    PATH("const_65", "LuckyMain(Clone)/Mode/Top/Panel/diamondPanel/oneBtn"),
+    PATH("const_66", "CfmPanel(Clone)/MainPanel/OkBtn"),
+    PATH("const_67", "LuckyHeroes/Grid/*"),
 
     // The heroes hub, the formation and the hero picker.
     PATH("const_70", "HeroMain(Clone)/Mode/Center/Panel/ScrollBG/ScrollView/Panel/Grid/heroBtn01"),
     PATH("const_136", "HeroMain(Clone)/Mode/Center/Panel/ScrollBG/ScrollView/Panel/Grid/heroBtn07"),
     PATH("const_71", "FightCampMain(Clone)/Mode/Bottom/Panel/BtnAdjustContainer/BtnAdjust"),
-    PATH("const_72", "FightCampMain(Clone)/Mode/Center/Panel/Page{1}/Slot4/BtnReplace"),
-    PATH("const_73", "HeroChangeMain(Clone)/Mode/Top/Panel/HeroListBG/ScrollView/Grid/Row/Cell"),
-    PATH("const_74", "FightCampMain(Clone)/Mode/Center/Panel/Page{1}/Slot5/BtnReplace"),
-    PATH("const_75", "HeroChangeMain(Clone)/Mode/Top/Panel/HeroListBG/ScrollView/Grid/Row/Cell"),
+    PATH("const_72",
+        "FightCampMain(Clone)/Mode/Center/Panel/PageViews(Clone)/ScrollPanel/GridTable/Page{1}/"
+        "ScrollViewBG/ScrollView/Panel/Grid/Place2/NoName"),
+    PATH("const_73", "HeroChangeMain(Clone)/Mode/Top/Panel/HeroListBG/ScrollView/Grid/Row0/*"),
+    PATH("const_74",
+        "FightCampMain(Clone)/Mode/Center/Panel/PageViews(Clone)/ScrollPanel/GridTable/Page{1}/"
+        "ScrollViewBG/ScrollView/Panel/Grid/Place3/NoName"),
+    PATH("const_75", "HeroChangeMain(Clone)/Mode/Top/Panel/HeroListBG/ScrollView/Grid/Row0/*"),
     PATH("const_76", "FightCampMain(Clone)/Mode/Bottom/Panel/BtnConfirmContainer/BtnConfirm"),
 
     // The bag, the achievements and the role.
     PATH("const_88", "PropMain(Clone)/Mode/Center/Panel/ScrollView/Grid/PropItem"),
     PATH("const_90_1", "PropMain(Clone)/Mode/Center/Panel/Detail"),
     PATH("const_95", "PropMain(Clone)/Mode/Bottom/Panel/CloseBtn"),
-    PATH("const_107", "AchievementMain(Clone)/Mode/Center/Panel/AchivsPanel/ScrollView/Panel/Grid/22/Btn"),
+    PATH("const_107", "AchievementMain(Clone)/Mode/Center/Panel/AchivsPanel/ScrollView/Panel/Grid/AchivRow_22/RowBtn"),
     PATH("const_110", "AchievementMain(Clone)/Mode/Bottom/Panel/backBtn"),
     PATH("const_112_1", "RoleMain(Clone)/Mode/Top/Panel/Stats"),
     PATH("const_113_1", "RoleMain(Clone)/Mode/Center/Panel/Equipment"),
@@ -175,23 +179,23 @@ constexpr std::array entries{
     // The exploration map.
     PATH("const_118", "ExploreMain(Clone)/MapContainer/Grid/{1}/{2}"),
     PATH("const_121", "ExploreMain(Clone)/Compass/sltPropBtn"),
-    PATH("const_122", "ExploreMain(Clone)/Compass/SltPanel/ScrollView/condContainer/CondBase"),
+    PATH("const_122", "ExploreMain(Clone)/Compass/SltPanel/ScrollView/condContainer/*"),
     PATH("const_124", "ExploreMain(Clone)/Compass"),
 
     // The PvP hub, the arena and the brawl.
-    PATH("const_145", "PVPMain(Clone)/Mode/Top/Panel/ScrollBG/ScrollView/Grid/BarPVP1/BarBtn"),
-    PATH("const_162", "PVPMain(Clone)/Mode/Top/Panel/ScrollBG/ScrollView/Grid/BarPVP2/BarBtn"),
+    PATH("const_145", "PVPMain(Clone)/Mode/Top/Panel/ScrollBG/ScrollView/Grid/BarPVP1(Clone)/BarBtn"),
+    PATH("const_162", "PVPMain(Clone)/Mode/Top/Panel/ScrollBG/ScrollView/Grid/BarPVP2(Clone)/BarBtn"),
     PATH("const_148_1", "ArenaMain(Clone)/Mode/Top/Panel/InfoBG/ChallengeTimes"),
-    PATH("const_150", "ArenaMain(Clone)/Mode/Center/Panel/ScrollView/Grid/BarHeroFight/BtnFight"),
+    PATH("const_150", "ArenaMain(Clone)/Mode/Top/Panel/ScrollBG/ScrollView/Panel/Grid/Rival0/Btn"),
     PATH("const_152", "ArenaMain(Clone)/Mode/Top/Panel/InfoBG/BtnInfo"),
     PATH("const_155", "ArenaMain(Clone)/Mode/Bottom/Panel/BtnExchange"),
-    PATH("const_156_1", "ComShopPane(Clone)/Panel/ScrollView/Grid/Row/Stock"),
-    PATH("const_158_1", "ComShopPane(Clone)/Panel/ScrollView/Grid/Row[1]/Stock"),
-    PATH("const_160", "ComShopPane(Clone)/Panel/closeBtn"),
+    PATH("const_156_1", "ArenaMain(Clone)/ComShopPane(Clone)/mny/own_suipian"),
+    PATH("const_158_1", "ArenaMain(Clone)/ComShopPane(Clone)/mny/own_xunzhang"),
+    PATH("const_160", "ArenaMain(Clone)/ComShopPane(Clone)/closeBtn"),
     PATH("const_160_0", "ArenaMain(Clone)/Mode/Bottom/Panel/BtnBack"),
     PATH("const_165_1", "WorldBattleMain(Clone)/Mode/Top/Panel/InfoBG/ChallengeCD"),
     PATH("const_166", "WorldBattleMain(Clone)/Mode/Top/Panel/InfoBG/BtnInfo"),
-    PATH("const_169", "WorldBattleMain(Clone)/Mode/Center/Panel/ScrollView/Grid/BarHeroWorldFight/BtnFight"),
+    PATH("const_169", "WorldBattleMain(Clone)/Mode/Top/Panel/ScrollBG/ScrollView/Panel/Grid/Opponent0/Btn"),
 };
 
 #undef LINE

@@ -42,6 +42,24 @@ void setLayerBelow(const Ref<Node>& node, CameraLayer layer)
         setLayerBelow(below, layer);
 }
 
+/// The node at a path below a root. A "*" stands for the first active child, for a row or card whose name depends
+/// on what it shows.
+Ref<Node> findPath(Ref<Node> node, std::string_view path)
+{
+    while (node && !path.empty()) {
+        const std::string_view name = path.substr(0, path.find('/'));
+        path.remove_prefix(std::min(name.size() + 1, path.size()));
+        if (name != "*") {
+            node = node->find(name);
+            continue;
+        }
+        const std::vector<Ref<Node>> children = node->children();
+        const auto active = std::ranges::find_if(children, [](const Ref<Node>& child) { return child->activeSelf(); });
+        node = active == children.end() ? Ref<Node>{} : *active;
+    }
+    return node;
+}
+
 std::string filled(std::string path, std::string_view placeholder, const std::optional<std::string>& value)
 {
     if (value)
@@ -233,7 +251,7 @@ void GuideView::lookUp(int generation)
     if (generation != lookupGeneration_)
         return;
     ++cnt_;
-    const Ref<Node> target = client.host.scene.FindObject("UIRoot/" + shownPath_);
+    const Ref<Node> target = findPath(client.viewUtil.getUIRoot(), shownPath_);
     if (target && target->activeInHierarchy())
         return doPathGO(target);
     if (cnt_ < lookupCount) {
