@@ -12,13 +12,18 @@
 #include "Game/Guide/GuideFeature.h"
 #include "Game/Hero/HeroFeature.h"
 #include "Game/HeroStory/HeroStoryFeature.h"
+#include "Game/League/LeagueFeature.h"
 #include "Game/Loading/LoadingFeature.h"
 #include "Game/Login/LoginFeature.h"
 #include "Game/Lucky/LuckyFeature.h"
 #include "Game/Mail/MailFeature.h"
 #include "Game/Main/MainFeature.h"
 #include "Game/PVP/PVPFeature.h"
+#include "Game/Pay/PayFeature.h"
+#include "Game/Prop/PropFeature.h"
+#include "Game/Role/RoleFeature.h"
 #include "Game/Setting/SettingFeature.h"
+#include "Game/Shop/ShopFeature.h"
 #include "Game/SignIn/SignInFeature.h"
 #include "Game/Space/SpaceFeature.h"
 #include "Game/Treasure/TreasureFeature.h"
@@ -44,6 +49,7 @@ void installFeatures(Client& client)
     installFB(client);
     installSpace(client);
     installExplore(client);
+    installLeague(client);
     installLogin(client);
     installLoading(client);
     installGM(client);
@@ -51,6 +57,10 @@ void installFeatures(Client& client)
     installLucky(client);
     installHeroStory(client);
     installGuide(client);
+    installProp(client);
+    installRole(client);
+    installShop(client);
+    installPay(client);
 }
 
 } // namespace annals

@@ -27,6 +27,9 @@ void installFeatures(Registry& registry)
     INSTALL(Fight);
     INSTALL(Roster);
     INSTALL(Explore);
+    INSTALL(GuildHunt);
+    INSTALL(GuildWar);
+    INSTALL(Shop);
 }
 
 } // namespace annals::standin

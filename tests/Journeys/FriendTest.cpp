@@ -363,5 +363,16 @@ TEST_F(Friends, AFriendsTeamShowsItsHeroesInRowsOfFiveAndOutlivesTheScreen)
     EXPECT_TRUE(tappable("MainMain(Clone)/Mode/Top/Panel/Mail"));
 }
 
+TEST_F(Friends, TheShopButtonOpensTheFriendshipShop)
+{
+    openFriends();
+    tap(friends + "Top/Panel/BtnShop");
+    waitFor(ModuleName::SHOP);
+    wait(0.2);
+    EXPECT_THAT(sent(), Contains("ShopFriendEty"));
+    EXPECT_FALSE(isOpen(ModuleName::Friend));
+    EXPECT_FALSE(tappable("ShopMain(Clone)/Mode/Top/Panel/tabContainer/friBtn")) << "the friendship tab is the one shown";
+}
+
 } // namespace
 } // namespace annals

@@ -1,6 +1,7 @@
 #include "StandIn/Guild/Guild.h"
 
 #include "Records/League.pb.h"
+#include "Records/LeagueHunt.pb.h"
 #include "Server/Wire.h"
 #include "StandIn/Core/Mailbox.h"
 
@@ -118,6 +119,30 @@ TEST_F(Guilds, MailReachesAMemberAndAFullMailboxKeepsWhatIsUnclaimed)
         EXPECT_EQ(mails[1].context(), "2");
         EXPECT_EQ(mails[1].teamid(), leader.teamId());
     });
+}
+
+TEST_F(Guilds, TheHuntIsForMembersAndItsResetForTheLeaderOfAFinishedOne)
+{
+    WireClient outsider(server, "丙");
+    for (const ServerID service : {LeaguePVEHunt, LeaguePVEMap, LeaguePVEChest, LeaguePVERank, LeaguePVEReward})
+        EXPECT_EQ(outsider.refusal(service), code(GuildCode::NotInGuild));
+    EXPECT_EQ(member.refusal(LeaguePVEReset), Code::NoRight);
+    EXPECT_EQ(leader.refusal(LeaguePVEReset), Code::ConditionNotMet);
+    EXPECT_EQ(member.refusal(LeaguePVEFight, 1), Code::ConditionNotMet);
+    EXPECT_EQ(member.refusal(LeaguePVEOpenBox, 1), Code::ConditionNotMet);
+
+    // A join is told to the others, not to the one who joined.
+    EXPECT_EQ(member.ask<LeagueHuntNPCData>(LeaguePVEJoin, 2).players_size(), 1);
+    EXPECT_THAT(member.received(), testing::Not(testing::Contains(LeaguePVEAdd)));
+    EXPECT_EQ(leader.pushed<LeagueHuntNPCTeamData>(LeaguePVEAdd).npcid(), 2);
+    EXPECT_EQ(member.refusal(LeaguePVEFight, 2), accepted);
+    EXPECT_LT(leader.pushed<PushLeagueHuntBossBloodData>(LeaguePVEBossLife).blood(), 10'000'000);
+
+    EXPECT_EQ(member.refusal(LeaguePVERewardApply, 1042), accepted);
+    EXPECT_EQ(member.refusal(LeaguePVERewardApply, 1041), Code::AlreadyClaimed);
+    EXPECT_EQ(member.ask<LeagueHuntGiftMainData>(LeaguePVEReward).myapply(), 1042);
+    EXPECT_EQ(member.refusal(LeaguePVERewardCancel), accepted);
+    EXPECT_EQ(member.refusal(LeaguePVERewardCancel), Code::NotFound);
 }
 
 } // namespace

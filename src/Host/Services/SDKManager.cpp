@@ -46,6 +46,7 @@ void SDKManager::DoPay(const PayParams& payment)
 {
     history_.add("DoPay");
     lastPayment_ = payment;
+    settlePayment(payment);
     calls_.invokeCall(nextFrame, owned([this] { payCallback(true); }));
 }
 

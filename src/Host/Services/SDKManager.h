@@ -21,13 +21,15 @@ public:
     /// For a logout that the publisher begins; `DoLogout` does not answer through it.
     Action logoutCallback;
     Callback<void(bool ret)> payCallback;
+    /// How the publisher tells the game server that an order has been paid, before the payment's result comes.
+    Callback<void(const PayParams& payment)> settlePayment;
     Callback<void(int code)> exitCallback;
 
     void DoInit();
     /// Logs in as this device.
     void DoLogin();
     void DoLogout();
-    /// Succeeds, and takes no money.
+    /// Succeeds, and takes no money: the order is settled at once.
     void DoPay(const PayParams& payment);
     /// Answers `QuiloSdk::GAME_EXIT`.
     void DoExit();

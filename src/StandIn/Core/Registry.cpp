@@ -10,6 +10,12 @@ const Registry::Handler* Registry::handlerOf(ServerID service) const
     return found == handlers_.end() ? nullptr : &found->second;
 }
 
+const Registry::WebHandler* Registry::webHandlerOf(std::string_view path) const
+{
+    const auto found = webHandlers_.find(path);
+    return found == webHandlers_.end() ? nullptr : &found->second;
+}
+
 void Registry::add(ServerID service, Handler handler)
 {
     if (!handlers_.emplace(service, std::move(handler)).second)

@@ -42,6 +42,11 @@ public:
 
     const Handler* handlerOf(ServerID service) const;
 
+    /// Answers an HTTP GET of a path with JSON text, given the query that followed "?"; it runs as a transaction.
+    using WebHandler = std::function<std::string(World&, std::string_view query)>;
+    void serveWeb(std::string path, WebHandler handler) { webHandlers_[std::move(path)] = std::move(handler); }
+    const WebHandler* webHandlerOf(std::string_view path) const;
+
     Hook<World&> onNewWorld;                   ///< Once per save, when the bots exist.
     Hook<World&> onStart;                      ///< At every start: the place to set timers.
     Hook<Player> onRoleCreated;                ///< Not for bots.
@@ -71,6 +76,7 @@ private:
     void add(ServerID service, Handler handler);
 
     std::map<ServerID, Handler> handlers_;
+    std::map<std::string, WebHandler, std::less<>> webHandlers_;
 };
 
 } // namespace annals::standin

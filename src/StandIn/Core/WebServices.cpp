@@ -34,11 +34,7 @@ std::string decodeUri(std::string_view text)
 
 std::string parameter(std::string_view query, const std::string& name)
 {
-    for (const std::string& pair : split(query, "&")) {
-        if (pair.starts_with(name + "="))
-            return decodeUri(std::string_view(pair).substr(name.size() + 1));
-    }
-    return {};
+    return webParameter(query, name);
 }
 
 std::ptrdiff_t characters(std::string_view text)
@@ -117,7 +113,20 @@ HttpReply answerWebRequest(Realm& realm, std::string_view target)
         std::string body;
         return realm.run([&] { body = route.second(realm, query).dump(); }) ? HttpReply{200, body} : HttpReply{500, {}};
     }
+    if (const Registry::WebHandler* handler = realm.registry.webHandlerOf(path)) {
+        std::string body;
+        return realm.run([&] { body = (*handler)(realm.world, query); }) ? HttpReply{200, body} : HttpReply{500, {}};
+    }
     return {404, {}};
+}
+
+std::string webParameter(std::string_view query, const std::string& name)
+{
+    for (const std::string& pair : split(query, "&")) {
+        if (pair.starts_with(name + "="))
+            return decodeUri(std::string_view(pair).substr(name.size() + 1));
+    }
+    return {};
 }
 
 } // namespace annals::standin

@@ -205,7 +205,6 @@ def sprites():
     yield "mapBG", Sprite(SIDE, SIDE, explored(), edge())
     yield "boundSquBG", Sprite(SIDE, SIDE, border())
     yield "guideSqu", Sprite(SIDE, SIDE, highlight())
-    yield "alpha", Sprite(SIDE, SIDE)
     yield "tent_red", tent_sprite(RED)
     yield "tent_green", tent_sprite(GREEN)
     yield "spade", spade()

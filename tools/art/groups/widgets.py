@@ -53,6 +53,7 @@ def hand():
 
 
 def sprites():
+    yield "alpha", Sprite(4, 4)  # an empty picture, for a slot that shows nothing
     yield "propsBG", item_frame()
     yield "switch_track", switch_track()
     yield "switch_knob", Sprite(56, 56, place(28, 28, medallion(26, RED)))

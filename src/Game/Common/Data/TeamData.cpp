@@ -231,6 +231,15 @@ void TeamData::putRoleEqui(const EquiInfoData& piece)
         *team().mutable_equi()->add_equilist() = piece;
 }
 
+void TeamData::setRoleEquiStatus(std::int64_t equId, int status)
+{
+    if (!client_.playerData.isLoaded())
+        return;
+    for (EquiInfoData& piece : *team().mutable_equi()->mutable_equilist())
+        if (piece.equid() == equId)
+            piece.set_status(status);
+}
+
 HeroData* TeamData::findHero(std::int64_t id)
 {
     for (HeroData& hero : *team().mutable_heros())

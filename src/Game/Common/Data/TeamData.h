@@ -114,6 +114,8 @@ public:
     std::optional<EquiInfoData> getRoleEqui(std::int64_t equId) const;
     /// Appends, even when the piece is listed already. Ignored before the first login.
     void putRoleEqui(const EquiInfoData& piece);
+    /// Marks every listed record of the piece worn (1) or not (0); a piece that is not listed is left out.
+    void setRoleEquiStatus(std::int64_t equId, int status);
 
 private:
     HeroData* findHero(std::int64_t id);

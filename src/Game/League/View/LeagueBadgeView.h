@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Game/Common/UI/BaseView.h"
+#include "Protocol/Records.h"
+#include "Records/League.pb.h"
+
+namespace annals {
+
+class Label;
+
+/// The guild's badge: its level and bonuses, the funds, the upgrade, the icon and the two donations. It draws from
+/// the client's guild record and then follows its own successes.
+class LeagueBadgeView final : public BaseView {
+public:
+    using BaseView::BaseView;
+
+    void initPanel() override;
+    void initData(const LeagueMainData& ignored);
+
+private:
+    void showLevel();
+    void showFunds();
+    void BadgeUpgrade();
+    void BadgeChange();
+    void DonateGold();
+    void DonateGem();
+    void DonateGoldHandler(int code);
+    void DonateGemHandler(int code);
+    void choose(const Ref<Node>& dialog, const Ref<Node>& icon);
+    void confirmChange(const Ref<Node>& dialog);
+
+    Ref<Node> panel_ = child("Mode/Center/Panel");
+    int level_ = 0;
+    std::int64_t funds_ = 0;
+    Ref<Node> chosen_;
+    Ref<Node> frame_;
+};
+
+} // namespace annals

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Game/Common/UI/BaseView.h"
+#include "Host/Widgets/TextInput.h"
+#include "Protocol/Records.h"
+#include "Records/League.pb.h"
+
+namespace annals {
+
+class Label;
+class TextInput;
+
+/// The hub of a guild's member: the guild's board, its notice, and the way to the guild's other modules.
+class LeagueJoinedView final : public BaseView {
+public:
+    using BaseView::BaseView;
+
+    void initPanel() override;
+    void initData(const LeagueMainData& data);
+
+private:
+    void wireButtons();
+    void ShiftToEdit();
+    void saveNotice();
+    void showNotice(bool editing);
+
+    Ref<Node> board_ = child("Mode/Center/Panel/Board");
+    Ref<Node> buttons_ = child("Mode/Center/Panel/Buttons/Grid");
+    Ref<Label> notice_ = label("Mode/Center/Panel/Notice/LeagueBillBoard");
+    Ref<Node> edit_ = child("Mode/Center/Panel/Notice/BtnEdit");
+    Ref<Node> editPanel_ = child("Mode/Center/Panel/Notice/EditBillBoard");
+    Ref<TextInput> input_ = component<TextInput>("Mode/Center/Panel/Notice/EditBillBoard/Input");
+    std::string currentNotice_;
+};
+
+} // namespace annals

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Game/Common/UI/BaseView.h"
+#include "Protocol/Records.h"
+#include "Records/LeagueFight.pb.h"
+
+namespace annals {
+
+/// The war's preliminaries: the standings, the guild's match and when the next battle begins.
+class LeaguePVPPreView final : public BaseView {
+public:
+    using BaseView::BaseView;
+
+    void initPanel() override;
+    void initData(const LeagueFightPreelectionMainData& data);
+
+private:
+    void showStandings(const LeagueFightPreelectionMainData& data);
+    void RefreshStatus(const std::string& opponent);
+    void ShowNextRound(int notice);
+    void setJoin(std::string_view caption, bool enabled);
+
+    Ref<Node> panel_ = child("Mode/Center/Panel");
+    Ref<Node> join_ = panel_->child("BtnJoin");
+};
+
+} // namespace annals

@@ -1,0 +1,36 @@
+#include "Game/League/View/LeagueText.h"
+
+#include "Define/Text.h"
+#include "Game/Common/Client.h"
+#include "Game/Common/Data/WordData.h"
+#include "Host/Widgets/TextInput.h"
+
+namespace annals {
+namespace {
+
+constexpr std::string_view separator = "\xCE\xA9"; // Ω
+
+} // namespace
+
+std::string withoutSeparator(std::string_view text)
+{
+    return Replace(text, separator, "");
+}
+
+std::optional<std::string> sendableText(Client& client, std::string_view typed)
+{
+    std::string text = client.wordData.maskBlockedWords(withoutSeparator(typed));
+    if (isBlank(text))
+        return std::nullopt;
+    return text;
+}
+
+void maskWhileTyping(Client& client, const Ref<TextInput>& input)
+{
+    input->onChange = input.owned([&client, input] {
+        if (const std::string typed = input->value(); !isBlank(typed))
+            input->setValue(client.wordData.maskBlockedWords(typed));
+    });
+}
+
+} // namespace annals

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace annals {
+
+class Client;
+
+void installProp(Client& client);
+
+} // namespace annals

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace annals {
+
+class Client;
+
+void installRole(Client& client);
+
+} // namespace annals

@@ -1,0 +1,379 @@
+// The guild war. Under the preset "war" a war against a bot guild runs through its phases on a short schedule:
+// the lobby ten seconds after login, the preliminaries, the deployment, the battlefield and the final, and then the
+// player goes free. Elsewhere only the lobby and the sign-up are served.
+
+#include "Records/Default.pb.h"
+#include "Records/LeagueFight.pb.h"
+#include "StandIn/Core/Battle.h"
+#include "StandIn/Feature.h"
+#include "StandIn/Guild/Guild.h"
+#include "StandIn/Guild/GuildState.pb.h"
+
+#include <map>
+
+namespace annals::standin {
+namespace {
+
+enum class Phase { None, Lobby, Preliminaries, Deployment, Battlefield, Final, Over };
+
+constexpr int daysToTheWar = 2;
+constexpr std::int64_t eightInTheEvening = 20LL * 3600 * 1000;
+constexpr double secondsToTheLobby = 10;
+constexpr double secondsInTheLobby = 15;
+constexpr std::int64_t deploymentSeconds = 15;
+constexpr double secondsOnTheBattlefield = 90;
+constexpr double secondsOfTheFinal = 20;
+constexpr int fieldCount = 3;
+constexpr int slotCount = 10;
+constexpr int columns = 7;
+constexpr int rows = 19;
+constexpr int chestRows[] = {17, 13, 9, 5, 1};
+constexpr int chestColumn = 3;
+constexpr std::string_view chestPrize = "1002:50000";
+constexpr int enemies = 4;
+
+/// One war of one player's guild; it need not outlive the server.
+struct War {
+    Phase phase = Phase::None;
+    std::int64_t rival = 0;                              // a bot guild
+    std::map<int, std::int64_t> slots;                   // slot key to team id
+    std::map<std::int64_t, std::pair<int, int>> squares; // team id to (x, y), in each guild's own columns
+    std::vector<int> chestsOpened;
+    bool won = false;
+};
+
+using Wars = std::map<std::int64_t, War>; // by the player's team id
+
+War& warOf(Player player)
+{
+    return player.world().transient<Wars>()[player.id()];
+}
+
+Guild rivalOf(Player player, const War& war)
+{
+    return *Guild::find(player.world(), war.rival);
+}
+
+LeagueFightDefaultMainData lobbyOf(Guild guild, bool over)
+{
+    World& world = guild.world();
+    LeagueFightDefaultMainData lobby;
+    // The strongest bots' guild won the last war.
+    const Guild champion = Guild::all(world).front();
+    lobby.set_leaguename(champion.name());
+    lobby.set_leaguelogo(champion.badge());
+    lobby.set_nexttime(world.startOfDay(world.today() + daysToTheWar) + eightInTheEvening);
+    lobby.set_stage(over ? 3 : 0);
+    lobby.set_status(guild.state<GuildWarState>().signedup() ? 1 : 0);
+    return lobby;
+}
+
+LeagueFightPreelectionMainData preliminariesOf(Player player, const War& war)
+{
+    LeagueFightPreelectionMainData pre;
+    const Guild own = guildOf(player);
+    const std::vector<Guild> guilds{own, rivalOf(player, war)};
+    for (int rank = 1; const Guild guild : guilds) {
+        LeagueFightRankData& row = *pre.add_ranklist();
+        row.set_name(guild.name());
+        row.set_power(guild.power());
+        row.set_rank(rank++);
+        row.set_amount(0);
+    }
+    pre.set_status(1);
+    pre.set_leaguename(rivalOf(player, war).name());
+    pre.set_waitsatus(0);
+    pre.set_round(1);
+    return pre;
+}
+
+LeagueFightBattleMainData deploymentOf(Player player, const War& war)
+{
+    LeagueFightBattleMainData board;
+    board.set_otherleaguename(rivalOf(player, war).name());
+    board.set_leaguename(guildOf(player).name());
+    board.set_second(deploymentSeconds);
+    for (int field = 0; field < fieldCount; ++field) {
+        LeagueFightBattleFieldData& entry = *board.add_battlelist();
+        entry.set_status(0);
+        for (const auto& [key, teamId] : war.slots)
+            if (key / slotCount == field) {
+                LeagueFightBattleTeamData& team = *entry.add_teamlist();
+                team.set_teamid(teamId);
+                team.set_pkindex(key % slotCount);
+                team.set_name(player.world().player(teamId).name());
+            }
+    }
+    return board;
+}
+
+LeagueFightBattlePKTeamData teamOn(Player team, std::pair<int, int> square, bool ally)
+{
+    LeagueFightBattlePKTeamData entry;
+    entry.mutable_position()->set_teamid(team.id());
+    entry.mutable_position()->set_x(square.first);
+    entry.mutable_position()->set_y(square.second);
+    entry.set_heroid(team.logo());
+    entry.set_name(team.name());
+    entry.set_myleauge(ally);
+    return entry;
+}
+
+LeagueFightBattlePKMainData battlefieldOf(Player player, const War& war)
+{
+    LeagueFightBattlePKMainData ground;
+    for (const int chest : war.chestsOpened)
+        ground.add_boxlist(chest);
+    const std::optional<Guild> own = Guild::of(player);
+    for (const auto& [teamId, square] : war.squares) {
+        const Player team = player.world().player(teamId);
+        *ground.add_teamlist() = teamOn(team, square, Guild::of(team) == own);
+    }
+    return ground;
+}
+
+LeagueFightFinalMainData finalOf(Player player, const War& war, bool decided)
+{
+    LeagueFightFinalMainData final;
+    final.set_status(decided ? 0 : 1);
+    final.set_curround(1);
+    const Guild own = guildOf(player);
+    const Guild rival = rivalOf(player, war);
+    LeagueFightPairData& pair = *final.add_leaguelist();
+    pair.set_homename(own.name());
+    pair.set_homelogo(own.badge());
+    pair.set_awayname(rival.name());
+    pair.set_awaylogo(rival.badge());
+    pair.set_winname(decided ? (war.won ? own.name() : rival.name()) : "");
+    return final;
+}
+
+void pushPhase(Player player)
+{
+    War& war = warOf(player);
+    switch (war.phase) {
+    case Phase::None:
+    case Phase::Lobby:
+        if (const std::optional<Guild> guild = Guild::of(player))
+            player.push(ServerID::LeaguePVP, lobbyOf(*guild, false));
+        return;
+    case Phase::Over:
+        if (const std::optional<Guild> guild = Guild::of(player))
+            player.push(ServerID::LeaguePVP, lobbyOf(*guild, true));
+        return;
+    case Phase::Preliminaries: return player.push(ServerID::LeaguePVPPre, preliminariesOf(player, war));
+    case Phase::Deployment: return player.push(ServerID::LeaguePVPReadyFight, deploymentOf(player, war));
+    case Phase::Battlefield: return player.push(ServerID::LeaguePVPFighting, battlefieldOf(player, war));
+    case Phase::Final: return player.push(ServerID::LeaguePVPFinal, finalOf(player, war, false));
+    }
+}
+
+/// The war moves on, for a player who is still in a guild and online.
+void advance(World& world, std::int64_t teamId, Phase from, Phase to, double seconds)
+{
+    world.after(seconds, [&world, teamId, from, to] {
+        const Player player = world.player(teamId);
+        War& war = warOf(player);
+        if (war.phase != from || !Guild::of(player) || !player.isOnline())
+            return;
+        war.phase = to;
+        pushPhase(player);
+        if (to == Phase::Final)
+            world.after(secondsOfTheFinal, [&world, teamId] {
+                const Player player = world.player(teamId);
+                War& war = warOf(player);
+                if (war.phase != Phase::Final || !player.isOnline())
+                    return;
+                war.phase = Phase::Over;
+                player.push(ServerID::LeaguePVPFinal, finalOf(player, war, true));
+                // The war is over: the guild may sign up for the next one.
+                if (const std::optional<Guild> guild = Guild::of(player))
+                    guild->state<GuildWarState>().set_signedup(false);
+            });
+    });
+}
+
+/// The guild's members on the fields, a bot guild's on the far side of the battlefield.
+void drawUp(Player player, War& war)
+{
+    const Guild own = guildOf(player);
+    int placed = 0;
+    for (const Player member : own.members())
+        if (member != player && placed < fieldCount * slotCount) {
+            war.slots[placed % fieldCount * slotCount + placed / fieldCount] = member.id();
+            ++placed;
+        }
+    const std::vector<Guild> guilds = Guild::all(player.world());
+    war.rival = guilds.at(1).id();
+}
+
+void takeTheField(Player player, War& war)
+{
+    war.squares.clear();
+    war.squares[player.id()] = {chestColumn, 0};
+    const std::vector<Player> allies = guildOf(player).members();
+    for (int i = 0; i < std::min<int>(3, std::ssize(allies)); ++i)
+        if (allies[i] != player)
+            war.squares[allies[i].id()] = {i * 2, 1};
+    const std::vector<Player> foes = rivalOf(player, war).members();
+    for (int i = 0; i < std::min<int>(enemies, std::ssize(foes)); ++i)
+        war.squares[foes[i].id()] = {i * 2, 2 + i * 3};
+}
+
+void enterWar(Player player)
+{
+    guildOf(player);
+    pushPhase(player);
+}
+
+void signUp(Player leader)
+{
+    const Guild guild = guildLedBy(leader);
+    require(!guild.state<GuildWarState>().signedup(), Code::AlreadyClaimed);
+    guild.state<GuildWarState>().set_signedup(true);
+}
+
+/// Moving into the next battle; the answer is the push of the screen that follows.
+void joinBattle(Player player)
+{
+    War& war = warOf(player);
+    require(Guild::of(player).has_value(), GuildCode::NotInGuild);
+    if (war.phase == Phase::Preliminaries) {
+        war.phase = Phase::Deployment;
+    } else if (war.phase == Phase::Deployment) {
+        war.phase = Phase::Battlefield;
+        takeTheField(player, war);
+        advance(player.world(), player.id(), Phase::Battlefield, Phase::Final, secondsOnTheBattlefield);
+    }
+    pushPhase(player);
+}
+
+DefaultData moveTeam(Player player, std::int64_t teamId, int field, int slot)
+{
+    War& war = warOf(player);
+    const Guild guild = guildOf(player);
+    require(war.phase == Phase::Deployment, Code::NotOpen);
+    require(field >= 0 && field < fieldCount && slot >= 0 && slot < slotCount, Code::BadRequest);
+    const std::int64_t moving = teamId == 0 ? player.id() : teamId;
+    require(moving == player.id() || guild.leader() == player, Code::NoRight);
+    const std::optional<Player> team = player.world().findPlayer(moving);
+    require(team && Guild::of(*team) == guild, Code::NotFound);
+
+    LeagueFightBattleTeamDataPush changed;
+    const auto report = [&](int key, std::int64_t occupant) {
+        LeagueFightBattleTeamDataEntry& entry = *changed.add_teamdatas();
+        entry.set_teamid(occupant);
+        entry.set_name(occupant == 0 ? "" : player.world().player(occupant).name());
+        entry.set_index(key / slotCount);
+        entry.set_pkindex(key % slotCount);
+    };
+    const int target = field * slotCount + slot;
+    const auto from = std::ranges::find(war.slots, moving, &std::pair<const int, std::int64_t>::second);
+    const std::optional<std::int64_t> displaced =
+        war.slots.contains(target) ? std::optional(war.slots.at(target)) : std::nullopt;
+    if (from != war.slots.end()) {
+        const int origin = from->first;
+        war.slots.erase(from);
+        // Two teams change places.
+        if (displaced)
+            war.slots[origin] = *displaced;
+        report(origin, displaced.value_or(0));
+    }
+    war.slots[target] = moving;
+    report(target, moving);
+    // The slot push only, never the deployment again: the client would place itself once more.
+    player.push(ServerID::LeaguePVPRFChoose, changed);
+    return success();
+}
+
+void quitDeployment(Player player)
+{
+    War& war = warOf(player);
+    std::erase_if(war.slots, [&](const auto& slot) { return slot.second == player.id(); });
+}
+
+bool besides(std::pair<int, int> a, std::pair<int, int> b)
+{
+    return std::abs(a.first - b.first) + std::abs(a.second - b.second) == 1;
+}
+
+LeagueFightBattleTeamPositionData step(Player player, int direction)
+{
+    War& war = warOf(player);
+    require(war.phase == Phase::Battlefield, Code::NotOpen);
+    require(direction >= 0 && direction <= 3, Code::BadRequest);
+    auto [x, y] = war.squares.at(player.id());
+    constexpr std::pair<int, int> moves[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+    const int nx = x + moves[direction].first;
+    const int ny = y + moves[direction].second;
+    if (nx >= 0 && nx < columns && ny >= 0 && ny < rows)
+        war.squares[player.id()] = {nx, ny};
+    LeagueFightBattleTeamPositionData position;
+    position.set_teamid(player.id());
+    position.set_x(war.squares[player.id()].first);
+    position.set_y(war.squares[player.id()].second);
+    return position;
+}
+
+void openChest(Player player, int chest)
+{
+    War& war = warOf(player);
+    require(war.phase == Phase::Battlefield, Code::NotOpen);
+    require(chest >= 1 && chest <= std::ssize(chestRows), Code::BadRequest);
+    require(std::ranges::count(war.chestsOpened, chest) == 0, Code::AlreadyClaimed);
+    require(besides(war.squares.at(player.id()), {chestColumn, chestRows[chest - 1]}), Code::ConditionNotMet);
+    war.chestsOpened.push_back(chest);
+    player.grant(parseGoods(chestPrize));
+    DefaultData gone = success();
+    gone.set_code(chest);
+    guildOf(player).push(ServerID::LeaguePVPFightingChestChange, gone);
+}
+
+void challenge(Player player, std::int64_t enemyId)
+{
+    War& war = warOf(player);
+    require(war.phase == Phase::Battlefield, Code::NotOpen);
+    require(war.squares.contains(enemyId), Code::NotFound);
+    const Player enemy = player.world().player(enemyId);
+    require(Guild::of(enemy) != Guild::of(player), Code::BadRequest);
+    // The enemy's column is in the frame of its own guild.
+    const auto [ex, ey] = war.squares.at(enemyId);
+    require(besides(war.squares.at(player.id()), {columns - 1 - ex, ey}), Code::ConditionNotMet);
+    // A victory lists no rewards: leaving its panel must not ask to join again.
+    const Battle battle = fight(player, armyOf(enemy));
+    if (battle.won) {
+        war.squares.erase(enemyId);
+        war.won = true;
+    }
+}
+
+void startOnLogin(Player player)
+{
+    if (player.world().preset() != Preset::War || !Guild::of(player))
+        return;
+    War& war = warOf(player);
+    if (war.phase != Phase::None)
+        return;
+    drawUp(player, war);
+    advance(player.world(), player.id(), Phase::None, Phase::Lobby, secondsToTheLobby);
+    advance(player.world(), player.id(), Phase::Lobby, Phase::Preliminaries, secondsToTheLobby + secondsInTheLobby);
+}
+
+} // namespace
+
+void installGuildWar(Registry& registry)
+{
+    registry.serve(ServerID::LeaguePVP_Ety, enterWar);
+    registry.serve(ServerID::LeaguePVPApply, signUp);
+    registry.serve(ServerID::LeaguePVPJoin, joinBattle);
+    registry.serve(ServerID::LeaguePVPRFMove, moveTeam);
+    registry.serve(ServerID::LeaguePVPRFQuit, quitDeployment);
+    registry.serve(ServerID::LeaguePVPFightMove, step);
+    registry.serve(ServerID::LeaguePVPOpenChest, openChest);
+    registry.serve(ServerID::LeaguePVPFightEnemy, challenge);
+    // A veteran's guild is founded with the role, after the login has begun.
+    registry.onVeteran(startOnLogin);
+    registry.onLogin(startOnLogin);
+}
+
+} // namespace annals::standin

@@ -1,0 +1,176 @@
+#include "Game/Common/Client.h"
+#include "Game/Common/Data/PlayerData.h"
+#include "Host/Widgets/ScrollView.h"
+#include "Records/Default.pb.h"
+#include "Records/LeagueFight.pb.h"
+#include "support/Journey.h"
+
+namespace annals {
+namespace {
+
+const std::string ground = "LeaguePVPFightingMain(Clone)/Mode/Center/Panel/MapContainer/Panel/UIExtWrapContent/";
+
+std::string square(int x, int y)
+{
+    return fmt::format("{}MapUnit_{}/SquareContainer/ExploreSquare_{}", ground, y, x);
+}
+
+std::string token(int y, const std::string& name)
+{
+    return fmt::format("{}MapUnit_{}/PlayerContainer/{}", ground, y, name);
+}
+
+/// The veteran's team at (3, 8), an ally beside it and two enemies, in the columns of their own guild.
+class LeagueBattlefield : public Journey {
+protected:
+    void SetUp() override
+    {
+        play();
+        me = client().playerData.GetRoleTeamId();
+    }
+
+    static void add(LeagueFightBattlePKMainData& data, std::int64_t teamId, int x, int y, bool ally)
+    {
+        auto& team = *data.add_teamlist();
+        team.mutable_position()->set_teamid(teamId);
+        team.mutable_position()->set_x(x);
+        team.mutable_position()->set_y(y);
+        team.set_heroid(11001);
+        team.set_name(fmt::format("队伍{}", teamId));
+        team.set_myleauge(ally);
+    }
+
+    LeagueFightBattlePKMainData ground(int ownRow = 8)
+    {
+        LeagueFightBattlePKMainData data;
+        data.add_boxlist(3);
+        add(data, me, 3, ownRow, true);
+        add(data, 5, 2, 8, true);
+        add(data, 7, 4, 7, false); // stands at (2, 7)
+        add(data, 8, 2, 8, false); // stands at (4, 8), beside the player
+        return data;
+    }
+
+    void show(const LeagueFightBattlePKMainData& data)
+    {
+        push(ServerID::LeaguePVPFighting, data);
+        waitFor(ModuleName::LeaguePVPFighting);
+        wait(0.1);
+    }
+
+    std::int64_t me = 0;
+};
+
+TEST_F(LeagueBattlefield, TheGroundShowsEveryTeamWithTheEnemiesMirrored)
+{
+    show(ground());
+    EXPECT_EQ(find(token(8, fmt::format("Player_{}", me)))->position(), (Vec2{0, 0}));
+    EXPECT_EQ(find(token(8, "Ally_5"))->position(), (Vec2{-80, 0}));
+    EXPECT_EQ(find(token(7, "Enemy_7"))->position(), (Vec2{-80, 0}));
+    EXPECT_EQ(find(token(8, "Enemy_8"))->position(), (Vec2{80, 0}));
+    EXPECT_FALSE(visible(square(3, 9) + "/BG/Chest_3"));
+
+    // Filled again, the screen holds each team once, and only those that the push lists.
+    LeagueFightBattlePKMainData again = ground(7);
+    again.mutable_teamlist()->DeleteSubrange(3, 1);
+    show(again);
+    EXPECT_TRUE(exists(token(7, fmt::format("Player_{}", me))));
+    EXPECT_FALSE(exists(token(8, "Enemy_8")));
+    EXPECT_FALSE(exists(token(8, fmt::format("Player_{}", me))));
+}
+
+TEST_F(LeagueBattlefield, ThePlayerMovesOneSquareAtATimeAndOnlyWhenTheServerAgrees)
+{
+    show(ground());
+    for (const auto& [x, y] : {std::pair{4, 9}, std::pair{3, 8}, std::pair{3, 10}})
+        tap(square(x, y));
+    EXPECT_THAT(sent(), IsEmpty());
+
+    LeagueFightBattleTeamPositionData moved;
+    moved.set_x(3);
+    moved.set_y(9);
+    answer(ServerID::LeaguePVPFightMove, moved);
+    tap(square(3, 9));
+    tap(square(2, 8));
+    EXPECT_THAT(sent(), ElementsAre("LeaguePVPFightMove 0"));
+    wait(0.1);
+    EXPECT_TRUE(exists(token(9, fmt::format("Player_{}", me))));
+
+    answer(ServerID::LeaguePVPFightMove, moved);
+    tap(square(2, 9));
+    EXPECT_THAT(sent(), ElementsAre("LeaguePVPFightMove 2"));
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre("移动失败！"));
+    EXPECT_TRUE(exists(token(9, fmt::format("Player_{}", me))));
+}
+
+TEST_F(LeagueBattlefield, OnlyANeighbourCanBeChallengedAndOnlyANearChestOpened)
+{
+    show(ground());
+    tap(token(7, "Enemy_7"));
+    EXPECT_THAT(sent(), IsEmpty());
+    DefaultData accepted;
+    accepted.set_code(0);
+    answer(ServerID::LeaguePVPFightEnemy, accepted);
+    tap(token(8, "Enemy_8"));
+    EXPECT_THAT(sent(), ElementsAre("LeaguePVPFightEnemy 8"));
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre("开始挑战！"));
+
+    const std::string chest4 = square(3, 5) + "/BG/Chest_4";
+    find("LeaguePVPFightingMain(Clone)/Mode/Center/Panel/MapContainer")->require<ScrollView>()->reveal(find(chest4));
+    wait(1);
+    tap(chest4);
+    EXPECT_THAT(messages(), Contains("请移动至宝箱前开启！"));
+    EXPECT_THAT(sent(), IsEmpty());
+
+    LeagueFightBattleTeamPositionData other;
+    other.set_teamid(me);
+    other.set_x(0);
+    other.set_y(0);
+    push(ServerID::LeaguePVPFightingPositionChange, other);
+    EXPECT_TRUE(exists(token(8, fmt::format("Player_{}", me))));
+    other.set_teamid(7);
+    other.set_x(4);
+    other.set_y(9);
+    push(ServerID::LeaguePVPFightingPositionChange, other);
+    EXPECT_EQ(find(token(9, "Enemy_7"))->position(), (Vec2{-80, 0}));
+    DefaultData gone;
+    gone.set_code(4);
+    push(ServerID::LeaguePVPFightingChestChange, gone);
+    EXPECT_FALSE(visible(chest4));
+    gone.set_code(9);
+    push(ServerID::LeaguePVPFightingChestChange, gone);
+}
+
+TEST_F(LeagueBattlefield, AChestBesideThePlayerOpensOnce)
+{
+    LeagueFightBattlePKMainData data = ground(10);
+    data.clear_boxlist();
+    show(data);
+    const std::string chest = square(3, 9) + "/BG/Chest_3";
+    DefaultData refused;
+    refused.set_code(112);
+    answer(ServerID::LeaguePVPOpenChest, refused);
+    tap(chest);
+    EXPECT_THAT(sent(), ElementsAre("LeaguePVPOpenChest 3"));
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre("条件尚未达成"));
+    DefaultData opened;
+    opened.set_code(0);
+    answer(ServerID::LeaguePVPOpenChest, opened);
+    tap(chest);
+    wait(0.1);
+    EXPECT_THAT(messages(), Contains("打开宝箱！"));
+    EXPECT_FALSE(visible(chest));
+}
+
+TEST_F(LeagueBattlefield, BackAsksForTheWarsCurrentScreen)
+{
+    show(ground());
+    tap("LeaguePVPFightingMain(Clone)/Mode/Bottom/Panel/BtnBack");
+    EXPECT_THAT(sent(), ElementsAre("LeaguePVP_Ety"));
+}
+
+} // namespace
+} // namespace annals

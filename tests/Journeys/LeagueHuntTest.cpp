@@ -1,0 +1,324 @@
+#include "Game/Common/Client.h"
+#include "Game/Common/Data/PlayerData.h"
+#include "Game/Common/Data/TeamData.h"
+#include "Records/Default.pb.h"
+#include "Records/LeagueHunt.pb.h"
+#include "StandIn/Feature.h"
+#include "StandIn/Guild/Guild.h"
+#include "StandIn/Guild/GuildState.pb.h"
+#include "StandIn/Server.h"
+#include "support/Journey.h"
+
+namespace annals {
+namespace {
+
+using standin::Guild;
+using standin::GuildHuntState;
+using standin::World;
+using testing::SizeIs;
+
+const std::string lobby = "LeaguePVEMain(Clone)/Mode/Center/Panel/";
+const std::string map = "LeaguePVEMapMain(Clone)/Mode/Center/Panel/";
+const std::string info = "LeaguePVEMapMain(Clone)/Mode/Bottom/Panel/InfoBG/";
+const std::string chests = "LeaguePVEMain(Clone)/LeaguePVEChest(Clone)/Mode/";
+const std::string loot = "LeaguePVEMapMain(Clone)/LeaguePVEReward(Clone)/Mode/";
+const std::string ok = "CfmPanel(Clone)/MainPanel/OkBtn";
+
+/// The veteran's guild hunts three bosses of 10,000,000 life each.
+class LeagueHunt : public Journey {
+protected:
+    void SetUp() override { play(); }
+
+    void openLobby()
+    {
+        open(ModuleName::LeagueJoined);
+        tap("LeagueJoinedMain(Clone)/Mode/Center/Panel/Buttons/Grid/Button3");
+        waitFor(ModuleName::LeaguePVE);
+        wait(0.1);
+    }
+
+    void openMap()
+    {
+        openLobby();
+        tap(lobby + "BtnApply");
+        waitFor(ModuleName::LeaguePVEMap);
+        wait(0.1);
+        sent();
+    }
+
+    /// A hunt's blow is a battle: skip it, leave its result and come back to the map.
+    void fightThrough()
+    {
+        waitFor(ModuleName::FIGHT);
+        wait(0.5);
+        tap("FightMain(Clone)/Bottom/Panel/BtnBack");
+        waitUntil([this] { return isOpen(ModuleName::WIN) || isOpen(ModuleName::FAIL); }, "the result");
+        const bool won = isOpen(ModuleName::WIN);
+        tap(won ? "FightVictoryMain(Clone)/ShadeView/Panel/Collider"
+                : "FightFailureMain(Clone)/ShadeView/Panel/Collider");
+        const std::string gain = "FightVictoryMain(Clone)/FightOverAwards(Clone)/Mode/Center/Panel/BtnGain";
+        if (won && exists(gain)) {
+            wait(1);
+            tap(gain);
+        }
+        waitFor(ModuleName::LeaguePVEMap);
+        wait(0.1);
+    }
+
+    /// Boss 1 to 3 of the veteran's guild.
+    void setLife(int boss, std::int64_t life)
+    {
+        server().run([&](World& world) {
+            const Guild guild = *Guild::of(world.player(client().playerData.GetRoleTeamId()));
+            guild.state<GuildHuntState>().mutable_bosses(boss - 1)->set_life(life);
+        });
+    }
+
+    void reopenLobby()
+    {
+        tap("LeaguePVEMain(Clone)/Mode/Bottom/Panel/BtnBack");
+        waitFor(ModuleName::LeagueJoined);
+        wait(0.1);
+        tap("LeagueJoinedMain(Clone)/Mode/Center/Panel/Buttons/Grid/Button3");
+        waitFor(ModuleName::LeaguePVE);
+        wait(0.1);
+    }
+
+    Vec2 place(int boss) { return find(map + "Boss_" + std::to_string(boss))->position(); }
+};
+
+TEST_F(LeagueHunt, TheLobbyOfARunningHuntLeadsToTheMap)
+{
+    openLobby();
+    EXPECT_THAT(sent(), Contains("LeaguePVEHunt"));
+    EXPECT_TRUE(visible(lobby + "BtnApply"));
+    EXPECT_FALSE(visible(lobby + "Finish"));
+    EXPECT_FALSE(visible(lobby + "BtnReset"));
+    tap(lobby + "BtnApply");
+    waitFor(ModuleName::LeaguePVEMap);
+    wait(0.1);
+    EXPECT_THAT(sent(), ElementsAre("LeaguePVEMap"));
+    EXPECT_EQ(text(map + "Boss_1/Life"), "10000000");
+    EXPECT_EQ(sprite(map + "Boss_2/Name"), "League_HuntBoss_2");
+    EXPECT_EQ(text(info + "Rank"), "0");
+    EXPECT_EQ(text(info + "Count"), "5");
+    EXPECT_FALSE(visible(map + "BtnHunt"));
+}
+
+TEST_F(LeagueHunt, TheLeaderResetsAFinishedHuntOnceAndAMemberCannot)
+{
+    openLobby();
+    for (int boss = 1; boss <= 3; ++boss)
+        setLife(boss, 0);
+    reopenLobby();
+    EXPECT_TRUE(visible(lobby + "Finish"));
+    EXPECT_FALSE(visible(lobby + "BtnApply"));
+    sent();
+    tap(lobby + "BtnReset");
+    EXPECT_THAT(sent(), ElementsAre("LeaguePVEReset"));
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre("刷新成功！"));
+    EXPECT_TRUE(visible(lobby + "BtnApply"));
+    EXPECT_FALSE(visible(lobby + "Finish"));
+    EXPECT_FALSE(visible(lobby + "BtnReset"));
+    EXPECT_THAT(sent(), IsEmpty());
+
+    for (int boss = 1; boss <= 3; ++boss)
+        setLife(boss, 0);
+    reopenLobby();
+    EXPECT_TRUE(visible(lobby + "Finish"));
+    EXPECT_FALSE(visible(lobby + "BtnReset"));
+}
+
+TEST_F(LeagueHunt, JoiningABossBringsItToTheFrontAndKeepsTheRingInOrder)
+{
+    openMap();
+    const Vec2 homes[] = {place(1), place(2), place(3)};
+    tap(map + "Boss_2");
+    EXPECT_THAT(sent(), ElementsAre("LeaguePVEJoin 2"));
+    wait(0.1);
+    EXPECT_FALSE(tappable(map + "BtnHunt"));
+    wait(0.6);
+    EXPECT_EQ(place(2), homes[0]);
+    EXPECT_EQ(place(1), homes[2]);
+    EXPECT_EQ(place(3), homes[1]);
+    EXPECT_EQ(find(map + "Boss_2")->scale(), (Vec2{1, 1}));
+    EXPECT_EQ(find(map + "Boss_1")->scale(), (Vec2{0.5f, 0.5f}));
+    EXPECT_TRUE(tappable(map + "BtnHunt"));
+    EXPECT_EQ(text(map + "Boss_2/Slots/Slot_1/Label"), "青史客");
+    EXPECT_EQ(text(map + "Boss_2/Tip"), "1");
+
+    // From the back right, which the first boss now holds.
+    tap(map + "Boss_1");
+    wait(0.7);
+    EXPECT_EQ(place(1), homes[0]);
+    EXPECT_EQ(place(3), homes[2]);
+    EXPECT_EQ(place(2), homes[1]);
+    EXPECT_EQ(text(map + "Boss_2/Tip"), "0");
+    EXPECT_FALSE(visible(map + "Boss_2/Slots"));
+    EXPECT_EQ(sprite(map + "Boss_2/Slots/Slot_1"), "alpha");
+}
+
+TEST_F(LeagueHunt, ABossThatFellMeanwhileCannotBeJoined)
+{
+    openMap();
+    setLife(2, 0);
+    tap(map + "Boss_2");
+    wait(0.7);
+    EXPECT_THAT(messages(), ElementsAre("进入失败！"));
+    EXPECT_FALSE(visible(map + "BtnHunt"));
+    EXPECT_TRUE(tappable(map + "Boss_2"));
+}
+
+TEST_F(LeagueHunt, AHuntCountsItsAttemptsAndABoughtOneLetsItGoOn)
+{
+    LeagueHuntMainData spent;
+    spent.set_status(1);
+    spent.mutable_player()->set_count(7);
+    for (int boss = 1; boss <= 3; ++boss) {
+        auto& npc = *spent.add_npcs();
+        npc.set_npcid(boss);
+        npc.set_boold(10'000'000);
+    }
+    openLobby();
+    answer(ServerID::LeaguePVEMap, spent);
+    tap(lobby + "BtnApply");
+    waitFor(ModuleName::LeaguePVEMap);
+    wait(0.1);
+    EXPECT_EQ(text(info + "Count"), "0");
+    tap(map + "Boss_1");
+    wait(0.1);
+    sent();
+    tap(map + "BtnHunt");
+    EXPECT_THAT(messages(), ElementsAre("今日挑战次数使用完毕！"));
+    EXPECT_THAT(sent(), IsEmpty());
+
+    tap(info + "AddCount");
+    EXPECT_EQ(text("CfmPanel(Clone)/MainPanel/text"), "消耗100血钻购买一次狩猎次数，是否确认购买？");
+    tap(ok);
+    EXPECT_THAT(sent(), ElementsAre("LeaguePVEHuntAdd"));
+    wait(0.1);
+    EXPECT_THAT(messages(), Contains("购买成功！"));
+    EXPECT_EQ(text(info + "Count"), "1");
+    tap(map + "BtnHunt");
+    EXPECT_THAT(sent(), ElementsAre("LeaguePVEFight 1"));
+    fightThrough();
+    EXPECT_LT(std::stoll(text(map + "Boss_1/Life")), 10'000'000);
+}
+
+TEST_F(LeagueHunt, PushesFillTheJoinedBossAndCountTheOthers)
+{
+    openMap();
+    tap(map + "Boss_1");
+    wait(0.1);
+    LeagueHuntNPCTeamData team;
+    team.set_npcid(1);
+    team.set_teamname("天下归心");
+    team.set_heroid(11001);
+    push(ServerID::LeaguePVEAdd, team);
+    EXPECT_EQ(text(map + "Boss_1/Slots/Slot_2/Label"), "天下归心");
+    team.set_teamname("封狼居胥");
+    push(ServerID::LeaguePVEAdd, team);
+    team.set_teamname("天下归心");
+    push(ServerID::LeaguePVERmv, team);
+    EXPECT_EQ(sprite(map + "Boss_1/Slots/Slot_2"), "alpha");
+    team.set_teamname("虎啸山林");
+    push(ServerID::LeaguePVEAdd, team);
+    EXPECT_EQ(text(map + "Boss_1/Slots/Slot_2/Label"), "虎啸山林");
+    EXPECT_EQ(text(map + "Boss_1/Tip"), "3");
+
+    team.set_npcid(3);
+    push(ServerID::LeaguePVEAdd, team);
+    EXPECT_EQ(text(map + "Boss_3/Tip"), "1");
+    EXPECT_EQ(sprite(map + "Boss_3/Slots/Slot_1"), "alpha");
+    team.set_npcid(9);
+    push(ServerID::LeaguePVEAdd, team);
+
+    PushLeagueHuntBossBloodData life;
+    life.set_index(3);
+    life.set_blood(0);
+    life.set_killname("封狼居胥");
+    push(ServerID::LeaguePVEBossLife, life);
+    EXPECT_EQ(text(map + "Boss_3/Killed"), "封狼居胥");
+    EXPECT_FALSE(visible(map + "Boss_3/Life"));
+    EXPECT_TRUE(visible(map + "BtnHunt"));
+    life.set_index(1);
+    push(ServerID::LeaguePVEBossLife, life);
+    EXPECT_FALSE(visible(map + "BtnHunt"));
+
+    sent();
+    tap("LeaguePVEMapMain(Clone)/Mode/Bottom/Panel/BtnBack");
+    EXPECT_THAT(sent(), ElementsAre("LeaguePVEExit"));
+    waitFor(ModuleName::LeaguePVE);
+    push(ServerID::LeaguePVEBossLife, life);
+}
+
+TEST_F(LeagueHunt, AChestOpensOnceItsBossHasFallen)
+{
+    openLobby();
+    setLife(1, 0);
+    tap(lobby + "BtnChest");
+    wait(0.1);
+    EXPECT_EQ(text(chests + "Center/Panel/Chest_1/Count"), "10/10");
+    tap(chests + "Center/Panel/Chest_1");
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre("领取成功！"));
+    EXPECT_EQ(text(chests + "Center/Panel/Chest_1/Count"), "9/10");
+    wait(2);
+    tap(chests + "Center/Panel/Chest_2");
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre("条件尚未达成"));
+
+    tap(chests + "Top/Panel/BtnClose");
+    tap(lobby + "BtnChest");
+    wait(0.1);
+    EXPECT_THAT(text(chests + "Center/Panel/ScrollViewBG/ScrollView/Panel/Grid/Log_1"),
+        testing::StartsWith("青史客开启狩猎宝箱，获得"));
+}
+
+TEST_F(LeagueHunt, ThePlayerQueuesForOneItemAndLeavesTheQueue)
+{
+    openMap();
+    tap(map + "BtnReward");
+    wait(0.1);
+    const std::string rows = loot + "Center/Panel_1/ScrollViewBG/ScrollView/Panel/Grid/";
+    EXPECT_EQ(text(rows + "RewardApplyRow_2/ApplyNum"), "已有0人申请");
+    sent();
+    tap(rows + "RewardApplyRow_2/BtnApply");
+    EXPECT_THAT(sent(), ElementsAre("LeaguePVERewardApply 1042"));
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre("申请成功！"));
+    EXPECT_EQ(text(rows + "RewardApplyRow_2/ApplyNum"), "已有1人申请");
+    EXPECT_EQ(text(rows + "RewardApplyRow_2/BtnApply/Title"), "取消申请");
+    EXPECT_FALSE(visible(rows + "RewardApplyRow_1/BtnApply"));
+
+    tap(rows + "RewardApplyRow_2/BtnApply");
+    tap(ok);
+    EXPECT_THAT(sent(), ElementsAre("LeaguePVERewardCancel"));
+    wait(0.1);
+    EXPECT_THAT(messages(), Contains("已取消申请！"));
+    EXPECT_EQ(text(rows + "RewardApplyRow_2/ApplyNum"), "已有0人申请");
+    EXPECT_TRUE(visible(rows + "RewardApplyRow_1/BtnApply"));
+
+    tap(loot + "Top/Panel/Record");
+    EXPECT_THAT(sent(), ElementsAre("LeaguePVERecord"));
+    EXPECT_FALSE(visible(loot + "Center/Panel_1"));
+}
+
+TEST_F(LeagueHunt, TheRankingListsTheDamageDealt)
+{
+    openMap();
+    tap(map + "Boss_1");
+    wait(0.1);
+    tap(map + "BtnHunt");
+    fightThrough();
+    tap(map + "BtnRank");
+    wait(0.1);
+    const std::string grid =
+        "LeaguePVEMapMain(Clone)/LeaguePVERank(Clone)/Mode/Center/Panel/ScrollViewBG/ScrollView/Panel/Grid/";
+    EXPECT_EQ(text(grid + "RankRow(Clone)/Name"), "青史客");
+    EXPECT_EQ(text(grid + "RankRow(Clone)/Ranking/Label"), "1");
+}
+
+} // namespace
+} // namespace annals
