@@ -168,13 +168,13 @@ constexpr std::array entries{
     PATH("const_76", "FightCampMain(Clone)/Mode/Bottom/Panel/BtnConfirmContainer/BtnConfirm"),
 
     // The bag, the achievements and the role.
-    PATH("const_88", "PropMain(Clone)/Mode/Center/Panel/ScrollView/Grid/PropItem"),
-    PATH("const_90_1", "PropMain(Clone)/Mode/Center/Panel/Detail"),
-    PATH("const_95", "PropMain(Clone)/Mode/Bottom/Panel/CloseBtn"),
+    PATH("const_88", "PropMain(Clone)/Center/AllProps/ScrollView/Panel/Grid/*"),
+    PATH("const_90_1", "PropMain(Clone)/Center/PropDetail"),
+    PATH("const_95", "PropMain(Clone)/Top/CloseBtn"),
     PATH("const_107", "AchievementMain(Clone)/Mode/Center/Panel/AchivsPanel/ScrollView/Panel/Grid/AchivRow_22/RowBtn"),
     PATH("const_110", "AchievementMain(Clone)/Mode/Bottom/Panel/backBtn"),
-    PATH("const_112_1", "RoleMain(Clone)/Mode/Top/Panel/Stats"),
-    PATH("const_113_1", "RoleMain(Clone)/Mode/Center/Panel/Equipment"),
+    PATH("const_112_1", "RoleMain(Clone)/Mode/Top/Panel/RolePanel"),
+    PATH("const_113_1", "RoleMain(Clone)/Mode/Top/Panel/PropPanel"),
 
     // The exploration map.
     PATH("const_118", "ExploreMain(Clone)/MapContainer/Grid/{1}/{2}"),
