@@ -29,6 +29,12 @@ void saveTutorialStep(Player player, int step)
     player.team().set_helpindex(step);
 }
 
+/// A newcomer brings the price of one diamond draw, which the tutorial has them make.
+void giveTutorialDraw(Player player)
+{
+    player.grant(item::diamonds, player.world().constant("Team_Hero_Call_Diamonds"));
+}
+
 void acceptFriendRequests(Player player, bool accept)
 {
     player.settings().set_friend_(!accept);
@@ -42,6 +48,7 @@ void installBasics(Registry& registry)
     registry.serve(ServerID::Hero_AlreadyGot, heroesEverOwned);
     registry.serve(ServerID::PropGetAllItem, wholeBag);
     registry.serve(ServerID::Guide_Save, saveTutorialStep);
+    registry.onRoleCreated(giveTutorialDraw);
     registry.serve(ServerID::FriendReject, acceptFriendRequests);
     registry.serve(ServerID::ClearCache, [](Player) {});
 }
