@@ -371,7 +371,8 @@ TEST_F(Friends, TheShopButtonOpensTheFriendshipShop)
     wait(0.2);
     EXPECT_THAT(sent(), Contains("ShopFriendEty"));
     EXPECT_FALSE(isOpen(ModuleName::Friend));
-    EXPECT_FALSE(tappable("ShopMain(Clone)/Mode/Top/Panel/tabContainer/friBtn")) << "the friendship tab is the one shown";
+    EXPECT_FALSE(tappable("ShopMain(Clone)/Mode/Top/Panel/tabContainer/friBtn"))
+        << "the friendship tab is the one shown";
 }
 
 } // namespace

@@ -11,6 +11,7 @@ namespace annals {
 namespace {
 
 using Tutorial = Journey;
+using testing::IsSupersetOf;
 
 const std::string overlay = "GuideMain(Clone)/Container";
 const std::string lifted = overlay + "/goContainer";
@@ -33,14 +34,27 @@ public:
     bool step()
     {
         if (game.visible(overlay)) {
+            // A control that is only shown, with a line about it, is left alone: the line says to tap the screen.
             // A control whose screen closed under it stays behind, hidden.
+            const bool shown = view()->current() && view()->current()->second->tp == GuideType::TimeShow;
             for (const Ref<Node>& control : game.find(lifted)->children()) {
+                if (shown)
+                    break;
                 const std::string path = lifted + "/" + control->name();
                 if (control->activeSelf() && game.tappable(path)) {
                     game.tap(path);
                     return true;
                 }
             }
+            // Anywhere on the overlay will do: the talk panel when it shows, else the middle of the screen.
+            const std::string talk = overlay + "/TalkPanel";
+            if (game.visible(talk) && game.tappable(overlay)) {
+                const Rect area = game.node(talk).area;
+                game.touch({(area.left + area.right) / 2, (area.bottom + area.top) / 2});
+                return true;
+            }
+            if (!game.tappable(overlay))
+                return false;
             game.tap(overlay);
             return true;
         }
@@ -49,7 +63,8 @@ public:
                 std::string("FightVictoryMain(Clone)/FightOverAwards2(Clone)/Mode/Center/Panel/BtnGain"),
                 std::string("FightVictoryMain(Clone)/ShadeView/Panel/Collider"),
                 std::string("FightFailureMain(Clone)/ShadeView/Panel/Collider"),
-                fbScreen + "FightMsgBox/Panel/BtnFight", fbScreen + "Mode/Center/Panel/FightBtn"})
+                fbScreen + "FightMsgBox/Panel/BtnFight", fbScreen + "Mode/Center/Panel/FightBtn",
+                std::string("ComMain(Clone)/Bottom/Panel2/Grid/btn02")})
             if (game.tappable(path)) {
                 game.tap(path);
                 return true;
@@ -96,7 +111,7 @@ public:
 };
 
 /// A role of its own, with its campaign and saved step set on the server, logged in again.
-void restartAt(Journey& game, int step, int clearedInChapter1, int idleGate)
+void restartAt(Journey& game, int step, int clearedInChapter1, int idleGate, std::int64_t gold = 0)
 {
     const std::int64_t teamId = game.client().playerData.GetRoleTeamId();
     game.server().run([=](standin::World& world) {
@@ -106,6 +121,8 @@ void restartAt(Journey& game, int step, int clearedInChapter1, int idleGate)
             campaign.clear(standin::Stage::at(1, gate));
         campaign.idleAt(standin::Stage::at(1, idleGate));
         player.team().set_helpindex(step);
+        if (gold > 0)
+            player.grant(standin::item::gold, gold);
     });
     game.restart();
     game.enter();
@@ -131,7 +148,7 @@ TEST_F(Tutorial, StartedAgainAtEachSavedStepItGetsGoing)
     play(Preset::New);
     Bot bot(*this);
     EXPECT_GE(bot.playTo(89, true), 89) << "stopped at " << bot.place();
-    EXPECT_THAT(bot.reached, testing::IsSupersetOf({19, 20, 31, 39, 40, 61, 70, 80}));
+    EXPECT_THAT(bot.reached, IsSupersetOf({19, 20, 31, 39, 40, 61, 70, 80}));
 }
 
 TEST_F(Tutorial, APointerStepLiftsTheControlAndOnlyItsOwnActionMovesOn)
@@ -211,6 +228,28 @@ TEST_F(Tutorial, TheLastLineEndsItForGood)
     enter();
     wait(0.5);
     EXPECT_THAT(modules(), testing::UnorderedElementsAre("Com", "Main"));
+}
+
+TEST_F(Tutorial, FromTheDrawsThroughTheFormationToTheFirstPause)
+{
+    start(Preset::New);
+    enter();
+    Bot bot(*this);
+    restartAt(*this, 129, 2, 3, 5000); // the gold that the fights before would have brought
+    EXPECT_EQ(bot.playTo(220), 220) << "stopped at " << bot.place() << " looking for " << bot.view()->shownPath();
+    EXPECT_EQ(bot.place(), "220,0");
+    EXPECT_THAT(sent(), IsSupersetOf({"Guide_Save 130", "Guide_Save 142", "Guide_Save 170", "Guide_Save 210"}));
+}
+
+TEST_F(Tutorial, FromTheChestThroughTheBagAchievementsAndRoleToTheThirdPause)
+{
+    start(Preset::New);
+    enter();
+    Bot bot(*this);
+    restartAt(*this, 220, 3, 4);
+    EXPECT_EQ(bot.playTo(381), 381) << "stopped at " << bot.place() << " looking for " << bot.view()->shownPath();
+    EXPECT_EQ(bot.place(), "381,0");
+    EXPECT_THAT(sent(), IsSupersetOf({"Guide_Save 249", "Guide_Save 270", "Guide_Save 310", "Guide_Save 360"}));
 }
 
 } // namespace

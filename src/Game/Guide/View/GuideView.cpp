@@ -85,6 +85,9 @@ void GuideView::Awake(GuideControler& ctl)
     if (const std::string logo = client.teamData.GetRoleLogo(); !logo.empty())
         sprite("Container/PlayerPanel/PlayerIcon")->setSprite(logo);
     guideWord_->setText("");
+    talkLow_ = talkPanel_->position();
+    npcLow_ = npcPanel_->position();
+    playerLow_ = playerPanel_->position();
     onClick(container_, [this] { tapped(); });
     initListener(true);
 }
@@ -191,6 +194,7 @@ void GuideView::goNext(const GuideTab& tab, bool fromPK)
         client.playerData.setMyGuideStep(save);
 
     typeDrawShow(record.tp);
+    placeTalk({});
     container_->setActive(true);
     switch (record.tp) {
     case GuideType::NPC:
@@ -210,6 +214,19 @@ void GuideView::typeDrawShow(std::optional<GuideType> kind)
     playerPanel_->setActive(player);
     talkPanel_->setActive(npc || player);
     handPanel_->setActive(kind == GuideType::MouseGuide || kind == GuideType::TimeShow);
+}
+
+void GuideView::placeTalk(const Ref<Node>& control)
+{
+    const Rect screen = container_->worldRect();
+    const Rect target = control ? control->worldRect() : Rect{};
+    const bool low = control && (target.bottom + target.top) / 2 < (screen.bottom + screen.top) / 2;
+    const auto at = [&](const Ref<Node>& mark, Vec2 own) {
+        return low ? Vec2{own.x, container_->toLocal(mark->worldPosition()).y} : own;
+    };
+    talkPanel_->setPosition(at(talkHigh_, talkLow_));
+    npcPanel_->setPosition(at(faceHigh_, npcLow_));
+    playerPanel_->setPosition(at(faceHigh_, playerLow_));
 }
 
 void GuideView::goTalk(const GuideRecord& record)
@@ -288,6 +305,7 @@ void GuideView::doPathGO(const Ref<Node>& control)
         half = std::min((area.top - area.bottom) / 2, handAbove);
     }
     hands_->setPosition({at.x + 10, at.y + half});
+    placeTalk(control);
     circles_->setPosition(at);
     client.viewManager.GuideSortDepth(container_);
 }
@@ -307,6 +325,8 @@ void GuideView::goResume(bool fromPK)
             client.viewUtil.sortLayerOrder(control);
             control->setActive(true);
             client.viewManager.SortDepth(control);
+            // The control now sorts above everything, the overlay too; the overlay goes back on top of it.
+            client.viewUtil.sortLayerOrder(gameObject, LayerName::Top);
             if (const Ref<Node> board = client.viewUtil.boardLost; board && board->activeInHierarchy())
                 client.viewManager.SortDepthOnly(board, {}, 100);
         }

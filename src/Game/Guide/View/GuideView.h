@@ -44,6 +44,8 @@ private:
     void goTimeShow(const GuideRecord& record);
     void lookUp(int generation);
     void doPathGO(const Ref<Node>& control);
+    /// Keeps the talk clear of the control that it is about.
+    void placeTalk(const Ref<Node>& control);
     void tapped();
     void advance(const GuideNext& body);
 
@@ -58,6 +60,10 @@ private:
     const Ref<Node> circles_ = child("Container/handPanel/circles");
     const Ref<Node> goContainer_ = child("Container/goContainer");
     Ref<Label> guideWord_ = label("Container/TalkPanel/guideWord");
+    const Ref<Node> talkHigh_ = child("Container/TalkHigh");
+    const Ref<Node> faceHigh_ = child("Container/FaceHigh");
+    /// The talk's own places, low on the screen.
+    Vec2 talkLow_, npcLow_, playerLow_;
 
     // The lifted control and where it came from.
     Ref<Node> curGO_;

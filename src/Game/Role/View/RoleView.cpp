@@ -40,8 +40,8 @@ void RoleView::initPanel()
     onClick("Mode/Bottom/Panel/BtnBack", [&views] { views.openView(ModuleName::MAIN); });
     onClick(rolePanel_->child("BtnUpgrade"), [&views] { views.openView(ModuleName::HU); });
     onClick(rolePanel_->child("BtnIntensify"), [this, &views] {
-        views.openView(ModuleName::HU, false,
-            client.owned([&client = client] { client.hooks.slideTab(strengtheningTab); }));
+        views.openView(
+            ModuleName::HU, false, client.owned([&client = client] { client.hooks.slideTab(strengtheningTab); }));
     });
     onClick(changeBtn_, [&views] { views.openView(ModuleName::EQUIP); });
 }
