@@ -11,7 +11,9 @@
 #include "Game/GM/GMFeature.h"
 #include "Game/Guide/GuideFeature.h"
 #include "Game/Hero/HeroFeature.h"
+#include "Game/HeroInherit/HeroInheritFeature.h"
 #include "Game/HeroStory/HeroStoryFeature.h"
+#include "Game/HeroUpgrade/HeroUpgradeFeature.h"
 #include "Game/League/LeagueFeature.h"
 #include "Game/Loading/LoadingFeature.h"
 #include "Game/Login/LoginFeature.h"
@@ -36,6 +38,8 @@ void installFeatures(Client& client)
     installCom(client);
     installMain(client);
     installHero(client);
+    installHeroUpgrade(client);
+    installHeroInherit(client);
     installSetting(client);
     installTreasure(client);
     installActivity(client);

@@ -30,6 +30,7 @@ void installFeatures(Registry& registry)
     INSTALL(GuildHunt);
     INSTALL(GuildWar);
     INSTALL(Shop);
+    INSTALL(Growth);
 }
 
 } // namespace annals::standin

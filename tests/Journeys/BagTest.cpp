@@ -1,9 +1,12 @@
 #include "Game/Common/Client.h"
+#include "Game/Common/Config.h"
+#include "Game/Common/Data/HeroDataProxy.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/PropDataProxy.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/UI/ViewUtil.h"
 #include "Records/Default.pb.h"
+#include "Records/Hero.pb.h"
 #include "support/Journey.h"
 
 #include <fmt/format.h>
@@ -205,6 +208,32 @@ TEST_F(Bag, AHeroPackGivesAHeroThroughTheServer)
     EXPECT_EQ(client().teamData.getMyHeros().size(), heroes + 1);
     EXPECT_EQ(text(cell(0) + "/Num"), "4");
     EXPECT_THAT(messages(), Not(Contains("使用成功")));
+}
+
+TEST_F(Bag, ANewHeroShowsOnTheCardInPlaceOfTheBagWhichComesBackAfter)
+{
+    play();
+    std::int64_t fresh = 0;
+    for (const Table::Entry& entry : client().config.getHerosData().entries())
+        if (entry.id > 10000 && entry.id < HeroDataProxy::const_MaxHeroId
+            && !client().heroDataProxy.isEverGet(entry.id))
+            fresh = entry.id;
+    ASSERT_NE(fresh, 0);
+    openBag();
+    PushHeroData gained;
+    gained.set_status("ADD");
+    HeroData& hero = *gained.add_herolist();
+    hero.set_id(900000 + fresh);
+    hero.set_heroid(static_cast<int>(fresh));
+    hero.set_level(1);
+    push(ServerID::NewHero, gained);
+    waitFor(ModuleName::HP);
+    EXPECT_FALSE(isOpen(ModuleName::PROP)) << "the bag makes way for the card";
+    EXPECT_EQ(text("HeroPropMain(Clone)/Mode/Top/Panel1/heroBG/BG/HeroName"),
+        client().heroDataProxy.getHeroCfgById(fresh).getHeroName());
+    tap("HeroPropMain(Clone)/Mode/Bottom/Panel/BtnBack");
+    waitFor(ModuleName::PROP);
+    EXPECT_FALSE(isOpen(ModuleName::HP));
 }
 
 TEST_F(Bag, AnExpiredStackStaysUntilTheBagListsAgain)

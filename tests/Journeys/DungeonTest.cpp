@@ -572,5 +572,18 @@ TEST_F(Dungeon, ARefusedCollectionIsNotCalledASuccess)
     EXPECT_EQ(text(info + "Chest/ChestNum"), "1/3");
 }
 
+TEST_F(Dungeon, TheBagOpensOverTheDungeonAndClosesBackToIt)
+{
+    play();
+    openDungeon();
+    tap(bottom + "Package");
+    waitFor(ModuleName::PROP);
+    EXPECT_TRUE(isOpen(ModuleName::FB)) << "the bag opens over the dungeon";
+    tap("PropMain(Clone)/Top/CloseBtn");
+    wait(0.2);
+    EXPECT_FALSE(isOpen(ModuleName::PROP));
+    EXPECT_TRUE(tappable(fight));
+}
+
 } // namespace
 } // namespace annals

@@ -10,7 +10,6 @@
 namespace annals {
 namespace {
 
-constexpr int levelsPerStage = 30;
 constexpr int lastRoleRow = 2;
 
 std::vector<ItemCount> costOf(Row row)

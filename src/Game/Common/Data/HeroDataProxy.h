@@ -17,6 +17,8 @@ class HeroDataProxy {
 public:
     static constexpr int maxStrongLvl = 30;
     static constexpr int maxWakeLvl = 5;
+    /// The levels of one awakening stage.
+    static constexpr int levelsPerStage = 30;
     /// Enemies begin here.
     static constexpr int const_MaxHeroId = 20000;
     /// The names of the qualities 1 to 6.

@@ -2,6 +2,7 @@
 
 #include "Game/Common/Data/HeroDataProxy.h"
 #include "Game/Common/Data/SkillDataProxy.h"
+#include "Game/Common/UI/ViewManager.h"
 #include "Game/Hero/Logic/HeroPropControler.h"
 #include "Host/Widgets/Button.h"
 #include "Host/Widgets/Label.h"
@@ -83,7 +84,9 @@ void HeroPropView::back()
         controller.openBefore = true;
         if (controller.openProp) {
             controller.openProp = false;
-            client.viewUtil.openView(ModuleName::PROP, true);
+            // The screen reopened under the card may still be loading, and a load drops other opens.
+            client.viewManager.whenFree(
+                client.owned([&client = client] { client.viewUtil.openView(ModuleName::PROP, true); }));
         }
     } else {
         client.viewUtil.showNewHeros();
