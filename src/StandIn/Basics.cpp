@@ -23,16 +23,15 @@ TeamPagMainData wholeBag(Player player)
     return player.bag();
 }
 
+/// The tutorial's big step that leads to the diamond draw: reaching it brings a newcomer the price of one.
+constexpr int diamondDrawStep = 141;
+
 void saveTutorialStep(Player player, int step)
 {
     require(step >= 0, Code::BadRequest);
+    if (player.team().helpindex() < diamondDrawStep && step >= diamondDrawStep)
+        player.grant(item::diamonds, player.world().constant("Team_Hero_Call_Diamonds"));
     player.team().set_helpindex(step);
-}
-
-/// A newcomer brings the price of one diamond draw, which the tutorial has them make.
-void giveTutorialDraw(Player player)
-{
-    player.grant(item::diamonds, player.world().constant("Team_Hero_Call_Diamonds"));
 }
 
 void acceptFriendRequests(Player player, bool accept)
@@ -48,7 +47,6 @@ void installBasics(Registry& registry)
     registry.serve(ServerID::Hero_AlreadyGot, heroesEverOwned);
     registry.serve(ServerID::PropGetAllItem, wholeBag);
     registry.serve(ServerID::Guide_Save, saveTutorialStep);
-    registry.onRoleCreated(giveTutorialDraw);
     registry.serve(ServerID::FriendReject, acceptFriendRequests);
     registry.serve(ServerID::ClearCache, [](Player) {});
 }

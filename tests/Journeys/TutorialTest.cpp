@@ -42,7 +42,12 @@ public:
                     break;
                 const std::string path = lifted + "/" + control->name();
                 if (control->activeSelf() && game.tappable(path)) {
+                    // A player taps once and waits for what it opens.
+                    if (control == lastTapped && game.host().clock.timeSinceLevelLoad() - lastTap < 2)
+                        return false;
                     game.tap(path);
+                    lastTapped = control;
+                    lastTap = game.host().clock.timeSinceLevelLoad();
                     return true;
                 }
             }
@@ -83,12 +88,18 @@ public:
 
     /// Plays until the saved step reaches a value or nothing moves for a while; answers the step reached. With
     /// `restarts`, the game is started again on the same data each time the saved step changes.
-    int playTo(int goal, bool restarts = false, double patience = 60)
+    int playTo(int goal, bool restarts = false, double patience = 240)
     {
         double idle = 0;
         int last = saved();
+        double nothing = 0;
         while (saved() < goal && idle < patience) {
-            step();
+            // Watching a battle is playing, not waiting.
+            nothing = step() || game.isOpen(ModuleName::FIGHT) ? 0 : nothing + 0.3;
+            if (nothing > longestWait) {
+                longestWait = nothing;
+                longestAt = place();
+            }
             game.wait(0.3);
             if (saved() != last) {
                 last = saved();
@@ -108,6 +119,11 @@ public:
 
     Journey& game;
     std::vector<int> reached;
+    /// The longest time in which there was nothing to tap.
+    double longestWait = 0;
+    std::string longestAt;
+    Ref<Node> lastTapped;
+    double lastTap = 0;
 };
 
 /// A role of its own, with its campaign and saved step set on the server, logged in again.
@@ -129,7 +145,7 @@ void restartAt(Journey& game, int step, int clearedInChapter1, int idleGate, std
     game.wait(0.5);
 }
 
-TEST_F(Tutorial, ANewcomerFollowsTheHandAsFarAsTheBuiltScreensGo)
+TEST_F(Tutorial, ANewcomerWhoOnlyFollowsTheHandGetsToTheEnd)
 {
     play(Preset::New);
     Bot bot(*this);
@@ -138,17 +154,27 @@ TEST_F(Tutorial, ANewcomerFollowsTheHandAsFarAsTheBuiltScreensGo)
     EXPECT_TRUE(visible(overlay + "/NPCPanel"));
     EXPECT_FALSE(visible(overlay + "/handPanel"));
 
-    // The hero growth screen is the next one that the hand points into.
-    EXPECT_GE(bot.playTo(89), 89) << "stopped at " << bot.place() << " looking for " << bot.view()->shownPath();
-    EXPECT_EQ(bot.place(), "90,0");
+    const double begun = host().clock.timeSinceLevelLoad();
+    EXPECT_GE(bot.playTo(530), 530) << "stopped at " << bot.place() << " looking for " << bot.view()->shownPath();
+    const double minutes = (host().clock.timeSinceLevelLoad() - begun) / 60;
+    EXPECT_LT(minutes, 20);
+    EXPECT_LE(bot.longestWait, 15) << "at " << bot.longestAt << " on " << testing::PrintToString(modules());
+    std::cout << "The tutorial took " << minutes << " minutes; the longest wait was " << bot.longestWait << " s\n";
+    for (int tap = 0; tap < 2; ++tap) {
+        bot.step();
+        wait(0.3);
+    }
+    wait(0.6);
+    EXPECT_FALSE(isOpen(ModuleName::GUIDE));
 }
 
 TEST_F(Tutorial, StartedAgainAtEachSavedStepItGetsGoing)
 {
     play(Preset::New);
     Bot bot(*this);
-    EXPECT_GE(bot.playTo(89, true), 89) << "stopped at " << bot.place();
-    EXPECT_THAT(bot.reached, IsSupersetOf({19, 20, 31, 39, 40, 61, 70, 80}));
+    EXPECT_GE(bot.playTo(530, true), 530) << "stopped at " << bot.place();
+    EXPECT_THAT(bot.reached, IsSupersetOf({19, 20, 31, 39, 40, 61, 70, 80, 130, 169, 220, 310, 381, 441, 490}));
+    EXPECT_GE(bot.reached.back(), 521);
 }
 
 TEST_F(Tutorial, APointerStepLiftsTheControlAndOnlyItsOwnActionMovesOn)
@@ -241,15 +267,15 @@ TEST_F(Tutorial, FromTheDrawsThroughTheFormationToTheFirstPause)
     EXPECT_THAT(sent(), IsSupersetOf({"Guide_Save 130", "Guide_Save 142", "Guide_Save 170", "Guide_Save 210"}));
 }
 
-TEST_F(Tutorial, FromTheChestThroughTheBagAchievementsAndRoleToTheThirdPause)
+TEST_F(Tutorial, FromTheChapterListThroughTheAchievementsAndRoleToTheThirdPause)
 {
     start(Preset::New);
     enter();
     Bot bot(*this);
-    restartAt(*this, 220, 3, 4);
+    restartAt(*this, 300, 3, 4);
     EXPECT_EQ(bot.playTo(381), 381) << "stopped at " << bot.place() << " looking for " << bot.view()->shownPath();
     EXPECT_EQ(bot.place(), "381,0");
-    EXPECT_THAT(sent(), IsSupersetOf({"Guide_Save 249", "Guide_Save 270", "Guide_Save 310", "Guide_Save 360"}));
+    EXPECT_THAT(sent(), IsSupersetOf({"Guide_Save 301", "Guide_Save 310", "Guide_Save 330", "Guide_Save 360"}));
 }
 
 } // namespace

@@ -135,13 +135,13 @@ constexpr std::array entries{
     PATH("const_101", "SpaceMain(Clone)/Mode/Bottom/Panel/BtnBack"),
 
     // Hero growth.
-    PATH("const_39", "HeroUpgradeMain(Clone)/Mode/Center/Panel/LvlPanel/ScrollView/Grid/Row/Btn"),
-    PATH("const_41", "HeroUpgradeMain(Clone)/Mode/Bottom/Panel/BtnBack"),
-    PATH("const_137", "HeroUpgradeMain(Clone)/Mode/Top/Panel/Tabs/Intensify"),
-    PATH("const_138", "HeroUpgradeMain(Clone)/Mode/Center/Panel/StrongPanel/ScrollView/Grid/Row/Btn"),
-    PATH("const_139_1", "HeroUpgradeMain(Clone)/StrongDetail/Panel/percentPane"),
-    PATH("const_141", "HeroUpgradeMain(Clone)/StrongDetail/Panel/strongBtn"),
-    PATH("const_142", "HeroUpgradeMain(Clone)/StrongDetail/Panel/CloseBtn"),
+    PATH("const_39", "HeroUpgradeMain(Clone)/Mode/Center/ScrollView/Panel1/Grid/BarHeroUpgrade(Clone)/Btn"),
+    PATH("const_41", "HeroUpgradeMain(Clone)/Mode/Bottom/BtnBack"),
+    PATH("const_137", "HeroUpgradeMain(Clone)/Mode/Top/Intensify"),
+    PATH("const_138", "HeroUpgradeMain(Clone)/Mode/Center/ScrollView/Panel2/Grid/BarHeroIntensify(Clone)/Btn"),
+    PATH("const_139_1", "HeroUpgradeMain(Clone)/HeroUpIntensifyPane(Clone)/strongPane/successPercent/percentPane"),
+    PATH("const_141", "HeroUpgradeMain(Clone)/HeroUpIntensifyPane(Clone)/strongPane/strongBtn"),
+    PATH("const_142", "HeroUpgradeMain(Clone)/HeroUpIntensifyPane(Clone)/CloseBtn"),
 
     // Recruiting.
     PATH("const_59", "LuckyMain(Clone)/Mode/Top/Panel/goldPanel/oneBtn"),
@@ -168,7 +168,7 @@ constexpr std::array entries{
     PATH("const_76", "FightCampMain(Clone)/Mode/Bottom/Panel/BtnConfirmContainer/BtnConfirm"),
 
     // The bag, the achievements and the role.
-    PATH("const_88", "PropMain(Clone)/Center/AllProps/ScrollView/Panel/Grid/*"),
+    PATH("const_88", "PropMain(Clone)/Center/AllProps/ScrollView/Panel/Grid/*:Sprite"),
     PATH("const_90_1", "PropMain(Clone)/Center/PropDetail"),
     PATH("const_95", "PropMain(Clone)/Top/CloseBtn"),
     PATH("const_107", "AchievementMain(Clone)/Mode/Center/Panel/AchivsPanel/ScrollView/Panel/Grid/AchivRow_22/RowBtn"),

@@ -43,19 +43,29 @@ void setLayerBelow(const Ref<Node>& node, CameraLayer layer)
 }
 
 /// The node at a path below a root. A "*" stands for the first active child, for a row or card whose name depends
-/// on what it shows.
+/// on what it shows; "*:Name" for the first active child whose own child of that name is active, such as a bag cell
+/// that holds an item.
 Ref<Node> findPath(Ref<Node> node, std::string_view path)
 {
     while (node && !path.empty()) {
         const std::string_view name = path.substr(0, path.find('/'));
         path.remove_prefix(std::min(name.size() + 1, path.size()));
-        if (name != "*") {
+        if (!name.starts_with('*')) {
             node = node->find(name);
             continue;
         }
+        const std::string_view needed = name.size() > 2 && name[1] == ':' ? name.substr(2) : std::string_view{};
         const std::vector<Ref<Node>> children = node->children();
-        const auto active = std::ranges::find_if(children, [](const Ref<Node>& child) { return child->activeSelf(); });
-        node = active == children.end() ? Ref<Node>{} : *active;
+        const auto fits = [needed](const Ref<Node>& child) {
+            if (!child->activeSelf())
+                return false;
+            if (needed.empty())
+                return true;
+            const Ref<Node> mark = child->find(needed);
+            return mark && mark->activeSelf();
+        };
+        const auto found = std::ranges::find_if(children, fits);
+        node = found == children.end() ? Ref<Node>{} : *found;
     }
     return node;
 }
