@@ -308,7 +308,9 @@ void GuideView::doPathGO(const Ref<Node>& control)
     control->setActive(true);
     curGO_ = control;
 
-    const Vec2 at = control->position();
+    // The middle of what shows, which is the control's position unless its pivot lies elsewhere.
+    const Rect shown = control->worldRect();
+    const Vec2 at = goContainer_->toLocal({(shown.left + shown.right) / 2, (shown.bottom + shown.top) / 2});
     float half = 0;
     if (const Ref<Collider> collider = control->get<Collider>()) {
         const Rect area = control->rect();
