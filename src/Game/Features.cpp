@@ -9,6 +9,7 @@
 #include "Game/Fight/FightFeature.h"
 #include "Game/Friend/FriendFeature.h"
 #include "Game/GM/GMFeature.h"
+#include "Game/Guide/GuideFeature.h"
 #include "Game/Hero/HeroFeature.h"
 #include "Game/HeroInherit/HeroInheritFeature.h"
 #include "Game/HeroStory/HeroStoryFeature.h"
@@ -59,6 +60,7 @@ void installFeatures(Client& client)
     installFight(client);
     installLucky(client);
     installHeroStory(client);
+    installGuide(client);
     installProp(client);
     installRole(client);
     installShop(client);

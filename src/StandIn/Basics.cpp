@@ -23,9 +23,14 @@ TeamPagMainData wholeBag(Player player)
     return player.bag();
 }
 
+/// The tutorial's big step that leads to the diamond draw: reaching it brings a newcomer the price of one.
+constexpr int diamondDrawStep = 141;
+
 void saveTutorialStep(Player player, int step)
 {
     require(step >= 0, Code::BadRequest);
+    if (player.team().helpindex() < diamondDrawStep && step >= diamondDrawStep)
+        player.grant(item::diamonds, player.world().constant("Team_Hero_Call_Diamonds"));
     player.team().set_helpindex(step);
 }
 

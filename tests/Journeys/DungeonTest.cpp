@@ -443,7 +443,8 @@ TEST_F(Dungeon, AHigherDifficultyIsPointedOutOnceWhenItOpens)
 
 TEST_F(Dungeon, TheTutorialGoesOnWhereItWaitsOnTheDungeon)
 {
-    // Step 220 waits for 1-3 to be passed, or for the team to idle on 1-4 before it is.
+    // Step 220 waits for 1-3 to be passed, or for the team to idle on 1-4 before it is. The tutorial waits hidden
+    // at the start, as the team idles on 1-3 before passing it; then 1-3 is passed while the client does not know.
     const struct {
         int step;
         bool resumes;
@@ -455,28 +456,33 @@ TEST_F(Dungeon, TheTutorialGoesOnWhereItWaitsOnTheDungeon)
         server().run([step, teamId](standin::World& world) {
             standin::Player player = world.player(teamId);
             const standin::Campaign campaign(player);
-            for (int gate = 1; gate <= 3; ++gate)
+            for (int gate = 1; gate <= 2; ++gate)
                 campaign.clear(standin::Stage::at(1, gate));
-            campaign.idleAt(standin::Stage::at(1, 4));
+            campaign.idleAt(standin::Stage::at(1, 3));
             player.team().set_helpindex(step);
         });
         restart();
         enter();
-        client().hooks.getFinalGuideStep = client().owned([] { return 530; });
-        const Ref<Node> guide = client().host.templates.instantiate("UI/ScreenMask");
-        guide->setName("GuideMain(Clone)");
-        guide->hangUnder(find(""));
+        wait(0.2);
+        if (resumes) {
+            EXPECT_FALSE(client().hooks.isGuideShowing());
+        }
+        server().run([teamId](standin::World& world) {
+            standin::Campaign(world.player(teamId)).clear(standin::Stage::at(1, 3));
+        });
+        const Ref<Node> root = client().viewUtil.getUIRoot();
         std::vector<GuideNext> received;
-        client().host.facade.listen(
-            MVCConst::GUIDE_NEXT, guide.owned([&received](const GuideNext& body) { received.push_back(body); }));
-        instantiate(client(), "UI/ScreenMask", guide)->setName("Container");
-        guide->setActive(false);
+        client().host.facade.listen(MVCConst::GUIDE_NEXT, root.owned([&received](const GuideNext& body) {
+            if (body.state)
+                received.push_back(body);
+        }));
 
         openDungeon();
         wait(0.6);
         EXPECT_EQ(received.size(), resumes ? 1U : 0U) << step;
         if (!received.empty()) {
-            EXPECT_EQ(received.front().first, "0");
+            EXPECT_FALSE(received.front().fromPK);
+            EXPECT_EQ(received.front().first, std::nullopt);
             EXPECT_EQ(received.front().state, GuideState::Running);
         }
     }

@@ -222,7 +222,7 @@ TEST_F(FormationGuide, APickDuringTheTutorialSavesAndThenNamesThePage)
     start(Preset::New);
     enter();
     const Ref<Node> root = client().viewUtil.getUIRoot();
-    client().hooks.getFinalGuideStep = root.owned([] { return 530; }); // a tutorial that has just begun
+    client().viewUtil.closeView(ModuleName::GUIDE); // the notes without the overlay that would answer them
     ASSERT_TRUE(client().playerData.guideNotEnd());
     HeroData spare;
     spare.set_id(777001);

@@ -1,8 +1,8 @@
 """Pieces of the common widgets: the item frame, the settings switch, the power arrows and the guide's ring."""
 
 from ornament import jewel, medallion, solid, sparkle
-from palette import AMBER, GILT, GLEAM, GREEN, OUTLINE, RED, SOOT, WHITE
-from svg import Sprite, around, circle, glow, linear, place, radial, rect
+from palette import AMBER, GILT, GLEAM, GREEN, OUTLINE, PAPER, RED, SOOT, WHITE
+from svg import Sprite, around, circle, glow, linear, path, place, radial, rect
 
 FOLDER = "Widgets"
 
@@ -38,6 +38,20 @@ def ring():
         place(90, 90, around(4, sparkle(0, -70, 15, WHITE), start=45)))
 
 
+def hand():
+    """A hand in a red sleeve whose forefinger points down; the fingertip is the middle of the bottom edge."""
+    palm = ("M50 138C44 138 41 133 41 127V92C33 90 24 84 22 74V46C22 40 27 36 33 36H83C90 36 94 41 94 47V76"
+            "C94 86 86 92 76 93H59V127C59 133 56 138 50 138Z")
+    knuckles = "M59 93V70M72 93V64M84 88V62"
+    return Sprite(
+        116, 140,
+        rect(16, 2, 84, 38, linear(*RED), OUTLINE, 2.5, r=8),
+        rect(16, 14, 84, 8, GILT),
+        solid(palm, linear(PAPER[0], (0.6, PAPER[1]), PAPER[2]), 2.5),
+        path(knuckles, "none", OUTLINE, 2),
+        glow(50, 120, 14, GLEAM, 0.5))
+
+
 def sprites():
     yield "alpha", Sprite(4, 4)  # an empty picture, for a slot that shows nothing
     yield "propsBG", item_frame()
@@ -46,3 +60,4 @@ def sprites():
     yield "arrow_rise", arrow(RED, 0)
     yield "arrow_fall", arrow(GREEN, 180)
     yield "guide_ring", ring()
+    yield "guide_hand", hand()

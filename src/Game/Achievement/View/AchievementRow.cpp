@@ -22,8 +22,8 @@ AchievementRow::AchievementRow(Client& client, Ref<Node> row, AchievementView& v
     : Script(client, std::move(row))
     , view_(view)
 {
-    label("RowBtn/Label")->setText("领 取");
-    onClick("RowBtn", [this] { getRwdFunc(); });
+    rowBtn_->child("Label")->require<Label>()->setText("领 取");
+    onClick(rowBtn_, [this] { getRwdFunc(); });
 }
 
 void AchievementRow::initData(const HonorData& honorData, const Row& rowCfg)
@@ -88,7 +88,7 @@ void AchievementRow::setRowState()
     const bool got = state != AchivState::NOTCOMPLETE && state != AchivState::NOTGET;
     child("RowInfoPanel/unComplete")->setActive(state == AchivState::NOTCOMPLETE);
     child("RowInfoPanel/complete")->setActive(got);
-    child("RowBtn")->setActive(state == AchivState::NOTGET);
+    rowBtn_->setActive(state == AchivState::NOTGET);
     child("RowInfoPanel/DoneBG")->setActive(got);
     child("RowInfoPanel/UndoneBG")->setActive(!got);
 }

@@ -26,6 +26,8 @@ private:
     void showNextRwdInfo();
 
     AchievementView& view_;
+    /// Found once: the tutorial may be holding it when the claim's reply comes.
+    Ref<Node> rowBtn_ = child("RowBtn");
     HonorData honorData_;
     Row rowCfg_;
 };

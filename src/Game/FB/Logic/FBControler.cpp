@@ -105,7 +105,7 @@ void FBControler::goGuide()
     if (!due)
         return;
     client.host.calls.invokeCall(guideResumeDelay, owned([&client = client] {
-        client.host.facade.sendNotification(MVCConst::GUIDE_NEXT, {.first = "0", .state = GuideState::Running});
+        client.host.facade.sendNotification(MVCConst::GUIDE_NEXT, {.fromPK = false, .state = GuideState::Running});
     }));
 }
 

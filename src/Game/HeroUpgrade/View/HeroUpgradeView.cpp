@@ -87,16 +87,18 @@ void HULvlUpRow::changeRowShow(Kind kind, std::optional<std::int64_t> goldAfter)
         ? heroes.getHeroAbility(record->heroid(), level + 1, wiseup, strengthen)
         : heroes.getHeroAbility(record->heroid(), level, next, strengthen);
     label("FightValue")->setText(cur);
-    label("Btn/Sprite/Label")->setText("+" + std::to_string(std::max<std::int64_t>(nextPower - cur, 0)));
+    btn_->child("Sprite/Label")
+        ->require<Label>()
+        ->setText("+" + std::to_string(std::max<std::int64_t>(nextPower - cur, 0)));
 
     const auto face = [this](std::string_view name) { btn_->require<Button>()->setNormalSprite(name); };
     if (next > wiseup) {
         const std::int64_t gold = heroes.getHeroWakeupGold(wiseup + 1);
-        label("Btn/Sprite/LabelExp")->setText(LogicUtil::getShowNum(static_cast<double>(gold)));
-        sprite("Btn/Sprite/Upgrade")->setSprite("juexing");
+        btn_->child("Sprite/LabelExp")->require<Label>()->setText(LogicUtil::getShowNum(static_cast<double>(gold)));
+        btn_->child("Sprite/Upgrade")->require<Sprite>()->setSprite("juexing");
         label("Lvl")->setText("LV" + std::to_string(HeroDataProxy::levelsPerStage));
         face("btnSuperGreen");
-        sprite("Btn/Sprite/priceType")->setSprite("gold");
+        btn_->child("Sprite/priceType")->require<Sprite>()->setSprite("gold");
         if (!goldAfter) {
             if (kind != Kind::OtherLevelled)
                 restartEffect(wakeEffect_);
@@ -107,11 +109,11 @@ void HULvlUpRow::changeRowShow(Kind kind, std::optional<std::int64_t> goldAfter)
         }
     } else {
         const std::int64_t cost = heroes.getHeroLvlDeltaExp(level + 1);
-        label("Btn/Sprite/LabelExp")->setText(LogicUtil::getShowNum(static_cast<double>(cost)));
-        sprite("Btn/Sprite/Upgrade")->setSprite("wUpgrade");
+        btn_->child("Sprite/LabelExp")->require<Label>()->setText(LogicUtil::getShowNum(static_cast<double>(cost)));
+        btn_->child("Sprite/Upgrade")->require<Sprite>()->setSprite("wUpgrade");
         label("Lvl")->setText("LV" + heroes.getHeroShowLvl(level, wiseup));
         face("btnSuperYellow");
-        sprite("Btn/Sprite/priceType")->setSprite("experience");
+        btn_->child("Sprite/priceType")->require<Sprite>()->setSprite("experience");
         if (kind == Kind::WokeUp) {
             wakeEffect_->setActive(false);
             wokeEffect_->setActive(true);
@@ -218,7 +220,7 @@ void HUIntensifyRow::initPanel()
 
 void HUIntensifyRow::Start()
 {
-    onClick("Btn", [this] { showDetailPane(); });
+    onClick(btn_, [this] { showDetailPane(); });
 }
 
 void HUIntensifyRow::changeRowShow()
@@ -229,9 +231,11 @@ void HUIntensifyRow::changeRowShow()
     const HeroDataProxy& heroes = client.heroDataProxy;
     label("Lvl")->setText("LV" + heroes.getHeroShowLvl(record->level(), record->wiseup()));
     label("FightValue")->setText(heroes.getHeroAbility(*record));
-    label("Btn/Sprite/Label")
+    btn_->child("Sprite/Label")
+        ->require<Label>()
         ->setText("+" + LogicUtil::getShowNum(heroes.getHeroStrongPower(record->strengthen())) + "%");
-    label("Btn/Sprite/LabelExp")
+    btn_->child("Sprite/LabelExp")
+        ->require<Label>()
         ->setText(std::to_string(record->strengthen()) + "/" + std::to_string(HeroDataProxy::maxStrongLvl));
     label("wakeLvl")->setText(std::to_string(record->wiseup()) + "/" + std::to_string(HeroDataProxy::maxWakeLvl));
     growth(client).refreshTotalAbility();

@@ -53,6 +53,9 @@ public:
 
 private:
     void initPanel();
+
+    /// Found once: the tutorial lifts it out of the row.
+    Ref<Node> btn_ = child("Btn");
 };
 
 /// The growth screen: the current page's heroes on two tabs, levels and strengthening, and the page's total power.

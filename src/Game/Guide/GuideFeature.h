@@ -1,0 +1,9 @@
+#pragma once
+
+namespace annals {
+
+class Client;
+
+void installGuide(Client& client);
+
+} // namespace annals

@@ -1,0 +1,360 @@
+#include "Game/Guide/View/GuideView.h"
+
+#include "Game/Common/Data/FBData.h"
+#include "Game/Common/Data/PlayerData.h"
+#include "Game/Common/Data/TeamData.h"
+#include "Game/Common/Hooks.h"
+#include "Game/Common/UI/ViewManager.h"
+#include "Game/Guide/Logic/GuideControler.h"
+#include "Host/Scene/Collider.h"
+#include "Host/Widgets/Label.h"
+#include "Host/Widgets/Sprite.h"
+
+#include <algorithm>
+
+namespace annals {
+namespace {
+
+constexpr double waitingStartDelay = 0.15;
+constexpr double moduleOpenDelay = 0.25;
+constexpr double closeDelay = 0.5;
+constexpr double lookupInterval = 0.25;
+constexpr int lookupCount = 19;
+constexpr double shortestShow = 0.1;
+constexpr double bottomBarDelay = 0.1;
+constexpr float handAbove = 100;
+
+/// The big steps that wait for the dungeon screen: its current gate must be the first of the pair, cleared, or the
+/// second, not yet cleared.
+struct GateHold {
+    int bStep;
+    int cleared;
+    int next;
+};
+
+constexpr GateHold gateHolds[] = {
+    {230, 10103, 10104}, {330, 10105, 10201}, {390, 10202, 10203}, {450, 10205, 10301}, {500, 10305, 10401}};
+
+void setLayerBelow(const Ref<Node>& node, CameraLayer layer)
+{
+    node->setLayer(layer);
+    for (const Ref<Node>& below : node->children())
+        setLayerBelow(below, layer);
+}
+
+/// The node at a path below a root. A "*" stands for the first active child, for a row or card whose name depends
+/// on what it shows; "*:Name" for the first active child whose own child of that name is active, such as a bag cell
+/// that holds an item.
+Ref<Node> findPath(Ref<Node> node, std::string_view path)
+{
+    while (node && !path.empty()) {
+        const std::string_view name = path.substr(0, path.find('/'));
+        path.remove_prefix(std::min(name.size() + 1, path.size()));
+        if (!name.starts_with('*')) {
+            node = node->find(name);
+            continue;
+        }
+        const std::string_view needed = name.size() > 2 && name[1] == ':' ? name.substr(2) : std::string_view{};
+        const std::vector<Ref<Node>> children = node->children();
+        const auto fits = [needed](const Ref<Node>& child) {
+            if (!child->activeSelf())
+                return false;
+            if (needed.empty())
+                return true;
+            const Ref<Node> mark = child->find(needed);
+            return mark && mark->activeSelf();
+        };
+        const auto found = std::ranges::find_if(children, fits);
+        node = found == children.end() ? Ref<Node>{} : *found;
+    }
+    return node;
+}
+
+std::string filled(std::string path, std::string_view placeholder, const std::optional<std::string>& value)
+{
+    if (value)
+        if (const auto at = path.find(placeholder); at != std::string::npos)
+            path.replace(at, placeholder.size(), *value);
+    return path;
+}
+
+} // namespace
+
+GuideView::GuideView(Client& client, Ref<Node> gameObject)
+    : BaseView(client, std::move(gameObject))
+{
+    showShade = false;
+    shadeOpacity = false;
+}
+
+void GuideView::Awake(GuideControler& ctl)
+{
+    ctl_ = &ctl;
+    showShade = false;
+    shadeOpacity = false;
+    if (const std::string logo = client.teamData.GetRoleLogo(); !logo.empty())
+        sprite("Container/PlayerPanel/PlayerIcon")->setSprite(logo);
+    guideWord_->setText("");
+    talkLow_ = talkPanel_->position();
+    npcLow_ = npcPanel_->position();
+    playerLow_ = playerPanel_->position();
+    onClick(container_, [this] { tapped(); });
+    initListener(true);
+}
+
+void GuideView::initListener(bool isNext)
+{
+    tapsAdvance_ = isNext;
+}
+
+void GuideView::tapped()
+{
+    if (!tapsAdvance_ || coroutine_.active() || client.viewManager.isExistView(ModuleName::LOAD))
+        return;
+    client.host.facade.sendNotification(MVCConst::GUIDE_NEXT);
+}
+
+// Progression.
+
+void GuideView::startGuide(int saved)
+{
+    const std::optional<GuideTab> next = GuideStep::getNextTab(saved, -1);
+    if (!next)
+        return;
+    if (checkGoNext(next->second->bStep, next->second->sStep)) {
+        curTab_ = next;
+        shownPath_ = next->second->path;
+        goNext(*next, false);
+        return;
+    }
+    waitingRecord_ = GuideRecord{.bStep = saved, .sStep = -1};
+    curTab_ = GuideTab{0, &waitingRecord_};
+    after(waitingStartDelay, [this] {
+        curState_ = GuideState::Waiting;
+        client.host.facade.sendNotification(MVCConst::GUIDE_NEXT);
+    });
+}
+
+bool GuideView::checkGoNext(int bStep, int /*sStep*/) const
+{
+    const auto hold = std::ranges::find(gateHolds, bStep, &GateHold::bStep);
+    if (hold == std::end(gateHolds))
+        return true;
+    const FBData& campaign = client.fbData;
+    const int gate = campaign.GetCurGateId();
+    return (gate == hold->cleared && campaign.IsPassedGate(gate, 1))
+        || (gate == hold->next && !campaign.IsPassedGate(gate, 1));
+}
+
+void GuideView::onNext(const GuideNext& body)
+{
+    if (!curTab_)
+        return;
+    if (body.state)
+        curState_ = *body.state;
+
+    if (curState_ == GuideState::Ending) {
+        goResume(false);
+        after(closeDelay, [this] { client.viewUtil.closeView(ModuleName::GUIDE); });
+        return;
+    }
+    if (curState_ == GuideState::Waiting) {
+        goResume(false);
+        ctl_->showCurModule(false);
+        return;
+    }
+
+    // Past the last record there is nothing to play: the advance is dropped.
+    const std::optional<GuideTab> next = GuideStep::getNextTab(curTab_->second->bStep, curTab_->second->sStep);
+    if (!next)
+        return;
+    if (!checkGoNext(next->second->bStep, next->second->sStep)) {
+        curState_ = GuideState::Waiting;
+        client.host.facade.sendNotification(MVCConst::GUIDE_NEXT);
+        return;
+    }
+    curState_ = GuideState::Running;
+    ctl_->showCurModule(true);
+    curTab_ = next;
+    shownPath_ = filled(filled(next->second->path, "{1}", body.first), "{2}", body.second);
+    initListener(true);
+    goNext(*next, body.fromPK);
+}
+
+void GuideView::onSaveGuide()
+{
+    if (!curTab_ || curTab_->second->sStep < 0 || curTab_->second->saveType != 2)
+        return;
+    client.playerData.setMyGuideStep(curTab_->second->bStep);
+}
+
+void GuideView::goNext(const GuideTab& tab, bool fromPK)
+{
+    if (coroutine_.active())
+        return;
+    const GuideRecord& record = *tab.second;
+    curState_ = static_cast<GuideState>(record.endType);
+    goResume(fromPK);
+
+    if (!record.mName.empty())
+        curSenceChge(record);
+
+    const int save = record.saveType == 1 ? record.bStep : record.bStep - 1;
+    if (client.playerData.getMyGuideStep() < save)
+        client.playerData.setMyGuideStep(save);
+
+    typeDrawShow(record.tp);
+    placeTalk({});
+    container_->setActive(true);
+    switch (record.tp) {
+    case GuideType::NPC:
+    case GuideType::Player: goTalk(record); break;
+    case GuideType::MouseGuide: goMouseGuide(record); break;
+    case GuideType::TimeShow: goTimeShow(record); break;
+    }
+}
+
+// Display.
+
+void GuideView::typeDrawShow(std::optional<GuideType> kind)
+{
+    const bool npc = kind == GuideType::NPC || kind == GuideType::TimeShow;
+    const bool player = kind == GuideType::Player;
+    npcPanel_->setActive(npc);
+    playerPanel_->setActive(player);
+    talkPanel_->setActive(npc || player);
+    handPanel_->setActive(kind == GuideType::MouseGuide || kind == GuideType::TimeShow);
+}
+
+void GuideView::placeTalk(const Ref<Node>& control)
+{
+    const Rect screen = container_->worldRect();
+    const Rect target = control ? control->worldRect() : Rect{};
+    const bool low = control && (target.bottom + target.top) / 2 < (screen.bottom + screen.top) / 2;
+    const auto at = [&](const Ref<Node>& mark, Vec2 own) {
+        return low ? Vec2{own.x, container_->toLocal(mark->worldPosition()).y} : own;
+    };
+    talkPanel_->setPosition(at(talkHigh_, talkLow_));
+    npcPanel_->setPosition(at(faceHigh_, npcLow_));
+    playerPanel_->setPosition(at(faceHigh_, playerLow_));
+}
+
+void GuideView::goTalk(const GuideRecord& record)
+{
+    guideWord_->setText("");
+    guideWord_->setText(record.word);
+    client.viewManager.GuideSortDepth(container_);
+}
+
+void GuideView::goMouseGuide(const GuideRecord& record)
+{
+    cnt_ = 0;
+    initListener(false);
+    laterShowList_.clear();
+    for (const Ref<Node>& panel : {npcPanel_, playerPanel_, talkPanel_, handPanel_})
+        if (panel->activeSelf()) {
+            panel->setActive(false);
+            laterShowList_.push_back(panel);
+        }
+    shownPath_ = ctl_->setPathParams(record, shownPath_);
+    lookUp(lookupGeneration_);
+}
+
+void GuideView::goTimeShow(const GuideRecord& record)
+{
+    goMouseGuide(record);
+    if (record.word.empty())
+        std::erase_if(laterShowList_, [this](const Ref<Node>& panel) { return panel != handPanel_; });
+    else
+        goTalk(record);
+    coroutine_ = after(record.time > 0 ? record.time : shortestShow, [this] {
+        coroutine_ = {};
+        initListener(true);
+    });
+}
+
+void GuideView::lookUp(int generation)
+{
+    if (generation != lookupGeneration_)
+        return;
+    ++cnt_;
+    const Ref<Node> target = findPath(client.viewUtil.getUIRoot(), shownPath_);
+    if (target && target->activeInHierarchy())
+        return doPathGO(target);
+    if (cnt_ < lookupCount) {
+        after(lookupInterval, [this, generation] { lookUp(generation); });
+        return;
+    }
+    // Only a restart in an unusual place gets here; a tap lets the player out rather than locking the screen.
+    client.host.log.warn("The tutorial found nothing at {}", shownPath_);
+    initListener(true);
+}
+
+void GuideView::doPathGO(const Ref<Node>& control)
+{
+    for (const Ref<Node>& panel : laterShowList_)
+        panel->setActive(true);
+    laterShowList_.clear();
+
+    preTrans_ = control->parent();
+    preIndex_ = 0;
+    const std::vector<Ref<Node>> siblings = preTrans_->children();
+    if (const auto at = std::ranges::find(siblings, control); at != siblings.end())
+        preIndex_ = static_cast<int>(at - siblings.begin());
+    control->setActive(false);
+    control->moveUnder(goContainer_);
+    preLayer_ = control->layer();
+    setLayerBelow(control, CameraLayer::UIGuide);
+    control->setActive(true);
+    curGO_ = control;
+
+    // The middle of what shows, which is the control's position unless its pivot lies elsewhere.
+    const Rect shown = control->worldRect();
+    const Vec2 at = goContainer_->toLocal({(shown.left + shown.right) / 2, (shown.bottom + shown.top) / 2});
+    float half = 0;
+    if (const Ref<Collider> collider = control->get<Collider>()) {
+        const Rect area = control->rect();
+        half = std::min((area.top - area.bottom) / 2, handAbove);
+    }
+    hands_->setPosition({at.x + 10, at.y + half});
+    placeTalk(control);
+    circles_->setPosition(at);
+    client.viewManager.GuideSortDepth(container_);
+}
+
+void GuideView::goResume(bool fromPK)
+{
+    ++lookupGeneration_;
+    if (const Ref<Node> control = curGO_) {
+        curGO_ = {};
+        control->setActive(false);
+        if (fromPK) {
+            control->destroy();
+        } else if (preTrans_) {
+            setLayerBelow(control, preLayer_);
+            control->moveUnder(preTrans_);
+            control->setSiblingIndex(preIndex_);
+            client.viewUtil.sortLayerOrder(control);
+            control->setActive(true);
+            client.viewManager.SortDepth(control);
+            // The control now sorts above everything, the overlay too; the overlay goes back on top of it.
+            client.viewUtil.sortLayerOrder(gameObject, LayerName::Top);
+            if (const Ref<Node> board = client.viewUtil.boardLost; board && board->activeInHierarchy())
+                client.viewManager.SortDepthOnly(board, {}, 100);
+        }
+    }
+    after(bottomBarDelay, [this] { client.hooks.sortBottomBtnDepth(); });
+}
+
+void GuideView::curSenceChge(const GuideRecord& record)
+{
+    const std::optional<ModuleName> module = moduleNamed(record.mName);
+    if (!module || client.viewManager.isExistView(*module))
+        return;
+    after(moduleOpenDelay, [this, module] {
+        if (!client.viewManager.isExistView(*module))
+            client.viewUtil.openView(*module, false);
+    });
+}
+
+} // namespace annals

@@ -1,0 +1,282 @@
+#include "Game/Common/Client.h"
+#include "Game/Common/Data/PlayerData.h"
+#include "Game/Common/Hooks.h"
+#include "Game/Guide/Logic/GuideControler.h"
+#include "StandIn/Core/Campaign.h"
+#include "StandIn/Core/World.h"
+#include "StandIn/Server.h"
+#include "support/Journey.h"
+
+namespace annals {
+namespace {
+
+using Tutorial = Journey;
+using testing::IsSupersetOf;
+
+const std::string overlay = "GuideMain(Clone)/Container";
+const std::string lifted = overlay + "/goContainer";
+const std::string fbScreen = "FBMain(Clone)/";
+
+/// Plays as a newcomer who only does what the tutorial shows: the lifted control, else the overlay, else, while
+/// the tutorial waits, the dungeon's buttons and the battle's result screens.
+class Bot {
+public:
+    explicit Bot(Journey& journey)
+        : game(journey)
+    {
+    }
+
+    int saved() const { return game.client().playerData.getMyGuideStep(); }
+
+    GuideView* view() const { return game.client().GetCtrl<GuideControler>().view; }
+
+    /// One tap, or nothing when there is nothing to tap; false when nothing could be done.
+    bool step()
+    {
+        if (game.visible(overlay)) {
+            // A control that is only shown, with a line about it, is left alone: the line says to tap the screen.
+            // A control whose screen closed under it stays behind, hidden.
+            const bool shown = view()->current() && view()->current()->second->tp == GuideType::TimeShow;
+            for (const Ref<Node>& control : game.find(lifted)->children()) {
+                if (shown)
+                    break;
+                const std::string path = lifted + "/" + control->name();
+                if (control->activeSelf() && game.tappable(path)) {
+                    // A player taps once and waits for what it opens.
+                    if (control == lastTapped && game.host().clock.timeSinceLevelLoad() - lastTap < 2)
+                        return false;
+                    game.tap(path);
+                    lastTapped = control;
+                    lastTap = game.host().clock.timeSinceLevelLoad();
+                    return true;
+                }
+            }
+            // Anywhere on the overlay will do: the talk panel when it shows, else the middle of the screen.
+            const std::string talk = overlay + "/TalkPanel";
+            if (game.visible(talk) && game.tappable(overlay)) {
+                const Rect area = game.node(talk).area;
+                game.touch({(area.left + area.right) / 2, (area.bottom + area.top) / 2});
+                return true;
+            }
+            if (!game.tappable(overlay))
+                return false;
+            game.tap(overlay);
+            return true;
+        }
+        for (const std::string& path :
+            {std::string("FightVictoryMain(Clone)/FightOverAwards(Clone)/Mode/Center/Panel/BtnGain"),
+                std::string("FightVictoryMain(Clone)/FightOverAwards2(Clone)/Mode/Center/Panel/BtnGain"),
+                std::string("FightVictoryMain(Clone)/ShadeView/Panel/Collider"),
+                std::string("FightFailureMain(Clone)/ShadeView/Panel/Collider"),
+                fbScreen + "FightMsgBox/Panel/BtnFight", fbScreen + "Mode/Center/Panel/FightBtn",
+                std::string("ComMain(Clone)/Bottom/Panel2/Grid/btn02")})
+            if (game.tappable(path)) {
+                game.tap(path);
+                return true;
+            }
+        return false;
+    }
+
+    /// The record on show, as "bStep,sStep".
+    std::string place() const
+    {
+        const GuideView* shown = view();
+        if (!shown || !shown->current())
+            return "none";
+        return std::to_string(shown->current()->second->bStep) + "," + std::to_string(shown->current()->second->sStep);
+    }
+
+    /// Plays until the saved step reaches a value or nothing moves for a while; answers the step reached. With
+    /// `restarts`, the game is started again on the same data each time the saved step changes.
+    int playTo(int goal, bool restarts = false, double patience = 240)
+    {
+        double idle = 0;
+        int last = saved();
+        double nothing = 0;
+        while (saved() < goal && idle < patience) {
+            // Watching a battle is playing, not waiting.
+            nothing = step() || game.isOpen(ModuleName::FIGHT) ? 0 : nothing + 0.3;
+            if (nothing > longestWait) {
+                longestWait = nothing;
+                longestAt = place();
+            }
+            game.wait(0.3);
+            if (saved() != last) {
+                last = saved();
+                idle = 0;
+                if (restarts) {
+                    game.restart();
+                    game.enter();
+                    game.wait(0.5);
+                    reached.push_back(last);
+                }
+            } else {
+                idle += 0.3;
+            }
+        }
+        return saved();
+    }
+
+    Journey& game;
+    std::vector<int> reached;
+    /// The longest time in which there was nothing to tap.
+    double longestWait = 0;
+    std::string longestAt;
+    Ref<Node> lastTapped;
+    double lastTap = 0;
+};
+
+/// A role of its own, with its campaign and saved step set on the server, logged in again.
+void restartAt(Journey& game, int step, int clearedInChapter1, int idleGate, std::int64_t gold = 0)
+{
+    const std::int64_t teamId = game.client().playerData.GetRoleTeamId();
+    game.server().run([=](standin::World& world) {
+        standin::Player player = world.player(teamId);
+        const standin::Campaign campaign(player);
+        for (int gate = 1; gate <= clearedInChapter1; ++gate)
+            campaign.clear(standin::Stage::at(1, gate));
+        campaign.idleAt(standin::Stage::at(1, idleGate));
+        player.team().set_helpindex(step);
+        if (gold > 0)
+            player.grant(standin::item::gold, gold);
+    });
+    game.restart();
+    game.enter();
+    game.wait(0.5);
+}
+
+TEST_F(Tutorial, ANewcomerWhoOnlyFollowsTheHandGetsToTheEnd)
+{
+    play(Preset::New);
+    Bot bot(*this);
+    EXPECT_EQ(bot.saved(), 10);
+    EXPECT_EQ(text(overlay + "/TalkPanel/guideWord"), GuideConst::GuideWordInfo("const_0"));
+    EXPECT_TRUE(visible(overlay + "/NPCPanel"));
+    EXPECT_FALSE(visible(overlay + "/handPanel"));
+
+    const double begun = host().clock.timeSinceLevelLoad();
+    EXPECT_GE(bot.playTo(530), 530) << "stopped at " << bot.place() << " looking for " << bot.view()->shownPath();
+    const double minutes = (host().clock.timeSinceLevelLoad() - begun) / 60;
+    EXPECT_LT(minutes, 20);
+    EXPECT_LE(bot.longestWait, 15) << "at " << bot.longestAt << " on " << testing::PrintToString(modules());
+    std::cout << "The tutorial took " << minutes << " minutes; the longest wait was " << bot.longestWait << " s\n";
+    for (int tap = 0; tap < 2; ++tap) {
+        bot.step();
+        wait(0.3);
+    }
+    wait(0.6);
+    EXPECT_FALSE(isOpen(ModuleName::GUIDE));
+}
+
+TEST_F(Tutorial, StartedAgainAtEachSavedStepItGetsGoing)
+{
+    play(Preset::New);
+    Bot bot(*this);
+    EXPECT_GE(bot.playTo(530, true), 530) << "stopped at " << bot.place();
+    EXPECT_THAT(bot.reached, IsSupersetOf({19, 20, 31, 39, 40, 61, 70, 80, 130, 169, 220, 310, 381, 441, 490}));
+    EXPECT_GE(bot.reached.back(), 521);
+}
+
+TEST_F(Tutorial, APointerStepLiftsTheControlAndOnlyItsOwnActionMovesOn)
+{
+    play(Preset::New);
+    Bot bot(*this);
+    bot.playTo(19);
+    wait(0.1);
+    ASSERT_EQ(bot.place(), "20,0");
+    EXPECT_TRUE(tappable(lifted + "/Risk"));
+    EXPECT_FALSE(exists("MainMain(Clone)/Mode/Bottom/Panel/Risk"));
+    EXPECT_FALSE(visible(overlay + "/TalkPanel"));
+    tap(overlay);
+    wait(1);
+    EXPECT_EQ(bot.place(), "20,0");
+
+    tap(lifted + "/Risk");
+    waitFor(ModuleName::FB);
+    wait(0.1);
+    EXPECT_EQ(bot.place(), "20,1");
+    EXPECT_EQ(text(overlay + "/TalkPanel/guideWord"), GuideConst::GuideWordInfo("const_15"));
+    EXPECT_FALSE(visible(overlay + "/handPanel"));
+}
+
+TEST_F(Tutorial, AConnectionLostDuringAPointerStepResumesAfterTheLogin)
+{
+    play(Preset::New);
+    Bot bot(*this);
+    bot.playTo(19);
+    waitFor(lifted + "/Risk");
+    drop();
+    tap("BoardLost(Clone)/Panel/BtnOK");
+    EXPECT_FALSE(isOpen(ModuleName::GUIDE));
+    enter();
+    waitFor(lifted + "/Risk");
+    EXPECT_EQ(bot.place(), "20,0");
+    EXPECT_EQ(bot.playTo(29), 29);
+}
+
+TEST_F(Tutorial, APauseWaitsHiddenUntilTheDungeonHasTheGateItNeeds)
+{
+    start(Preset::New);
+    enter();
+    Bot bot(*this);
+    restartAt(*this, 220, 2, 3);
+    EXPECT_FALSE(client().hooks.isGuideShowing());
+    EXPECT_EQ(bot.place(), "220,-1");
+
+    const std::int64_t teamId = client().playerData.GetRoleTeamId();
+    server().run(
+        [teamId](standin::World& world) { standin::Campaign(world.player(teamId)).clear(standin::Stage::at(1, 3)); });
+    tap("ComMain(Clone)/Bottom/Panel2/Grid/btn02");
+    waitFor(ModuleName::FB);
+    wait(1);
+    EXPECT_EQ(bot.place(), "230,0");
+    EXPECT_TRUE(tappable(lifted + "/FightBtn"));
+}
+
+TEST_F(Tutorial, TheLastLineEndsItForGood)
+{
+    start(Preset::New);
+    enter();
+    Bot bot(*this);
+    restartAt(*this, 529, 0, 1);
+    EXPECT_EQ(bot.place(), "530,0");
+    EXPECT_EQ(bot.saved(), 530);
+    tap(overlay);
+    EXPECT_EQ(bot.place(), "530,1");
+    tap(overlay);
+    wait(0.4);
+    EXPECT_TRUE(isOpen(ModuleName::GUIDE));
+    wait(0.2);
+    EXPECT_FALSE(isOpen(ModuleName::GUIDE));
+    EXPECT_FALSE(client().playerData.guideNotEnd());
+
+    restart();
+    enter();
+    wait(0.5);
+    EXPECT_THAT(modules(), testing::UnorderedElementsAre("Com", "Main"));
+}
+
+TEST_F(Tutorial, FromTheDrawsThroughTheFormationToTheFirstPause)
+{
+    start(Preset::New);
+    enter();
+    Bot bot(*this);
+    restartAt(*this, 129, 2, 3, 5000); // the gold that the fights before would have brought
+    EXPECT_EQ(bot.playTo(220), 220) << "stopped at " << bot.place() << " looking for " << bot.view()->shownPath();
+    EXPECT_EQ(bot.place(), "220,0");
+    EXPECT_THAT(sent(), IsSupersetOf({"Guide_Save 130", "Guide_Save 142", "Guide_Save 170", "Guide_Save 210"}));
+}
+
+TEST_F(Tutorial, FromTheChapterListThroughTheAchievementsAndRoleToTheThirdPause)
+{
+    start(Preset::New);
+    enter();
+    Bot bot(*this);
+    restartAt(*this, 300, 3, 4);
+    EXPECT_EQ(bot.playTo(381), 381) << "stopped at " << bot.place() << " looking for " << bot.view()->shownPath();
+    EXPECT_EQ(bot.place(), "381,0");
+    EXPECT_THAT(sent(), IsSupersetOf({"Guide_Save 301", "Guide_Save 310", "Guide_Save 330", "Guide_Save 360"}));
+}
+
+} // namespace
+} // namespace annals
