@@ -61,8 +61,10 @@ TEST_P(Monkeys, RandomPlayAlwaysLeavesAWayHome)
     const long actions = fromEnvironment("ANNALS_MONKEY_ACTIONS", 1200);
     long played = 0;
     run(monkey, [&] { return (played += stretch) > actions + stretch; });
-    // A push played again brings a hero twice, which the client refuses and logs.
-    EXPECT_THAT(unexpected(monkey, {everyLogin, "is owned already"}), IsEmpty()) << monkey.story();
+    // A push played again brings a hero twice, which the client refuses and logs; random taps close what the
+    // tutorial was about to point at, and it says so before it lets the next tap go on.
+    EXPECT_THAT(unexpected(monkey, {everyLogin, "is owned already", "The tutorial found nothing at"}), IsEmpty())
+        << monkey.story();
 }
 
 TEST_P(Monkeys, AHostileServerNeitherCrashesNorHangsTheGame)

@@ -27,6 +27,7 @@ constexpr double longestWait = 1.5;
 constexpr double longestDelay = 2;
 constexpr double wayHome = 240; // seconds of play, enough for a battle to end
 constexpr std::string_view homeButton = "ComMain(Clone)/Bottom/Panel2/Grid/btn01";
+constexpr std::string_view guideOverlay = "GuideMain(Clone)/Container";
 /// The buttons that close a dialog or a screen, or reconnect; not "Confirm", which on the exit board ends the game.
 constexpr std::string_view waysOut[] = {"BtnOK", "OkBtn", "Cancel", "CancelBtn", "BtnCancel", "btnExit", "BtnClose",
     "Close", "CloseBtn", "closeBtn", "BtnBack", "Back", "BackBtn", "BtnReturn", "Return", "BtnGain"};
@@ -279,6 +280,9 @@ void Monkey::goHome()
 bool Monkey::stepHome()
 {
     if (driver_.application().atHome())
+        return true;
+    // A newcomer in the tutorial is led, not lost: its overlay always offers the next tap.
+    if (driver_.isOpen(ModuleName::GUIDE) && driver_.visible(guideOverlay) && driver_.tappable(guideOverlay))
         return true;
     // What covers the screen goes first: the topmost of the ways out is the last in the tree.
     std::string wayOut;
