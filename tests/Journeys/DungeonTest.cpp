@@ -441,6 +441,20 @@ TEST_F(Dungeon, AHigherDifficultyIsPointedOutOnceWhenItOpens)
     EXPECT_FALSE(visible("EasyGuideGO/Container"));
 }
 
+TEST_F(Dungeon, TheHighestDifficultyIsPointedOutOnceWhenItOpens)
+{
+    arrange(10, 10, 5);
+    openDungeon();
+    EXPECT_THAT(text("EasyGuideGO/Container/TalkPanel/guideWord"), HasSubstr("最高难度"));
+    tap("EasyGuideGO/Container");
+    wait(0.5);
+
+    open(ModuleName::MAIN);
+    open(ModuleName::FB);
+    wait(0.2);
+    EXPECT_FALSE(visible("EasyGuideGO/Container"));
+}
+
 TEST_F(Dungeon, TheTutorialGoesOnWhereItWaitsOnTheDungeon)
 {
     // Step 220 waits for 1-3 to be passed, or for the team to idle on 1-4 before it is. The tutorial waits hidden
