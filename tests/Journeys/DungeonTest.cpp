@@ -58,6 +58,21 @@ protected:
         requests();
     }
 
+    /// Idling at the fifth gate of a cleared chapter, the dungeon gives the hint of the difficulty that opens, once.
+    void expectHintOnce(int chapter, const char* words)
+    {
+        arrange(chapter, chapter, 5);
+        openDungeon();
+        EXPECT_THAT(text("EasyGuideGO/Container/TalkPanel/guideWord"), HasSubstr(words));
+        tap("EasyGuideGO/Container");
+        wait(0.5);
+
+        open(ModuleName::MAIN);
+        open(ModuleName::FB);
+        wait(0.2);
+        EXPECT_FALSE(visible("EasyGuideGO/Container"));
+    }
+
     std::string face() const
     {
         for (const char* each : {"FightNow", "FightNext", "FightReady"})
@@ -429,30 +444,12 @@ TEST_F(Dungeon, TheTimeOnTheScreenIsSavedOnceEveryTenSeconds)
 
 TEST_F(Dungeon, AHigherDifficultyIsPointedOutOnceWhenItOpens)
 {
-    arrange(5, 5, 5);
-    openDungeon();
-    EXPECT_THAT(text("EasyGuideGO/Container/TalkPanel/guideWord"), HasSubstr("更高的难度"));
-    tap("EasyGuideGO/Container");
-    wait(0.5);
-
-    open(ModuleName::MAIN);
-    open(ModuleName::FB);
-    wait(0.2);
-    EXPECT_FALSE(visible("EasyGuideGO/Container"));
+    expectHintOnce(5, "更高的难度");
 }
 
 TEST_F(Dungeon, TheHighestDifficultyIsPointedOutOnceWhenItOpens)
 {
-    arrange(10, 10, 5);
-    openDungeon();
-    EXPECT_THAT(text("EasyGuideGO/Container/TalkPanel/guideWord"), HasSubstr("最高难度"));
-    tap("EasyGuideGO/Container");
-    wait(0.5);
-
-    open(ModuleName::MAIN);
-    open(ModuleName::FB);
-    wait(0.2);
-    EXPECT_FALSE(visible("EasyGuideGO/Container"));
+    expectHintOnce(10, "最高难度");
 }
 
 TEST_F(Dungeon, TheTutorialGoesOnWhereItWaitsOnTheDungeon)
