@@ -2,6 +2,8 @@
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Hooks.h"
 #include "Game/Guide/Logic/GuideControler.h"
+#include "Host/Scene/Panel.h"
+#include "Host/Scene/Sorting.h"
 #include "StandIn/Core/Campaign.h"
 #include "StandIn/Core/World.h"
 #include "StandIn/Server.h"
@@ -276,6 +278,31 @@ TEST_F(Tutorial, FromTheChapterListThroughTheAchievementsAndRoleToTheThirdPause)
     EXPECT_EQ(bot.playTo(381), 381) << "stopped at " << bot.place() << " looking for " << bot.view()->shownPath();
     EXPECT_EQ(bot.place(), "381,0");
     EXPECT_THAT(sent(), IsSupersetOf({"Guide_Save 301", "Guide_Save 310", "Guide_Save 330", "Guide_Save 360"}));
+}
+
+TEST_F(Tutorial, TheTalkAboutALowControlGoesAboveItAndDrawsOverIt)
+{
+    start(Preset::New);
+    enter();
+    Bot bot(*this);
+    restartAt(*this, 300, 3, 4);
+    // The role screen's equipment pane fills the lower half and brings panels of its own.
+    for (int tap = 0; tap < 400 && bot.place() != "370,2"; ++tap) {
+        bot.step();
+        wait(0.3);
+    }
+    ASSERT_EQ(bot.place(), "370,2");
+    wait(0.5);
+    const std::vector<Ref<Node>> controls = find(lifted)->children();
+    const auto shown = std::ranges::find_if(controls, [](const Ref<Node>& child) { return child->activeSelf(); });
+    ASSERT_NE(shown, controls.end());
+    const Ref<Node> control = *shown;
+    const Rect talk = node(overlay + "/TalkPanel").area;
+    const Rect face = node(overlay + "/NPCPanel").area;
+    EXPECT_GT(talk.bottom, control->worldRect().top - 20);
+    EXPECT_GT(face.bottom, talk.bottom);
+    for (const std::string part : {"NPCPanel", "TalkPanel", "handPanel"})
+        EXPECT_GT(find(overlay + "/" + part)->get<Panel>()->depth, GetMaxPanelDepth(control)) << part;
 }
 
 } // namespace

@@ -239,11 +239,19 @@ void GuideView::placeTalk(const Ref<Node>& control)
     playerPanel_->setPosition(at(faceHigh_, playerLow_));
 }
 
+void GuideView::sortDepth() const
+{
+    client.viewManager.GuideSortDepth(container_);
+    // A lifted control keeps the panels it brought; the guide's own parts go above them.
+    for (const Ref<Node>& part : {npcPanel_, playerPanel_, talkPanel_, handPanel_})
+        client.viewManager.SortDepthOnly(part, container_);
+}
+
 void GuideView::goTalk(const GuideRecord& record)
 {
     guideWord_->setText("");
     guideWord_->setText(record.word);
-    client.viewManager.GuideSortDepth(container_);
+    sortDepth();
 }
 
 void GuideView::goMouseGuide(const GuideRecord& record)
@@ -319,7 +327,7 @@ void GuideView::doPathGO(const Ref<Node>& control)
     hands_->setPosition({at.x + 10, at.y + half});
     placeTalk(control);
     circles_->setPosition(at);
-    client.viewManager.GuideSortDepth(container_);
+    sortDepth();
 }
 
 void GuideView::goResume(bool fromPK)

@@ -46,6 +46,8 @@ private:
     void doPathGO(const Ref<Node>& control);
     /// Keeps the talk clear of the control that it is about.
     void placeTalk(const Ref<Node>& control);
+    /// Sorts the lifted control above the dimming, and the portrait, talk and hand above the control.
+    void sortDepth() const;
     void tapped();
     void advance(const GuideNext& body);
 
