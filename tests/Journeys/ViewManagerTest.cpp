@@ -150,6 +150,16 @@ TEST_F(Views, AScreenStartsAfterItsOpenCallbackAndBeforeTheReplyToWhatItAskedAtI
     EXPECT_THAT(steps, ElementsAre("create", "opened", "start", "reply"));
 }
 
+TEST_F(Views, EveryModuleButTheEngineHasItsController)
+{
+    std::vector<std::string_view> without;
+    for (int index = 0; index < moduleCount; ++index)
+        if (!client().moduleManager.GetCtrl(static_cast<ModuleName>(index)))
+            without.push_back(nameOf(static_cast<ModuleName>(index)));
+    EXPECT_THAT(without, ElementsAre("Engine"));
+    EXPECT_EQ(moduleCount - static_cast<int>(without.size()), 60);
+}
+
 class EveryModule : public Journey, public testing::WithParamInterface<int> {};
 
 TEST_P(EveryModule, OpensWithoutAWarning)
