@@ -12,6 +12,7 @@
 #include "Host/Net/Tap.h"
 #include "Host/Net/TcpTransport.h"
 #include "Host/Net/WebTap.h"
+#include "Host/Services/LibraryLog.h"
 #include "StandIn/Server.h"
 
 #include <unistd.h>
@@ -72,6 +73,7 @@ Application::Application(const Options& options, const Surroundings& surrounding
     , diagnostics_(surroundings.log, surroundings.typeface, options.screenSize())
     , toOpen_(options.open)
 {
+    const LibraryLogRoute route(surroundings.log);
     surroundings.log.listen(starting_.owned([this](LogLevel level, std::string_view line) {
         if (level == LogLevel::Error && firstError_.empty())
             firstError_ = line;
@@ -115,6 +117,7 @@ void Application::connect(const Options& options, const Surroundings& surroundin
 
 void Application::step(double seconds)
 {
+    const LibraryLogRoute route(host_->log);
     clock_.advance(seconds);
     diagnostics_.countFrame(seconds);
     if (server_)

@@ -52,15 +52,21 @@ TEST_F(Storage, FilesAreReplacedWholeAndKeptPrivate)
     EXPECT_EQ(fs::status(data / "Data/User").permissions(), ownerOnly);
 }
 
-TEST_F(Storage, AFailedWriteIsOneWarningAndLeavesNothingBehind)
+TEST_F(Storage, FailedWritesWarnOnceInARowAndLeaveNothingBehind)
 {
     put(data / "folder/file", "old");
-    for (const char* path : {"folder", "folder/file/below"}) {
-        EXPECT_FALSE(files.WriteContentToFile(path, "new"));
-        EXPECT_THAT(lines.takeComplaints(), ElementsAre(HasSubstr((data / path).string())));
-    }
+    EXPECT_FALSE(files.WriteContentToFile("folder", "new"));
+    EXPECT_THAT(lines.takeComplaints(), ElementsAre(HasSubstr((data / "folder").string())));
+    EXPECT_FALSE(files.WriteContentToFile("folder/file/below", "new"));
+    EXPECT_THAT(lines.takeComplaints(), IsEmpty());
+    EXPECT_THAT(lines.everything(), HasSubstr((data / "folder/file/below").string()));
+
+    // Once a write works again, the next failure is news.
+    ASSERT_TRUE(files.WriteContentToFile("other", "new"));
+    EXPECT_FALSE(files.WriteContentToFile("folder", "new"));
+    EXPECT_THAT(lines.takeComplaints(), SizeIs(1));
     EXPECT_EQ(files.ReadContentFromFile("folder/file"), "old");
-    EXPECT_EQ(std::distance(fs::recursive_directory_iterator(data), {}), 2);
+    EXPECT_EQ(std::distance(fs::recursive_directory_iterator(data), {}), 3);
 }
 
 TEST_F(Storage, PathsCannotLeaveTheirFolder)

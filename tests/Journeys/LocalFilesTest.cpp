@@ -1,7 +1,11 @@
 #include "App/Application.h"
+#include "Host/Host.h"
 #include "support/Journey.h"
 #include "support/TempDir.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <fstream>
 
 namespace annals {
@@ -41,8 +45,17 @@ TEST_F(LocalFiles, AFolderThatCannotBeWrittenIsSaidAndTheGameGoesOn)
     options.dataDir = folder.path() / "file" / "data";
     play(Preset::Veteran);
     EXPECT_TRUE(application().atHome());
-    expectLogged("cannot be written: nothing will be saved");
-    expectLogged("Cannot write");
+
+    // Each switch is saved at once, and fails like the writes of the way in.
+    tap("MainMain(Clone)/Mode/Top/Panel/Setting");
+    waitFor(ModuleName::SETTING);
+    for (int times = 0; times < 3; ++times)
+        tap("SettingMain(Clone)/Container/sound/bgSound/btn");
+    EXPECT_EQ(host().sound.music(), "");
+    const std::vector<std::string> lines = errors();
+    EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("Cannot write"); }), 1)
+        << fmt::format("{}", fmt::join(lines, "\n"));
+    EXPECT_THAT(lines, Contains(HasSubstr("cannot be written: nothing will be saved")));
 }
 
 } // namespace

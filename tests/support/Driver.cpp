@@ -11,6 +11,7 @@
 #include "Host/Platform/Offscreen.h"
 #include "Host/Scene/Collider.h"
 #include "Host/Scene/Panel.h"
+#include "Host/Services/LibraryLog.h"
 #include "Host/Widgets/Label.h"
 #include "Host/Widgets/TextInput.h"
 #include "Records/Mo.pb.h"
@@ -435,6 +436,7 @@ void Driver::shot(const std::filesystem::path& file)
 
 std::vector<Driver::Request> Driver::requests()
 {
+    const LibraryLogRoute route(state_->log);
     std::vector<Request> found;
     for (const Frame& frame : application().tap()->takeSent()) {
         MoData data;

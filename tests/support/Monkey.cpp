@@ -27,10 +27,12 @@ constexpr double longestWait = 1.5;
 constexpr double longestDelay = 2;
 constexpr double wayHome = 240; // seconds of play, enough for a battle to end
 constexpr std::string_view homeButton = "ComMain(Clone)/Bottom/Panel2/Grid/btn01";
+/// One of the home screen's own buttons: while it answers, nothing covers the home screen.
+constexpr std::string_view homeOwnButton = "MainMain(Clone)/Mode/Top/Panel/Setting";
 constexpr std::string_view guideOverlay = "GuideMain(Clone)/Container";
 /// The buttons that close a dialog or a screen, or reconnect; not "Confirm", which on the exit board ends the game.
-constexpr std::string_view waysOut[] = {"BtnOK", "OkBtn", "Cancel", "CancelBtn", "BtnCancel", "btnExit", "BtnClose",
-    "Close", "CloseBtn", "closeBtn", "BtnBack", "Back", "BackBtn", "BtnReturn", "Return", "BtnGain"};
+constexpr std::string_view waysOut[] = {"BtnOK", "OkBtn", "Cancel", "CancelBtn", "BtnCancel", "btnExit", "BtnExit",
+    "BtnClose", "Close", "CloseBtn", "closeBtn", "BtnBack", "Back", "BackBtn", "BtnReturn", "Return", "BtnGain"};
 /// What shows a result, or holds a drawer open, and waits for a tap anywhere.
 constexpr std::string_view tapToGoOn = "ShadeView/Panel/Collider";
 constexpr std::string_view seeThroughMask = "ScreenMask";
@@ -279,7 +281,8 @@ void Monkey::goHome()
 
 bool Monkey::stepHome()
 {
-    if (driver_.application().atHome())
+    // A board or a dialog over the home screen is not home yet.
+    if (driver_.application().atHome() && driver_.exists(homeOwnButton) && driver_.tappable(homeOwnButton))
         return true;
     // A newcomer in the tutorial is led, not lost: its overlay always offers the next tap.
     if (driver_.isOpen(ModuleName::GUIDE) && driver_.visible(guideOverlay) && driver_.tappable(guideOverlay))

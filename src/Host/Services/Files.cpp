@@ -80,8 +80,12 @@ bool Files::WriteContentToFile(std::string_view relative, std::string_view text)
         return false;
     const fs::path file = dataDir_ / relative;
     const std::error_code error = replaceFile(file, text);
-    if (error)
-        log_.warn("Cannot write {}: {}", file.string(), error.message());
+    // A folder that cannot be written fails every write; the player is told once, until writing works again.
+    if (error && !failing_)
+        log_.warn("Cannot write {}: {}; the game goes on without saving", file.string(), error.message());
+    else if (error)
+        log_.info("Cannot write {} either: {}", file.string(), error.message());
+    failing_ = bool(error);
     return !error;
 }
 

@@ -17,8 +17,8 @@ public:
 
     /// The player's file of that name, or else the asset; nothing, and no warning, when there is neither.
     std::optional<std::string> ReadContentFromFile(std::string_view relative) const;
-    /// Replaces a file of the data folder all at once, making its folders. Only the user can read it. A failure is
-    /// one warning and leaves the old content.
+    /// Replaces a file of the data folder all at once, making its folders. Only the user can read it. A failure
+    /// leaves the old content; the first of a row of failures is a warning, the rest are information.
     bool WriteContentToFile(std::string_view relative, std::string_view text);
 
     /// Nothing, and no warning, when there is no such asset.
@@ -37,6 +37,7 @@ private:
     std::filesystem::path dataDir_;
     std::filesystem::path assetDir_;
     std::filesystem::path programDir_;
+    bool failing_ = false; ///< the last write failed
 };
 
 /// The bytes of a regular file; nothing when it cannot be read.
