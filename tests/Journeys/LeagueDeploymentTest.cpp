@@ -170,6 +170,23 @@ TEST_F(LeagueDeployment, TheLeaderMovesAndSwapsTeamsAfterAskingAndAMemberOnlyPla
     EXPECT_THAT(sent(), ElementsAre("LeaguePVPRFMove 0Ω1Ω5"));
 }
 
+TEST_F(LeagueDeployment, AQuestionAnsweredAfterANewBoardMovesTheTeamChosenWhenItWasAsked)
+{
+    show(board(0), true);
+    tap(slot(0, 1) + "/Choose(Clone)");
+    tap(slot(1, 6));
+    push(ServerID::LeaguePVPReadyFight, board(0));
+    tap(ok);
+    EXPECT_THAT(sent(), ElementsAre("LeaguePVPRFMove 101Ω1Ω6"));
+
+    wait(0.1);
+    tap(slot(0, 2) + "/Choose(Clone)");
+    tap(slot(0, 3) + "/Choose(Clone)");
+    push(ServerID::LeaguePVPReadyFight, board(0));
+    tap(ok);
+    EXPECT_THAT(sent(), ElementsAre("LeaguePVPRFMove 102Ω0Ω3"));
+}
+
 TEST_F(LeagueDeployment, BackAsksForTheWarsCurrentScreen)
 {
     show(board(0));

@@ -141,7 +141,9 @@ void LeaguePVPReadyFightView::clickSlot(int key)
 {
     if (!first_)
         return move(0, key, true);
-    client.viewUtil.comCfmPanel("是否确认变换位置？", whileOpen([this, key] { move(first_->teamId, key, false); }),
+    // The question names the team chosen now: the selection may be cleared before it is answered.
+    client.viewUtil.comCfmPanel("是否确认变换位置？",
+        whileOpen([this, teamId = first_->teamId, key] { move(teamId, key, false); }),
         whileOpen([this] { clearSelection(); }));
 }
 
@@ -167,15 +169,15 @@ void LeaguePVPReadyFightView::chooseMarker(const Selection& marker)
     else
         second_ = marker;
     if (second_)
-        client.viewUtil.comCfmPanel(
-            "是否确认变换位置？", whileOpen([this] { ExchangeSlot(); }), whileOpen([this] { clearSelection(); }));
+        client.viewUtil.comCfmPanel("是否确认变换位置？",
+            whileOpen([this, teamId = first_->teamId, key = second_->key] { ExchangeSlot(teamId, key); }),
+            whileOpen([this] { clearSelection(); }));
 }
 
-void LeaguePVPReadyFightView::ExchangeSlot()
+void LeaguePVPReadyFightView::ExchangeSlot(std::int64_t teamId, int key)
 {
-    const int key = second_->key;
-    client.network.SendMoData<DefaultData>(ServerID::LeaguePVPRFMove,
-        {first_->teamId, key / slotCount, key % slotCount}, whileOpen([this](const DefaultData& reply) {
+    client.network.SendMoData<DefaultData>(ServerID::LeaguePVPRFMove, {teamId, key / slotCount, key % slotCount},
+        whileOpen([this](const DefaultData& reply) {
             if (reply.code() != 0)
                 return client.viewUtil.showMsg("移动失败！");
             clearSelection();

@@ -47,7 +47,7 @@ private:
     void placeSelf(const std::vector<int>& freeKeys);
     void clickSlot(int key);
     void move(std::int64_t teamId, int key, bool own);
-    void ExchangeSlot();
+    void ExchangeSlot(std::int64_t teamId, int key);
     void clearSelection();
     void showTime();
     Ref<Node> fieldNode(int field) const;
