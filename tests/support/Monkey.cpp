@@ -190,6 +190,8 @@ void Monkey::play(long actions)
 void Monkey::act()
 {
     ++done_;
+    for (std::string& module : driver_.modules())
+        ++reached_[std::move(module)];
     const double roll = dice_.real(0, 1);
     if (roll < 0.08) {
         note("back");

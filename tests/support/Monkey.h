@@ -37,6 +37,8 @@ public:
     /// The story up to the first time that a line came.
     std::string firstSeen(const std::string& line) const { return firstSeen_.at(line); }
     long spoiled() const { return spoiled_; }
+    /// For each module, in how many actions it was open.
+    const std::map<std::string, long>& reached() const { return reached_; }
 
 private:
     void act();
@@ -60,6 +62,7 @@ private:
     std::map<ServerID, std::string> seenBodies_;
     std::map<ServerID, std::string> seenPushes_;
     std::map<std::string, int> errors_;
+    std::map<std::string, long> reached_;
     std::map<std::string, std::string> firstSeen_;
 };
 
