@@ -51,6 +51,8 @@ protected:
             std::cout << count << " x " << line.substr(0, line.find('\n')) << "\n";
         for (const auto& [module, actions] : monkey.reached())
             std::cout << "open for " << actions << " actions: " << module << "\n";
+        for (const auto& [kind, count] : monkey.kinds())
+            std::cout << count << " actions of the kind: " << kind << "\n";
     }
 
     /// Lines that are not among the expected ones, with their counts.

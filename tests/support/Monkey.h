@@ -39,9 +39,13 @@ public:
     long spoiled() const { return spoiled_; }
     /// For each module, in how many actions it was open.
     const std::map<std::string, long>& reached() const { return reached_; }
+    /// How often each kind of action was taken: "tap", "type", "fling" …
+    const std::map<std::string, long>& kinds() const { return kinds_; }
 
 private:
     void act();
+    void type(const std::string& path);
+    void drag(const std::string& path);
     /// One step on the way home; true once there.
     bool stepHome();
     void note(std::string action);
@@ -63,6 +67,7 @@ private:
     std::map<ServerID, std::string> seenPushes_;
     std::map<std::string, int> errors_;
     std::map<std::string, long> reached_;
+    std::map<std::string, long> kinds_;
     std::map<std::string, std::string> firstSeen_;
 };
 
