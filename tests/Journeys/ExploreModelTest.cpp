@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace annals {
 namespace {
 
@@ -104,6 +106,15 @@ TEST(ExploreCompass, AimsAtTheNearestFreeRelicOfItsKind)
     teams.Add()->mutable_position()->CopyFrom(point(8, 5, 0));
     teams.Add()->mutable_position()->CopyFrom(point(2, 5, 0));
     EXPECT_EQ(Proxy::getCompassPoint(points, teams, {5, 5}, 1041).x, -1) << "every relic of the kind is taken";
+
+    // A relic far off the map, as a server may place one, is not near.
+    constexpr int far = std::numeric_limits<int>::max();
+    ExplorePoints farOff;
+    for (const ArcMapPoinData& listed : {point(far, 5, 1041), point(-far - 1, far, 1041), point(6, 5, 1041)})
+        *farOff.Add() = listed;
+    EXPECT_EQ(Proxy::getCompassPoint(farOff, {}, {2, 5}, 1041), (ExploreSquare{6, 5}));
+    farOff.RemoveLast();
+    EXPECT_EQ(Proxy::getCompassPoint(farOff, {}, {2, 5}, 1041), (ExploreSquare{far, 5}));
 
     struct Angle {
         ExploreSquare from, to;

@@ -139,13 +139,14 @@ ExploreSquare ExploreMapDataProxy::getCompassPoint(
     const ExplorePoints& points, const ExploreTeams& teams, ExploreSquare mine, int kind)
 {
     std::optional<ExploreSquare> target;
-    int nearest = 0;
+    double nearest = 0;
     for (const ArcMapPoinData& point : points) {
         if (point.giftid() != kind)
             continue;
-        const int dx = point.x() - mine.x;
-        const int dy = point.y() - mine.y;
-        const int distance = dx * dx + dy * dy;
+        // Squared in doubles: a point that the server places far off the map must not wrap round to near.
+        const auto dx = double(std::int64_t{point.x()} - mine.x);
+        const auto dy = double(std::int64_t{point.y()} - mine.y);
+        const double distance = dx * dx + dy * dy;
         if (target && distance >= nearest)
             continue;
         if (std::ranges::any_of(teams, [&](const auto& team) { return standsOn(team, point.x(), point.y()); }))
