@@ -325,10 +325,12 @@ bool Monkey::stepHome()
     // What covers the screen goes first: the topmost of the ways out is the last in the tree.
     std::string wayOut;
     std::string goOn;
+    std::string topmost; // what lies on top, for when nothing says the way out, such as the heroes of a draw
     for (const Driver::NodeInfo& node : driver_.tree()) {
         const std::string_view name = std::string_view(node.path).substr(node.path.rfind('/') + 1);
         if (!node.tappable)
             continue;
+        topmost = node.path;
         if (std::ranges::any_of(waysOut, [&](std::string_view way) { return name == way; }))
             wayOut = node.path;
         else if (node.path.ends_with(tapToGoOn) || name.starts_with(seeThroughMask))
@@ -348,13 +350,17 @@ bool Monkey::stepHome()
         wayOut = homeButton;
     if (wayOut.empty())
         wayOut = goOn;
+    if (wayOut.empty())
+        wayOut = topmost;
     // A way out that only leads back to the same screen, such as a phase of the guild war, is given up for the home
-    // button.
+    // button; a home button that does not lead home, for what lies on top.
     constexpr int triesOfOneWay = 5;
     wayOutRepeats_ = wayOut == lastWayOut_ ? wayOutRepeats_ + 1 : 0;
     lastWayOut_ = wayOut;
-    if (wayOutRepeats_ >= triesOfOneWay && homeInReach)
+    if (wayOutRepeats_ >= triesOfOneWay && homeInReach && wayOut != homeButton)
         wayOut = homeButton;
+    else if (wayOutRepeats_ >= triesOfOneWay && wayOut == homeButton)
+        wayOut = topmost;
     if (wayOut.empty()) {
         driver_.wait(0.5);
         return false;
