@@ -64,6 +64,8 @@ TEST(ExploreBitmap, TheRevealRingStaysInsideTheMap)
     for (const Case& c : cases)
         EXPECT_THAT(Proxy::getShowPosList(c.x, c.y), ElementsAreArray(c.ring)) << c.x << "," << c.y;
     EXPECT_EQ(Proxy::getShowPosList(15, 20).size(), 12u);
+    for (const int far : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()})
+        EXPECT_THAT(Proxy::getShowPosList(far, far), IsEmpty()) << far;
 }
 
 TEST(ExploreBitmap, FogLiftsWithinTwoStepsOfAnExploredSquare)
@@ -120,8 +122,9 @@ TEST(ExploreCompass, AimsAtTheNearestFreeRelicOfItsKind)
         ExploreSquare from, to;
         float degrees;
     };
-    for (const Angle a : std::initializer_list<Angle>{{{0, 0}, {0, 39}, 90}, {{0, 39}, {0, 38}, -90},
-             {{30, 0}, {0, 0}, 180}, {{0, 0}, {30, 0}, 0}, {{0, 0}, {30, 30}, 45}, {{30, 39}, {29, 38}, -135}})
+    for (const Angle a :
+        std::initializer_list<Angle>{{{0, 0}, {0, 39}, 90}, {{0, 39}, {0, 38}, -90}, {{30, 0}, {0, 0}, 180},
+            {{0, 0}, {30, 0}, 0}, {{0, 0}, {30, 30}, 45}, {{30, 39}, {29, 38}, -135}, {{-far - 1, 0}, {far, 0}, 0}})
         EXPECT_NEAR(ExploreCompassPanel::angleBetween(a.from, a.to), a.degrees, 1e-4);
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <set>
+#include <utility>
 
 namespace annals {
 namespace {
@@ -70,9 +71,13 @@ void ExploreMapDataProxy::setPointStatus(ExploreBitmap& bitmap, int x, int y, in
 std::vector<ExploreSquare> ExploreMapDataProxy::getShowPosList(int x, int y)
 {
     std::vector<ExploreSquare> squares;
-    for (const ExploreSquare offset : ring)
-        if (isInsideMap(x + offset.x, y + offset.y))
-            squares.push_back({x + offset.x, y + offset.y});
+    for (const ExploreSquare offset : ring) {
+        // Beside a square that the server places at the ends of the numbers, a neighbour is off the map too.
+        const std::int64_t nx = std::int64_t{x} + offset.x;
+        const std::int64_t ny = std::int64_t{y} + offset.y;
+        if (std::in_range<int>(nx) && std::in_range<int>(ny) && isInsideMap(int(nx), int(ny)))
+            squares.push_back({int(nx), int(ny)});
+    }
     return squares;
 }
 

@@ -55,9 +55,9 @@ void ExplorePlayerRow::drawRow(MapUnitPanel& panel, ExploreSquare unit)
     muPane = Ref<MapUnitPanel>(&panel);
     gameObject->hangUnder(panel.gameObject);
     gameObject->resetTransform();
-    const int x = record->position().x() - unit.x * unitSquares;
-    const int y = record->position().y() - unit.y * unitSquares;
-    gameObject->setPosition({static_cast<float>(x * mapSquSize), static_cast<float>(y * mapSquSize)});
+    const std::int64_t x = std::int64_t{record->position().x()} - std::int64_t{unit.x} * unitSquares;
+    const std::int64_t y = std::int64_t{record->position().y()} - std::int64_t{unit.y} * unitSquares;
+    gameObject->setPosition({static_cast<float>(x) * mapSquSize, static_cast<float>(y) * mapSquSize});
     SetGOActive(true);
     showLuoYangchan();
     showTime();

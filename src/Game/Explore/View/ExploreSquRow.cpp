@@ -153,7 +153,7 @@ void ExploreSquRow::clickSqu()
     const ExploreSquare from{own->position().x(), own->position().y()};
     if (from == posVec)
         return;
-    if (std::abs(posVec.x - from.x) + std::abs(posVec.y - from.y) != 1 || !isInsideMap(posVec.x, posVec.y))
+    if (stepsBetween(from, posVec) != 1 || !isInsideMap(posVec.x, posVec.y))
         return screen.mapUnitMgr.showAroundSqureLight();
 
     const int direction = directionTo(from, posVec);
