@@ -1,5 +1,6 @@
 #include "Game/Explore/View/ExplorePlayerRow.h"
 
+#include "Define/Numbers.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Network/Network.h"
 #include "Game/Common/Tools/LogicUtil.h"
@@ -131,7 +132,7 @@ void ExplorePlayerRow::showTime()
     const ArcMapPoinData& position = record->position();
     if (position.second() > 0) {
         timeBar_->child("msg")->require<Label>()->setText(
-            LogicUtil::getCountTimeStr(static_cast<std::int64_t>(position.second() * 1000)));
+            LogicUtil::getCountTimeStr(GetIntPart(position.second() * 1000)));
         view_.ctl().synUpdatePlayerList({teamId});
         timeBar_->setActive(true);
         isDiging = true;

@@ -1,5 +1,6 @@
 #include "Game/Explore/View/ExploreSquRow.h"
 
+#include "Define/Numbers.h"
 #include "Game/Common/Const/MVCConst.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Network/Network.h"
@@ -162,7 +163,7 @@ void ExploreSquRow::clickSqu()
         return client.viewUtil.showMsg(fmt::format(shortOfSupplyMessage, cost));
     if (digTime >= digCfmTime) {
         const std::string question =
-            fmt::format(takesTimeQuestion, LogicUtil::getCountTimeStr(static_cast<std::int64_t>(digTime * 1000)));
+            fmt::format(takesTimeQuestion, LogicUtil::getCountTimeStr(GetIntPart(digTime * 1000)));
         return client.viewUtil.comCfmPanel(question, whileOpen([this, direction] { sendMove(direction); }));
     }
     sendMove(direction);
