@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace annals {
 namespace {
 
@@ -62,6 +64,8 @@ TEST(ExploreBitmap, TheRevealRingStaysInsideTheMap)
     for (const Case& c : cases)
         EXPECT_THAT(Proxy::getShowPosList(c.x, c.y), ElementsAreArray(c.ring)) << c.x << "," << c.y;
     EXPECT_EQ(Proxy::getShowPosList(15, 20).size(), 12u);
+    for (const int far : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()})
+        EXPECT_THAT(Proxy::getShowPosList(far, far), IsEmpty()) << far;
 }
 
 TEST(ExploreBitmap, FogLiftsWithinTwoStepsOfAnExploredSquare)
@@ -105,12 +109,22 @@ TEST(ExploreCompass, AimsAtTheNearestFreeRelicOfItsKind)
     teams.Add()->mutable_position()->CopyFrom(point(2, 5, 0));
     EXPECT_EQ(Proxy::getCompassPoint(points, teams, {5, 5}, 1041).x, -1) << "every relic of the kind is taken";
 
+    // A relic far off the map, as a server may place one, is not near.
+    constexpr int far = std::numeric_limits<int>::max();
+    ExplorePoints farOff;
+    for (const ArcMapPoinData& listed : {point(far, 5, 1041), point(-far - 1, far, 1041), point(6, 5, 1041)})
+        *farOff.Add() = listed;
+    EXPECT_EQ(Proxy::getCompassPoint(farOff, {}, {2, 5}, 1041), (ExploreSquare{6, 5}));
+    farOff.RemoveLast();
+    EXPECT_EQ(Proxy::getCompassPoint(farOff, {}, {2, 5}, 1041), (ExploreSquare{far, 5}));
+
     struct Angle {
         ExploreSquare from, to;
         float degrees;
     };
-    for (const Angle a : std::initializer_list<Angle>{{{0, 0}, {0, 39}, 90}, {{0, 39}, {0, 38}, -90},
-             {{30, 0}, {0, 0}, 180}, {{0, 0}, {30, 0}, 0}, {{0, 0}, {30, 30}, 45}, {{30, 39}, {29, 38}, -135}})
+    for (const Angle a :
+        std::initializer_list<Angle>{{{0, 0}, {0, 39}, 90}, {{0, 39}, {0, 38}, -90}, {{30, 0}, {0, 0}, 180},
+            {{0, 0}, {30, 0}, 0}, {{0, 0}, {30, 30}, 45}, {{30, 39}, {29, 38}, -135}, {{-far - 1, 0}, {far, 0}, 0}})
         EXPECT_NEAR(ExploreCompassPanel::angleBetween(a.from, a.to), a.degrees, 1e-4);
 }
 

@@ -360,6 +360,18 @@ TEST_F(Explore, AnotherTeamWalksThenDigs)
     EXPECT_THAT(text(tentPath(guarded) + "/TimeBar/msg"), testing::StartsWith("00:02:0"));
 }
 
+TEST_F(Explore, ADigWithoutEndStillShowsItsBar)
+{
+    PushArcMapPoinData walk;
+    walk.set_teamid(guarded);
+    *walk.mutable_position() = place(10, 8, 2, 1041);
+    walk.mutable_position()->set_second(1e300);
+    push(ServerID::ExplorePushPlayersMove, walk);
+    wait(2.2);
+    EXPECT_TRUE(visible(tentPath(guarded) + "/TimeBar/msg"));
+    EXPECT_FALSE(text(tentPath(guarded) + "/TimeBar/msg").empty());
+}
+
 TEST_F(Explore, AClaimThatIsNotDueCountsOnAndAnotherTeamsEndedDigLeavesTheMap)
 {
     answer(ServerID::ExplorePlayersMove, place(10, 11, 2, 1041));

@@ -194,5 +194,27 @@ TEST_F(LeagueDeployment, BackAsksForTheWarsCurrentScreen)
     EXPECT_THAT(sent(), ElementsAre("LeaguePVPRFQuit", "LeaguePVP_Ety"));
 }
 
+TEST_F(LeagueDeployment, LettingGoOfTheFirstAfterARefusalLetsGoOfBoth)
+{
+    show(board(0), true);
+    tap(slot(0, 1) + "/Choose(Clone)");
+    tap(slot(0, 4) + "/Choose(Clone)");
+    DefaultData refused;
+    refused.set_code(110);
+    answer(ServerID::LeaguePVPRFMove, refused);
+    tap(ok);
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre("移动失败！"));
+    sent();
+
+    tap(slot(0, 1) + "/Choose(Clone)");
+    EXPECT_FALSE(exists("CfmPanel(Clone)"));
+    tap(slot(0, 2) + "/Choose(Clone)");
+    EXPECT_FALSE(exists("CfmPanel(Clone)")) << "a new first choice";
+    tap(slot(1, 6));
+    tap(ok);
+    EXPECT_THAT(sent(), ElementsAre("LeaguePVPRFMove 102Ω1Ω6"));
+}
+
 } // namespace
 } // namespace annals

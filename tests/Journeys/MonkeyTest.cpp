@@ -42,6 +42,19 @@ protected:
         }
     }
 
+    /// With ANNALS_MONKEY_VERBOSE, what the client logged and where the run went.
+    static void tell(const Monkey& monkey)
+    {
+        if (!std::getenv("ANNALS_MONKEY_VERBOSE"))
+            return;
+        for (const auto& [line, count] : monkey.errors())
+            std::cout << count << " x " << line.substr(0, line.find('\n')) << "\n";
+        for (const auto& [module, actions] : monkey.reached())
+            std::cout << "open for " << actions << " actions: " << module << "\n";
+        for (const auto& [kind, count] : monkey.kinds())
+            std::cout << count << " actions of the kind: " << kind << "\n";
+    }
+
     /// Lines that are not among the expected ones, with their counts.
     static std::vector<std::string> unexpected(const Monkey& monkey, std::vector<std::string_view> expected)
     {
@@ -65,6 +78,7 @@ TEST_P(Monkeys, RandomPlayAlwaysLeavesAWayHome)
     // tutorial was about to point at, and it says so before it lets the next tap go on.
     EXPECT_THAT(unexpected(monkey, {everyLogin, "is owned already", "The tutorial found nothing at"}), IsEmpty())
         << monkey.story();
+    tell(monkey);
 }
 
 TEST_P(Monkeys, AHostileServerNeitherCrashesNorHangsTheGame)
@@ -78,9 +92,7 @@ TEST_P(Monkeys, AHostileServerNeitherCrashesNorHangsTheGame)
         monkey, [&] { return monkey.spoiled() >= messages; }, [&] { monkey.pushEverything(); });
     // What the client logs of the nonsense is its business; what counts is that it goes on. For a long run by hand,
     // ANNALS_MONKEY_VERBOSE lists it.
-    if (std::getenv("ANNALS_MONKEY_VERBOSE"))
-        for (const auto& [line, count] : monkey.errors())
-            std::cout << count << " x " << line.substr(0, line.find('\n')) << "\n";
+    tell(monkey);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Monkeys, testing::Values(Preset::New, Preset::Veteran, Preset::War),

@@ -15,6 +15,7 @@
 #include "support/Journey.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace annals {
 
@@ -132,6 +133,20 @@ TEST_F(Recruit, TheGoldTabComesFirstAndOnlyTheAltarShowsTheCountdown)
     EXPECT_EQ(text(diamondPane + "oneCost"), "200");
     EXPECT_EQ(text(diamondPane + "tenCost"), "2000");
     EXPECT_FALSE(visible(lucky + "timeNum"));
+}
+
+TEST_F(Recruit, TheAltarsCountdownHoldsAtTheEndsOfTime)
+{
+    tap(lucky + "sltTab/cvtTab");
+    for (const std::int64_t extreme :
+        {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
+        DefaultData time;
+        time.set_bignum(extreme);
+        client().playerData.sysDateSyn(time);
+        wait(1);
+        EXPECT_TRUE(visible(lucky + "timeNum"));
+        EXPECT_FALSE(text(lucky + "timeNum").empty());
+    }
 }
 
 TEST_F(Recruit, ATabChosenBeforeTheOfferArrivesIsFilledWhenItComes)

@@ -12,7 +12,9 @@
 #include "Host/Scene/Collider.h"
 #include "Host/Scene/Panel.h"
 #include "Host/Services/LibraryLog.h"
+#include "Host/Widgets/DragScroll.h"
 #include "Host/Widgets/Label.h"
+#include "Host/Widgets/ScrollView.h"
 #include "Host/Widgets/TextInput.h"
 #include "Records/Mo.pb.h"
 #include "support/NodePaths.h"
@@ -347,7 +349,8 @@ Driver::NodeInfo Driver::describe(const Ref<Node>& node, std::string path) const
 {
     const bool takesTouches = !node->getInChildren<Collider>().empty();
     return {std::move(path), node->activeInHierarchy(), takesTouches && obstacleTo(node).empty(), textOf(node),
-        node->get<Sprite>()->spriteName(), areaOf(node)};
+        node->get<Sprite>()->spriteName(), areaOf(node), bool(node->get<TextInput>()),
+        node->get<ScrollView>() || node->get<DragScroll>()};
 }
 
 void Driver::describeBelow(const Ref<Node>& node, const std::string& path, std::vector<NodeInfo>& infos) const

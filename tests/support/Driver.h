@@ -40,7 +40,9 @@ public:
         bool tappable = false; ///< a tap at its centre would reach it, or a node below it
         std::string text;
         std::string sprite;
-        Rect area; ///< on the screen
+        Rect area;            ///< on the screen
+        bool input = false;   ///< takes typing
+        bool scrolls = false; ///< drags on it move a scroll view
     };
 
     struct Request {

@@ -4,7 +4,6 @@
 #include "Game/Common/Client.h"
 #include "Host/Net/Tap.h"
 #include "Host/Scene/Node.h"
-#include "Host/Widgets/TextInput.h"
 #include "Protocol/Frame.h"
 #include "support/Driver.h"
 
@@ -190,6 +189,8 @@ void Monkey::play(long actions)
 void Monkey::act()
 {
     ++done_;
+    for (std::string& module : driver_.modules())
+        ++reached_[std::move(module)];
     const double roll = dice_.real(0, 1);
     if (roll < 0.08) {
         note("back");
@@ -222,27 +223,61 @@ void Monkey::act()
         return driver_.touch(place);
     }
 
-    std::vector<std::string> reachable;
-    for (const Driver::NodeInfo& node : driver_.tree())
-        if (node.tappable)
-            reachable.push_back(node.path);
+    std::vector<Driver::NodeInfo> reachable;
+    std::vector<std::string> inputs;
+    std::vector<std::string> scrolling;
+    for (Driver::NodeInfo& node : driver_.tree()) {
+        if (!node.tappable)
+            continue;
+        if (node.input)
+            inputs.push_back(node.path);
+        if (node.scrolls)
+            scrolling.push_back(node.path);
+        reachable.push_back(std::move(node));
+    }
     if (reachable.empty()) {
         note("wait 0.1");
         return driver_.wait(0.1);
     }
-    const std::string& path = pick(dice_, reachable);
-    if (driver_.find(path)->get<TextInput>() && chance(dice_, 0.7)) {
-        const std::string text = typedText(dice_);
-        note(fmt::format("type {} ({} bytes)", path, text.size()));
-        return driver_.type(path, text);
+    // Fields and lists are few among the buttons, so they are sought out now and then.
+    if (!inputs.empty() && chance(dice_, 0.1))
+        return type(pick(dice_, inputs));
+    const Driver::NodeInfo& node = pick(dice_, reachable);
+    if (node.input && chance(dice_, 0.7))
+        return type(node.path);
+    if (roll < 0.38)
+        return drag(!scrolling.empty() && chance(dice_, 0.6) ? pick(dice_, scrolling) : node.path);
+    if (roll < 0.40 && !scrolling.empty()) {
+        const std::string& path = pick(dice_, scrolling);
+        const Vec2 notches{float(dice_.integer(-3, 3)), float(dice_.integer(-6, 6))};
+        note(fmt::format("wheel {} {:.0f} {:.0f}", path, notches.x, notches.y));
+        return driver_.wheel(path, notches);
     }
-    if (roll < 0.38) {
-        const Vec2 by{float(dice_.real(-400, 400)), float(dice_.real(-600, 600))};
+    note("tap " + node.path);
+    driver_.tap(node.path);
+}
+
+void Monkey::type(const std::string& path)
+{
+    const std::string text = typedText(dice_);
+    note(fmt::format("type {} ({} bytes)", path, text.size()));
+    driver_.type(path, text);
+}
+
+/// A drag that comes to rest, or a fling that lets go while moving, so that a list glides on under the next taps.
+void Monkey::drag(const std::string& path)
+{
+    const Vec2 by{float(dice_.real(-400, 400)), float(dice_.real(-600, 600))};
+    if (chance(dice_, 0.7)) {
         note(fmt::format("drag {} {:.0f} {:.0f}", path, by.x, by.y));
         return driver_.drag(path, by);
     }
-    note("tap " + path);
-    driver_.tap(path);
+    constexpr int moves = 3;
+    note(fmt::format("fling {} {:.0f} {:.0f}", path, by.x, by.y));
+    driver_.press(path);
+    for (int done = 0; done < moves; ++done)
+        driver_.move(by / float(moves));
+    driver_.release();
 }
 
 void Monkey::pushEverything()
@@ -290,10 +325,12 @@ bool Monkey::stepHome()
     // What covers the screen goes first: the topmost of the ways out is the last in the tree.
     std::string wayOut;
     std::string goOn;
+    std::string topmost; // what lies on top, for when nothing says the way out, such as the heroes of a draw
     for (const Driver::NodeInfo& node : driver_.tree()) {
         const std::string_view name = std::string_view(node.path).substr(node.path.rfind('/') + 1);
         if (!node.tappable)
             continue;
+        topmost = node.path;
         if (std::ranges::any_of(waysOut, [&](std::string_view way) { return name == way; }))
             wayOut = node.path;
         else if (node.path.ends_with(tapToGoOn) || name.starts_with(seeThroughMask))
@@ -313,13 +350,17 @@ bool Monkey::stepHome()
         wayOut = homeButton;
     if (wayOut.empty())
         wayOut = goOn;
+    if (wayOut.empty())
+        wayOut = topmost;
     // A way out that only leads back to the same screen, such as a phase of the guild war, is given up for the home
-    // button.
+    // button; a home button that does not lead home, for what lies on top.
     constexpr int triesOfOneWay = 5;
     wayOutRepeats_ = wayOut == lastWayOut_ ? wayOutRepeats_ + 1 : 0;
     lastWayOut_ = wayOut;
-    if (wayOutRepeats_ >= triesOfOneWay && homeInReach)
+    if (wayOutRepeats_ >= triesOfOneWay && homeInReach && wayOut != homeButton)
         wayOut = homeButton;
+    else if (wayOutRepeats_ >= triesOfOneWay && wayOut == homeButton)
+        wayOut = topmost;
     if (wayOut.empty()) {
         driver_.wait(0.5);
         return false;
@@ -337,6 +378,7 @@ std::string Monkey::story() const
 
 void Monkey::note(std::string action)
 {
+    ++kinds_[action.substr(0, action.find(' '))];
     if (lastActions_.size() == actionsKept)
         lastActions_.erase(lastActions_.begin());
     lastActions_.push_back(std::move(action));

@@ -37,9 +37,15 @@ public:
     /// The story up to the first time that a line came.
     std::string firstSeen(const std::string& line) const { return firstSeen_.at(line); }
     long spoiled() const { return spoiled_; }
+    /// For each module, in how many actions it was open.
+    const std::map<std::string, long>& reached() const { return reached_; }
+    /// How often each kind of action was taken: "tap", "type", "fling" …
+    const std::map<std::string, long>& kinds() const { return kinds_; }
 
 private:
     void act();
+    void type(const std::string& path);
+    void drag(const std::string& path);
     /// One step on the way home; true once there.
     bool stepHome();
     void note(std::string action);
@@ -60,6 +66,8 @@ private:
     std::map<ServerID, std::string> seenBodies_;
     std::map<ServerID, std::string> seenPushes_;
     std::map<std::string, int> errors_;
+    std::map<std::string, long> reached_;
+    std::map<std::string, long> kinds_;
     std::map<std::string, std::string> firstSeen_;
 };
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <set>
+#include <utility>
 
 namespace annals {
 namespace {
@@ -70,9 +71,13 @@ void ExploreMapDataProxy::setPointStatus(ExploreBitmap& bitmap, int x, int y, in
 std::vector<ExploreSquare> ExploreMapDataProxy::getShowPosList(int x, int y)
 {
     std::vector<ExploreSquare> squares;
-    for (const ExploreSquare offset : ring)
-        if (isInsideMap(x + offset.x, y + offset.y))
-            squares.push_back({x + offset.x, y + offset.y});
+    for (const ExploreSquare offset : ring) {
+        // Beside a square that the server places at the ends of the numbers, a neighbour is off the map too.
+        const std::int64_t nx = std::int64_t{x} + offset.x;
+        const std::int64_t ny = std::int64_t{y} + offset.y;
+        if (std::in_range<int>(nx) && std::in_range<int>(ny) && isInsideMap(int(nx), int(ny)))
+            squares.push_back({int(nx), int(ny)});
+    }
     return squares;
 }
 
@@ -139,13 +144,14 @@ ExploreSquare ExploreMapDataProxy::getCompassPoint(
     const ExplorePoints& points, const ExploreTeams& teams, ExploreSquare mine, int kind)
 {
     std::optional<ExploreSquare> target;
-    int nearest = 0;
+    double nearest = 0;
     for (const ArcMapPoinData& point : points) {
         if (point.giftid() != kind)
             continue;
-        const int dx = point.x() - mine.x;
-        const int dy = point.y() - mine.y;
-        const int distance = dx * dx + dy * dy;
+        // Squared in doubles: a point that the server places far off the map must not wrap round to near.
+        const auto dx = double(std::int64_t{point.x()} - mine.x);
+        const auto dy = double(std::int64_t{point.y()} - mine.y);
+        const double distance = dx * dx + dy * dy;
         if (target && distance >= nearest)
             continue;
         if (std::ranges::any_of(teams, [&](const auto& team) { return standsOn(team, point.x(), point.y()); }))

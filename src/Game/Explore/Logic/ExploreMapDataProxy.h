@@ -24,6 +24,15 @@ struct ExploreSquare {
     bool operator==(const ExploreSquare&) const = default;
 };
 
+/// Steps along the rows and columns from one square to another, without overflowing at the ends of the numbers where
+/// a server may place a square.
+constexpr std::int64_t stepsBetween(ExploreSquare from, ExploreSquare to)
+{
+    const std::int64_t dx = std::int64_t{to.x} - from.x;
+    const std::int64_t dy = std::int64_t{to.y} - from.y;
+    return (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy);
+}
+
 /// What the whole-map resource table keeps of a relic point.
 struct ExploreRsc {
     int status = 0;

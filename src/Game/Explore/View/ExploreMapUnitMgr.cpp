@@ -164,13 +164,12 @@ void ExploreMapUnitMgr::showAroundSqureLight()
     const ArcTeamMapData* mine = view_->playersMgr.myRecord();
     if (!mine)
         return;
-    const int px = mine->position().x();
-    const int py = mine->position().y();
+    const ExploreSquare tent{mine->position().x(), mine->position().y()};
     for (const Ref<MapUnitPanel>& panel : muInMemoryList)
         if (panel)
             for (const Ref<ExploreSquRow>& row : panel.get()->squareMgr.squList) {
                 const ExploreSquare at = row.get()->posVec;
-                if (std::abs(at.x - px) + std::abs(at.y - py) == 1 && isInsideMap(at.x, at.y))
+                if (stepsBetween(at, tent) == 1 && isInsideMap(at.x, at.y))
                     row.get()->showSqureLight();
             }
 }

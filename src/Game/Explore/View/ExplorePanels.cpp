@@ -77,8 +77,8 @@ void ExploreCompassPanel::setSltPropBtnLabel()
 
 float ExploreCompassPanel::angleBetween(ExploreSquare from, ExploreSquare to)
 {
-    const double dx = to.x - from.x;
-    const double dy = to.y - from.y;
+    const double dx = double(to.x) - from.x;
+    const double dy = double(to.y) - from.y;
     const double length = std::hypot(dx, dy);
     if (length == 0)
         return 0;

@@ -1,5 +1,6 @@
 #include "Game/Explore/View/ExplorePlayerRow.h"
 
+#include "Define/Numbers.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Network/Network.h"
 #include "Game/Common/Tools/LogicUtil.h"
@@ -55,9 +56,9 @@ void ExplorePlayerRow::drawRow(MapUnitPanel& panel, ExploreSquare unit)
     muPane = Ref<MapUnitPanel>(&panel);
     gameObject->hangUnder(panel.gameObject);
     gameObject->resetTransform();
-    const int x = record->position().x() - unit.x * unitSquares;
-    const int y = record->position().y() - unit.y * unitSquares;
-    gameObject->setPosition({static_cast<float>(x * mapSquSize), static_cast<float>(y * mapSquSize)});
+    const std::int64_t x = std::int64_t{record->position().x()} - std::int64_t{unit.x} * unitSquares;
+    const std::int64_t y = std::int64_t{record->position().y()} - std::int64_t{unit.y} * unitSquares;
+    gameObject->setPosition({static_cast<float>(x) * mapSquSize, static_cast<float>(y) * mapSquSize});
     SetGOActive(true);
     showLuoYangchan();
     showTime();
@@ -131,7 +132,7 @@ void ExplorePlayerRow::showTime()
     const ArcMapPoinData& position = record->position();
     if (position.second() > 0) {
         timeBar_->child("msg")->require<Label>()->setText(
-            LogicUtil::getCountTimeStr(static_cast<std::int64_t>(position.second() * 1000)));
+            LogicUtil::getCountTimeStr(GetIntPart(position.second() * 1000)));
         view_.ctl().synUpdatePlayerList({teamId});
         timeBar_->setActive(true);
         isDiging = true;

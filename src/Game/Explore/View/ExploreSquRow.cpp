@@ -1,5 +1,6 @@
 #include "Game/Explore/View/ExploreSquRow.h"
 
+#include "Define/Numbers.h"
 #include "Game/Common/Const/MVCConst.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Network/Network.h"
@@ -153,7 +154,7 @@ void ExploreSquRow::clickSqu()
     const ExploreSquare from{own->position().x(), own->position().y()};
     if (from == posVec)
         return;
-    if (std::abs(posVec.x - from.x) + std::abs(posVec.y - from.y) != 1 || !isInsideMap(posVec.x, posVec.y))
+    if (stepsBetween(from, posVec) != 1 || !isInsideMap(posVec.x, posVec.y))
         return screen.mapUnitMgr.showAroundSqureLight();
 
     const int direction = directionTo(from, posVec);
@@ -162,7 +163,7 @@ void ExploreSquRow::clickSqu()
         return client.viewUtil.showMsg(fmt::format(shortOfSupplyMessage, cost));
     if (digTime >= digCfmTime) {
         const std::string question =
-            fmt::format(takesTimeQuestion, LogicUtil::getCountTimeStr(static_cast<std::int64_t>(digTime * 1000)));
+            fmt::format(takesTimeQuestion, LogicUtil::getCountTimeStr(GetIntPart(digTime * 1000)));
         return client.viewUtil.comCfmPanel(question, whileOpen([this, direction] { sendMove(direction); }));
     }
     sendMove(direction);

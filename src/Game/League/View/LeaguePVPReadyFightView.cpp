@@ -165,7 +165,7 @@ void LeaguePVPReadyFightView::chooseMarker(const Selection& marker)
     if (!first_)
         first_ = marker;
     else if (first_->teamId == marker.teamId)
-        first_.reset();
+        return clearSelection(); // a second one kept from a refusal goes with it
     else
         second_ = marker;
     if (second_)

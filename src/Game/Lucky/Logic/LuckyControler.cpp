@@ -1,5 +1,6 @@
 #include "Game/Lucky/Logic/LuckyControler.h"
 
+#include "Define/Numbers.h"
 #include "Game/Common/Data/GameCfgDataProxy.h"
 #include "Game/Common/Data/HeroDataProxy.h"
 #include "Game/Common/Data/PlayerData.h"
@@ -39,10 +40,11 @@ std::int64_t LuckyControler::getRemainTime() const
     const CalendarTime local = client.playerData.getCurTimeStr(now);
     const std::int64_t sinceMidnight =
         ((local.hour * 60LL + local.minute) * 60 + local.second) * millisPerSecond + now % millisPerSecond;
-    std::int64_t target = now - sinceMidnight + renewalHour * millisPerHour;
+    // A server may say any time at all; at the ends of time the countdown stops rather than wraps.
+    std::int64_t target = saturatingAdd(saturatingSubtract(now, sinceMidnight), renewalHour * millisPerHour);
     if (local.hour >= renewalHour)
-        target += millisPerDay;
-    return target - now;
+        target = saturatingAdd(target, millisPerDay);
+    return saturatingSubtract(target, now);
 }
 
 void LuckyControler::OnDestroy()

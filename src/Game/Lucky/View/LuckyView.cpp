@@ -1,5 +1,6 @@
 #include "Game/Lucky/View/LuckyView.h"
 
+#include "Define/Numbers.h"
 #include "Game/Common/Tools/LogicUtil.h"
 #include "Game/Common/Tools/SimpleAudio.h"
 #include "Game/Lucky/Logic/LuckyControler.h"
@@ -98,7 +99,7 @@ void LuckyView::Update()
 {
     if (!data)
         return;
-    const std::int64_t remaining = ctl().getRemainTime() + halfSecond;
+    const std::int64_t remaining = saturatingAdd(ctl().getRemainTime(), halfSecond);
     if (remaining <= renewalNear && isCanCall_) {
         isCanCall_ = false;
         ctl().request(LuckyControler::Purpose::Renewal);
