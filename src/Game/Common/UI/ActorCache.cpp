@@ -83,7 +83,7 @@ Ref<Node> ActorCache::GetActorObject(std::string_view skin)
         std::ranges::find_if(pool_, [&](const Ref<Node>& instance) { return instance->name() == found->baseName; });
     if (pooled == pool_.end())
         return {};
-    const Ref<Node> instance = *pooled;
+    Ref<Node> instance = *pooled;
     pool_.erase(pooled);
     instance->setActive(true);
     if (const Ref<Figure> skeleton = skeletonOf(instance))
