@@ -82,7 +82,8 @@ bool IsString(const Value& value)
 
 bool IsNilOrEmpty(const Value& value)
 {
-    return value.is_null() || value == "";
+    // A JSON text is never `empty()`: only comparing it finds the empty one.
+    return value.is_null() || value == ""; // NOLINT(readability-container-size-empty)
 }
 
 bool IsEmpty(const Value& value)
@@ -92,7 +93,7 @@ bool IsEmpty(const Value& value)
 
 bool IsEmptyString(const Value& value)
 {
-    return !value.is_string() || value == "";
+    return !value.is_string() || value == ""; // NOLINT(readability-container-size-empty): as above
 }
 
 bool IsEmptyTable(const Value& value)

@@ -8,7 +8,7 @@ namespace annals {
 
 /// The number by which a request is addressed, and a reply or push recognised.
 enum class ServerID : int {
-#define SERVICE(name, number) name = number,
+#define SERVICE(name, number) name = (number),
 #include "Protocol/Services.inc"
 #undef SERVICE
 };

@@ -74,7 +74,10 @@ GoodsList rewardOf(World& world, int roadId, int level)
     GoodsList reward = parseGoods(roadRow(world, roadId).text("#preview"));
     for (Goods& goods : reward) {
         const bool currency = goods.id <= item::contribution;
-        goods.count = level * (currency ? currencyPerLevel : goods.id == fragments ? fragmentsPerLevel : itemsPerLevel);
+        goods.count = std::int64_t{level}
+            * (currency                     ? currencyPerLevel
+                    : goods.id == fragments ? fragmentsPerLevel
+                                            : itemsPerLevel);
     }
     return reward;
 }

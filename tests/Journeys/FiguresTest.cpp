@@ -1,3 +1,4 @@
+#include "Game/Common/UI/ActorCache.h"
 #include "Game/Fight/Logic/Actor.h"
 #include "Host/Scene/Panel.h"
 #include "Journeys/BattleJourney.h"

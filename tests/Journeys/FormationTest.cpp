@@ -4,7 +4,7 @@
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Hooks.h"
-#include "Game/Hero/Logic/HeroClass.h"
+#include "Game/Common/UI/HeroClass.h"
 #include "Host/Host.h"
 #include "Records/Team.pb.h"
 #include "support/Journey.h"

@@ -6,7 +6,7 @@
 #include "Game/Common/Data/PropDataProxy.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Hooks.h"
-#include "Game/Hero/Logic/HeroClass.h"
+#include "Game/Common/UI/HeroClass.h"
 #include "Host/Widgets/Button.h"
 #include "Host/Widgets/Label.h"
 #include "Records/Default.pb.h"

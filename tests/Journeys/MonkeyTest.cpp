@@ -1,4 +1,5 @@
 #include "support/Monkey.h"
+#include "App/Application.h"
 #include "support/Journey.h"
 
 #include <cstdlib>
@@ -93,6 +94,30 @@ TEST_P(Monkeys, AHostileServerNeitherCrashesNorHangsTheGame)
     // What the client logs of the nonsense is its business; what counts is that it goes on. For a long run by hand,
     // ANNALS_MONKEY_VERBOSE lists it.
     tell(monkey);
+}
+
+using GoingHome = Journey;
+
+/// Home is the home screen with nothing over it: a dialog on it, or the heroes of a draw that nothing names the way
+/// out of, is closed first.
+TEST_F(GoingHome, ClosesWhatCoversTheHomeScreen)
+{
+    play(Preset::Veteran);
+    Monkey monkey(*this, seed());
+    tap("MainMain(Clone)/Mode/Top/Panel/Setting");
+    waitFor(ModuleName::SETTING);
+    monkey.goHome();
+    EXPECT_FALSE(isOpen(ModuleName::SETTING));
+
+    tap("ComMain(Clone)/Bottom/Panel2/Grid/btn05");
+    waitFor("LuckyMain(Clone)/Mode/Top/Panel/goldPanel/oneBtn");
+    tap("LuckyMain(Clone)/Mode/Top/Panel/goldPanel/oneBtn");
+    tap("CfmPanel(Clone)/MainPanel/OkBtn");
+    waitFor("LuckyHeroes/Grid", 5);
+    wait(1);
+    monkey.goHome();
+    EXPECT_FALSE(exists("LuckyHeroes"));
+    EXPECT_TRUE(application().atHome());
 }
 
 INSTANTIATE_TEST_SUITE_P(, Monkeys, testing::Values(Preset::New, Preset::Veteran, Preset::War),

@@ -1,5 +1,5 @@
-#include "Define/Text.h"
 #include "Server/Wire.h"
+#include "StandIn/Core/Arguments.h"
 #include "StandIn/Core/Goods.h"
 
 #include <map>

@@ -3,6 +3,7 @@
 #include "Host/Base/Callback.h"
 
 #include <cstdint>
+#include <string>
 
 namespace annals {
 
@@ -13,6 +14,9 @@ struct Hooks {
     Callback<void(bool reconnect, bool openAgain)> Login;
     Callback<void(bool isSDKCallback, bool forceAll)> DoLogout;
     Action DoExit;
+    /// Buys `amount` of goods at `price` fen each; the server pushes the new balance.
+    Callback<void(std::int64_t gId, std::int64_t price, std::int64_t amount, std::string gName, std::string gDesc)>
+        DoPay;
     /// Runs every frame; opens and closes the loading overlay.
     Action watchReplies;
 

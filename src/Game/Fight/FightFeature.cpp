@@ -3,6 +3,7 @@
 #include "Game/Common/Hooks.h"
 #include "Game/Common/ModuleManager.h"
 #include "Game/Common/Network/Network.h"
+#include "Game/Common/UI/ActorCache.h"
 #include "Game/Fight/Logic/Actor.h"
 #include "Game/Fight/Logic/FightControler.h"
 #include "Game/FightFailure/Logic/FightFailureControler.h"

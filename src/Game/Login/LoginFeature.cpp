@@ -23,6 +23,7 @@ void installLogin(Client& client)
     auto& access = client.get<Access>();
     client.hooks.DoLogout = access.owned(std::bind_front(&Access::DoLogout, &access));
     client.hooks.DoExit = access.owned(std::bind_front(&Access::DoExit, &access));
+    client.hooks.DoPay = access.owned(std::bind_front(&Access::DoPay, &access));
 
     SDKManager& sdk = client.host.sdk;
     sdk.loginCallback = access.owned(std::bind_front(&Access::loginCallback, &access));

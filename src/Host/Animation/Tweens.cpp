@@ -71,11 +71,6 @@ Pending Tweens::rotateTo(const Ref<Node>& node, float degrees, Timing timing, Ac
     return change(Kind::Rotation, node, &Node::setRotation, node->rotation(), degrees, timing, std::move(done));
 }
 
-Pending Tweens::fadeTo(const Ref<Node>& node, float alpha, Timing timing, Action done)
-{
-    return change(Kind::Alpha, node, &Node::setAlpha, node->alpha(), alpha, timing, std::move(done));
-}
-
 Pending Tweens::shake(const Ref<Node>& node, Vec2 amount, float seconds, Action done)
 {
     // Each shake takes back its own offset, so that overlapping ones leave the node where it was.

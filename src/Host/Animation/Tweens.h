@@ -19,13 +19,12 @@ struct Timing {
 
 /// Changes values over time. A tween delivers exactly its start value when it begins and exactly its end value when
 /// it ends; when its node, or the owner of its function, goes first, it ends silently.
-/// A new tween of a node's position, scale, rotation or alpha replaces a running one of the same kind.
+/// A new tween of a node's position, scale or rotation replaces a running one of the same kind.
 class Tweens {
 public:
     Pending moveTo(const Ref<Node>& node, Vec2 position, Timing timing, Action done = {});
     Pending scaleTo(const Ref<Node>& node, Vec2 scale, Timing timing, Action done = {});
     Pending rotateTo(const Ref<Node>& node, float degrees, Timing timing, Action done = {});
-    Pending fadeTo(const Ref<Node>& node, float alpha, Timing timing, Action done = {});
     /// Shakes a node about its place, less and less, and leaves it there.
     Pending shake(const Ref<Node>& node, Vec2 amount, float seconds, Action done = {});
     Pending value(double from, double to, Timing timing, Callback<void(double)> apply, Action done = {});
@@ -35,7 +34,7 @@ public:
     void Step(float seconds);
 
 private:
-    enum class Kind { Position, Scale, Rotation, Alpha, Shake, Value };
+    enum class Kind { Position, Scale, Rotation, Shake, Value };
 
     struct Tween {
         Kind kind;

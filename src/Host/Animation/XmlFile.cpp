@@ -9,9 +9,12 @@ XmlFile::XmlFile(Log& log, std::filesystem::path file, const char* rootTag)
     , file_(std::move(file))
 {
     const pugi::xml_parse_result result = document_.load_file(file_.c_str());
-    if (!result)
+    if (!result) {
         complain(fmt::format("{} (at byte {})", result.description(), result.offset));
-    else if (!(root_ = document_.child(rootTag)))
+        return;
+    }
+    root_ = document_.child(rootTag);
+    if (!root_)
         complain(fmt::format("the root is not <{}>", rootTag));
 }
 

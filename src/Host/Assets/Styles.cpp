@@ -42,7 +42,9 @@ const Styles::Settings* Styles::style(std::string_view name) const
 std::string Styles::resolve(std::string value) const
 {
     const auto found = colors_.find(value);
-    return found == colors_.end() ? std::move(value) : found->second;
+    if (found == colors_.end())
+        return value;
+    return found->second;
 }
 
 } // namespace annals

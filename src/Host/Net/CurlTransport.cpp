@@ -9,7 +9,7 @@ namespace {
 
 constexpr long connectTimeoutSeconds = 8;
 constexpr long totalTimeoutSeconds = 15;
-constexpr std::size_t largestReply = 1024 * 1024;
+constexpr std::size_t largestReply = std::size_t{1024} * 1024;
 
 std::size_t appendToBody(char* bytes, std::size_t /*one*/, std::size_t count, void* target)
 {

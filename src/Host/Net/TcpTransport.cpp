@@ -17,9 +17,9 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::chrono::seconds connectTimeout(8);
 constexpr int highestPort = 65535;
-constexpr std::size_t readSize = 16 * 1024;
+constexpr std::size_t readSize = std::size_t{16} * 1024;
 /// A server that never stops writing must not hold up the frame.
-constexpr std::size_t mostBytesPerPoll = 2 * 1024 * 1024;
+constexpr std::size_t mostBytesPerPoll = std::size_t{2} * 1024 * 1024;
 
 } // namespace
 

@@ -93,7 +93,7 @@ Textures::Found Textures::find(const TextShape& shape, const Placement& placemen
 
 Image Textures::paint(const Picture& picture, const Key& key, Vec2 scale)
 {
-    constexpr std::size_t smallPicture = 64 * 1024;
+    constexpr std::size_t smallPicture = std::size_t{64} * 1024;
     const Key plain{key.source, key.size, key.borderScale, false, false};
     if (const Image* kept = painted_.find(plain))
         return *kept;

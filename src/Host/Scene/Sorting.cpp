@@ -59,7 +59,8 @@ int highest(const Ref<Node>& tree, PanelKey key)
 {
     std::optional<int> best;
     for (const Ref<Panel>& panel : tree->getInChildren<Panel>(true))
-        best = std::max(best, panel.get()->*key);
+        if (const Panel* live = panel.get())
+            best = std::max(best, live->*key);
     return best.value_or(0);
 }
 

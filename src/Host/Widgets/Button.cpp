@@ -23,12 +23,6 @@ void Button::setState(ButtonState state)
     showLook();
 }
 
-bool Button::tappable() const
-{
-    const Ref<Collider> collider = node()->get<Collider>();
-    return collider && collider->enabled();
-}
-
 void Button::setTappable(bool tappable)
 {
     node()->getOrAdd<Collider>()->setEnabled(tappable);

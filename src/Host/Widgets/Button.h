@@ -23,7 +23,6 @@ public:
     /// The state that the game has set. A finger changes the look for a while, never the state.
     ButtonState state() const { return state_; }
     void setState(ButtonState state);
-    bool tappable() const;
     void setTappable(bool tappable);
 
     /// Delegates accumulate, and run after the click handler.

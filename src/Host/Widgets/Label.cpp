@@ -37,18 +37,6 @@ void Label::setOutline(float width, Color color)
     style_.outlineColor = color;
 }
 
-void Label::setFontSize(float size)
-{
-    style_.size = size;
-    growToText();
-}
-
-void Label::setOverflow(Overflow overflow)
-{
-    overflow_ = overflow;
-    growToText();
-}
-
 void Label::read(const Attributes& attributes)
 {
     style_.read(attributes);

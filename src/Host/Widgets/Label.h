@@ -31,8 +31,6 @@ public:
     void setGradient(Color top, Color bottom);
     void setOutline(float width, Color color);
     float fontSize() const { return style_.size; }
-    void setFontSize(float size);
-    void setOverflow(Overflow overflow);
 
     /// The size of the text as it is shown, wrapped and shrunk.
     Vec2 textSize() { return bounds().size(); }

@@ -13,11 +13,6 @@ void ProgressBar::setValue(double value)
     value_ = value > 0 ? static_cast<float>(std::min(value, 1.0)) : 0;
 }
 
-std::string ProgressBar::foreground() const
-{
-    return foreground_ ? foreground_->name : std::string();
-}
-
 void ProgressBar::read(const Attributes& attributes)
 {
     Sprite::read(attributes);

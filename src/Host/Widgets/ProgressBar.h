@@ -10,7 +10,6 @@ public:
     float value() const { return value_; }
     /// Kept between 0 and 1; what is not a number counts as 0.
     void setValue(double value);
-    std::string foreground() const;
     void setForeground(std::string_view name) { foreground_ = findPicture(name); }
 
     void read(const Attributes& attributes) override;

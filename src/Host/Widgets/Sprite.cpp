@@ -35,12 +35,6 @@ void Sprite::setSprite(std::string_view name)
         node()->setSize({size.x == 0 ? picture_->size.x : size.x, size.y == 0 ? picture_->size.y : size.y});
 }
 
-void Sprite::fitToPicture()
-{
-    if (picture_)
-        node()->setSize(picture_->size);
-}
-
 void Sprite::setLook(Look look, std::string_view variant)
 {
     look_ = look;

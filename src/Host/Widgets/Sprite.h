@@ -20,8 +20,6 @@ public:
     std::string spriteName() const { return name_; }
     /// An empty name shows nothing; an unknown one is an error in the log. A node without a size takes the picture's.
     void setSprite(std::string_view name);
-    /// Gives the node the picture's own size.
-    void fitToPicture();
 
     Color color() const { return color_; }
     void setColor(Color color) { color_ = color; }

@@ -11,6 +11,7 @@ namespace annals::standin {
 std::vector<std::int64_t> Outbox::receivers() const
 {
     std::vector<std::int64_t> teamIds;
+    teamIds.reserve(sinks_.size());
     for (const auto& [teamId, sink] : sinks_)
         teamIds.push_back(teamId);
     return teamIds;

@@ -3,6 +3,8 @@
 #include "StandIn/Core/CoreState.pb.h"
 #include "StandIn/Core/Realm.h"
 
+#include <fmt/format.h>
+
 namespace annals::standin {
 namespace {
 

@@ -27,8 +27,6 @@ constexpr int comeback = 12;
 constexpr std::array hangUpSet{2066, 2067, 2068, 2069};
 constexpr Goods hangUpReward{2070, 1};
 constexpr std::array collected{14042, 14043, 14045, 14046};
-/// Rows from this one on take the exchange's second token.
-constexpr int secondTokenRow = 3;
 
 // The red packets: two drops an evening, each open for an hour.
 constexpr std::array redPacketHours{20, 22};

@@ -88,11 +88,12 @@ void foundVeteransGuild(Player veteran)
     veteran.grant(item::contribution, veteransContribution);
     // Every other one, for a spread of strengths.
     const std::vector<Player> bots = freeBots(guild);
-    for (int i = 0; i < veteransCompanions + waitingBots && 2 * i < std::ssize(bots); ++i) {
+    std::size_t next = 0;
+    for (int i = 0; i < veteransCompanions + waitingBots && next < bots.size(); ++i, next += 2) {
         if (i < veteransCompanions)
-            guild.admit(bots[2 * i]);
+            guild.admit(bots[next]);
         else
-            guild.addApplicant(bots[2 * i]);
+            guild.addApplicant(bots[next]);
     }
 }
 

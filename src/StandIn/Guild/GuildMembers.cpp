@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::int64_t foundingPrice = 500;
 constexpr std::size_t maxNameSize = 32;
-constexpr std::int64_t secondsBeforeApplying = 4 * 3600;
+constexpr std::int64_t secondsBeforeApplying = std::int64_t{4} * 3600;
 
 LeagueAllMainData listGuilds(Player player)
 {

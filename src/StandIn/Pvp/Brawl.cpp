@@ -10,7 +10,7 @@ namespace {
 
 constexpr int opponentCount = 10;
 constexpr int candidateCount = 20;
-constexpr std::int64_t periodSeconds = 2 * 3600;
+constexpr std::int64_t periodSeconds = std::int64_t{2} * 3600;
 constexpr std::int64_t refreshPrice = 100;
 constexpr char winnersPrize[] = "1061:30,1062:10";
 // Extra for the first, fourth and tenth win of a period.

@@ -14,7 +14,7 @@ Word CreateWord(Client& client, std::string_view text, std::string_view atlas, c
     if (!digits)
         return {};
 
-    const Word word{client.host.scene.create("WordObj"), digits->getOrAdd<MeshWord>()};
+    Word word{client.host.scene.create("WordObj"), digits->getOrAdd<MeshWord>()};
     HangObject(word.object, parent ? parent : client.host.scene.uiRoot());
     ResetObject(digits, "Word", word.object);
     word.meshWord->setText(text);

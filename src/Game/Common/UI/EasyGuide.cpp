@@ -2,6 +2,8 @@
 
 #include "Host/Widgets/Label.h"
 
+#include <algorithm>
+
 namespace annals {
 
 EasyGuide::EasyGuide(Client& client, Ref<Node> hint)

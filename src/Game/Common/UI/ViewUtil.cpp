@@ -244,7 +244,7 @@ void ViewUtil::showMsg(std::string_view text)
 
 Ref<Node> ViewUtil::showScreenMask(ScreenMaskOptions options)
 {
-    const Ref<Node> mask = popUp("UI/ScreenMask");
+    Ref<Node> mask = popUp("UI/ScreenMask");
     if (!options.name.empty())
         mask->setName("ScreenMask_" + options.name);
     SortingLayer(mask, LayerName::Top);
@@ -262,7 +262,7 @@ Ref<Node> ViewUtil::showScreenMask(ScreenMaskOptions options)
 
 Ref<Node> ViewUtil::CreateShadeView(Action onTap)
 {
-    const Ref<Node> shade = client_.host.templates.instantiate("UI/ShadeView");
+    Ref<Node> shade = client_.host.templates.instantiate("UI/ShadeView");
     shade->setName("ShadeView");
     SortRendererOrder(shade, shadeOrder);
     SortUIPanelDepth(shade, shadeOrder);

@@ -3,12 +3,13 @@
 #include "Define/Logging.h"
 #include "Define/Text.h"
 #include "Game/Common/Config.h"
+#include "Game/Common/Const/AnimationName.h"
 #include "Game/Common/Data/FBData.h"
 #include "Game/Common/Data/HeroDataProxy.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Global.h"
+#include "Game/Common/UI/ActorCache.h"
 #include "Game/Common/UI/Script.h"
-#include "Game/Fight/Logic/Actor.h"
 #include "Host/Animation/Clip.h"
 #include "Host/Animation/Figure.h"
 #include "Host/Host.h"
@@ -46,12 +47,6 @@ public:
     int id;
     std::string name;
 };
-
-Ref<Figure> skeletonOf(const Ref<Node>& figure)
-{
-    const Ref<Node> body = figure ? figure->find("body") : Ref<Node>();
-    return body ? body->get<Figure>() : Ref<Figure>();
-}
 
 void playIdle(const Ref<Node>& figure)
 {

@@ -1,4 +1,5 @@
 #include "Game/Fight/Logic/Actor.h"
+#include "Game/Common/UI/ActorCache.h"
 
 #include "Define/Logging.h"
 #include "Game/Common/Client.h"
@@ -16,17 +17,10 @@ namespace annals {
 namespace {
 
 constexpr Color red{1, 53.0f / 255, 53.0f / 255, 1};
-constexpr std::string_view actorFolder = "Actors/";
 
 bool loops(std::string_view name)
 {
     return name == AnimationName::RUN || name == AnimationName::IDLE;
-}
-
-Ref<Figure> skeletonOf(const Ref<Node>& figure)
-{
-    const Ref<Node> body = figure ? figure->find("body") : Ref<Node>();
-    return body ? body->get<Figure>() : Ref<Figure>();
 }
 
 } // namespace
@@ -152,85 +146,6 @@ void Actor::destroy()
     if (hero)
         hero->destroy();
     die();
-}
-
-ActorCache::ActorCache(Client& client)
-    : client_(client)
-{
-}
-
-void ActorCache::InitActorPrefabs()
-{
-    for (const std::string_view name : baseSkeletons) {
-        client_.host.assetManager.LoadAssetAsync(
-            std::string(actorFolder).append(name), owned([this, base = std::string(name)](const Ref<Node>& prefab) {
-                if (prefab)
-                    cache_[base] = prefab;
-            }));
-    }
-}
-
-void ActorCache::PreloadActorObjects()
-{
-    for (const std::string_view name : baseSkeletons) {
-        client_.host.assetManager.PreloadAssetAsync(std::string(actorFolder).append(name), "Objects",
-            owned([this, base = std::string(name)](const Ref<Node>& instance) {
-                if (!instance)
-                    return;
-                instance->setName(base);
-                pool_.push_back(instance);
-            }));
-    }
-}
-
-Ref<Node> ActorCache::templateOf(std::string_view baseName)
-{
-    if (const auto cached = cache_.find(baseName); cached != cache_.end() && cached->second)
-        return cached->second;
-    return client_.host.templates.LoadPrefab(std::string(actorFolder).append(baseName));
-}
-
-std::optional<ActorPrefab> ActorCache::GetActorPrefab(std::string_view skin)
-{
-    for (const std::string_view base : baseSkeletons) {
-        const Ref<Node> prefab = templateOf(base);
-        const Ref<Figure> skeleton = skeletonOf(prefab);
-        if (skeleton && skeleton->hasSkin(skin))
-            return ActorPrefab{prefab, std::string(base), skeleton};
-    }
-    return std::nullopt;
-}
-
-std::optional<ActorPrefab> ActorCache::CreateActorPrefab(std::string_view skin)
-{
-    auto found = GetActorPrefab(skin);
-    if (found)
-        found->skeleton->setSkin(skin);
-    return found;
-}
-
-Ref<Node> ActorCache::GetActorObject(std::string_view skin)
-{
-    const auto found = GetActorPrefab(skin);
-    if (!found)
-        return {};
-    std::erase_if(pool_, [](const Ref<Node>& instance) { return !instance; });
-    const auto pooled =
-        std::ranges::find_if(pool_, [&](const Ref<Node>& instance) { return instance->name() == found->baseName; });
-    if (pooled == pool_.end())
-        return {};
-    const Ref<Node> instance = *pooled;
-    pool_.erase(pooled);
-    instance->setActive(true);
-    if (const Ref<Figure> skeleton = skeletonOf(instance))
-        skeleton->setSkin(skin);
-    return instance;
-}
-
-void ActorCache::RefreshActor(const Ref<Node>& figure, std::string_view skin)
-{
-    if (const Ref<Figure> skeleton = skeletonOf(figure); skeleton && skeleton->hasSkin(skin))
-        skeleton->setSkin(skin);
 }
 
 std::map<int, Vec2> GeneratePositions(Client& client, std::optional<int> standType, TeamSide side, int skillCount)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/Common/UI/Controler.h"
-#include "Game/Hero/Logic/HeroChangeReceiver.h"
+#include "Game/Common/UI/HeroChangeReceiver.h"
 #include "Game/Hero/View/FightCampView.h"
 
 namespace annals {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/Common/UI/BaseView.h"
-#include "Game/Hero/Logic/HeroChangeReceiver.h"
+#include "Game/Common/UI/HeroChangeReceiver.h"
 #include "Protocol/Records.h"
 #include "Records/Hero.pb.h"
 

@@ -5,7 +5,7 @@
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/ModuleManager.h"
 #include "Game/Common/UI/Controler.h"
-#include "Game/Hero/Logic/HeroClass.h"
+#include "Game/Common/UI/HeroClass.h"
 #include "Game/Hero/View/Margins.h"
 
 namespace annals {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Hero/Logic/HeroChangeReceiver.h"
+#include "Game/Common/UI/HeroChangeReceiver.h"
 #include "Game/Hero/View/HeroListView.h"
 
 #include <set>

@@ -3,7 +3,7 @@
 #include "Game/Common/Data/HeroDataProxy.h"
 #include "Game/Common/Data/SkillDataProxy.h"
 #include "Game/Common/Data/TeamData.h"
-#include "Game/Hero/Logic/HeroClass.h"
+#include "Game/Common/UI/HeroClass.h"
 #include "Host/Widgets/Button.h"
 #include "Host/Widgets/Label.h"
 

@@ -2,7 +2,7 @@
 
 #include "Game/Common/Const/MVCConst.h"
 #include "Game/Common/Tools/LogicUtil.h"
-#include "Game/Hero/Logic/HeroClass.h"
+#include "Game/Common/UI/HeroClass.h"
 #include "Host/Widgets/Label.h"
 #include "Host/Widgets/RecyclingList.h"
 #include "Host/Widgets/ScrollView.h"

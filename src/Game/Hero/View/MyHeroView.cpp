@@ -2,7 +2,7 @@
 
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Hooks.h"
-#include "Game/Hero/Logic/HeroClass.h"
+#include "Game/Common/UI/HeroClass.h"
 #include "Game/Hero/View/HeroDetail.h"
 #include "Game/Hero/View/Margins.h"
 

@@ -2,7 +2,7 @@
 
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/UI/Controler.h"
-#include "Game/Hero/Logic/HeroChangeReceiver.h"
+#include "Game/Common/UI/HeroChangeReceiver.h"
 #include "Game/HeroInherit/View/HeroInheritView.h"
 
 namespace annals {

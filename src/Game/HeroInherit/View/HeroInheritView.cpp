@@ -4,8 +4,8 @@
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/UI/BaseHero.h"
+#include "Game/Common/UI/HeroClass.h"
 #include "Game/Hero/Logic/HeroChangeControler.h"
-#include "Game/Hero/Logic/HeroClass.h"
 #include "Game/HeroInherit/Logic/HeroInheritControler.h"
 #include "Host/Widgets/Label.h"
 

@@ -31,6 +31,9 @@ void LuckyView::initPanel()
     title_->setText("召 唤");
     timeLabel_->setText("冷却时间：");
     timeNum_->setText("--");
+    // The draw buttons are found now, before the tutorial may lift one onto its overlay ahead of the offer.
+    for (const int tab : {Gold, Diamond})
+        BindScript<LuckyBoxPick>(client, panes_[tab], *this, tab);
     for (int tab = 0; tab < tabCount; ++tab) {
         tabs_[tab]->setScale(tabScale);
         onClick(tabs_[tab], [this, tab] {

@@ -1,8 +1,8 @@
 #include "Game/Pay/View/PayView.h"
 
 #include "Define/Text.h"
+#include "Game/Common/Hooks.h"
 #include "Game/Common/Network/Network.h"
-#include "Game/Login/Logic/Access.h"
 #include "Tables/Numeral.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@ void PayView::initPanel()
     for (int number = 1; number <= static_cast<int>(amounts.size()); ++number) {
         const std::int64_t amount = amounts[static_cast<std::size_t>(number - 1)];
         onClick(tier(number)->child("BtnObtain"),
-            [this, amount] { client.get<Access>().DoPay(goodsId, unitPrice, amount, "gName", "gDesc"); });
+            [this, amount] { client.hooks.DoPay(goodsId, unitPrice, amount, "gName", "gDesc"); });
     }
     Request();
 }

@@ -96,7 +96,7 @@ void ShopView::buyCfm(std::int64_t propId, std::int64_t price)
 void ShopView::afterBuyProp(const DefaultData& reply)
 {
     if (reply.code() != 0)
-        return client.viewUtil.showMsg(client.config.GetWord(reply.code()));
+        return client.viewUtil.showRefusal(reply.code());
     client.viewUtil.showMsg("购买成功");
     refreshFriMny();
 }

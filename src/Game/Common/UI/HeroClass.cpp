@@ -1,4 +1,4 @@
-#include "Game/Hero/Logic/HeroClass.h"
+#include "Game/Common/UI/HeroClass.h"
 
 #include "Game/Common/Config.h"
 #include "Game/Common/Data/HeroDataProxy.h"
