@@ -73,6 +73,14 @@ std::int64_t saturatingAdd(std::int64_t a, std::int64_t b)
     return sum;
 }
 
+std::int64_t saturatingSubtract(std::int64_t a, std::int64_t b)
+{
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference))
+        return b < 0 ? highest : lowest;
+    return difference;
+}
+
 std::int64_t saturatingMultiply(std::int64_t a, std::int64_t b)
 {
     std::int64_t product = 0;

@@ -18,6 +18,7 @@ int clampToInt(std::int64_t value);
 
 // Arithmetic on numbers from outside, which stops at the limits instead of overflowing.
 std::int64_t saturatingAdd(std::int64_t a, std::int64_t b);
+std::int64_t saturatingSubtract(std::int64_t a, std::int64_t b);
 std::int64_t saturatingMultiply(std::int64_t a, std::int64_t b);
 
 /// The rows that `count` items take.
