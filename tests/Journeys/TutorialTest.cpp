@@ -305,5 +305,33 @@ TEST_F(Tutorial, TheTalkAboutALowControlGoesAboveItAndDrawsOverIt)
         EXPECT_GT(find(overlay + "/" + part)->get<Panel>()->depth, GetMaxPanelDepth(control)) << part;
 }
 
+TEST_F(Tutorial, AShownControlGoesBackUnderWhatWasDrawnOverIt)
+{
+    play(Preset::New);
+    Bot bot(*this);
+    // The dungeon's gate plaque is shown and put back; the rates are drawn over it.
+    bot.playTo(39);
+    ASSERT_EQ(bot.saved(), 39) << bot.place();
+    const std::string info = fbScreen + "Mode/Top/Panel/FBInfo/";
+    for (const std::string rate : {"GoldNum", "GoldUnit", "ExpNum", "ExpUnit"})
+        EXPECT_LE(find(info + "nameBG/gateTime")->depth(), find(info + rate)->depth()) << rate;
+}
+
+TEST_F(Tutorial, TheHandPointsUpAtAControlWithNoRoomAboveIt)
+{
+    play(Preset::New);
+    Bot bot(*this);
+    bot.playTo(61);
+    for (int tap = 0; tap < 400 && bot.place() != "70,0"; ++tap) {
+        bot.step();
+        wait(0.3);
+    }
+    ASSERT_EQ(bot.place(), "70,0");
+    wait(1);
+    const Rect hand = node(overlay + "/handPanel/hands").area;
+    EXPECT_EQ(find(overlay + "/handPanel/hands")->rotation(), 180);
+    EXPECT_LE(hand.top, node(overlay).area.top);
+}
+
 } // namespace
 } // namespace annals

@@ -7,10 +7,12 @@
 #include "Game/Common/UI/ViewManager.h"
 #include "Game/Guide/Logic/GuideControler.h"
 #include "Host/Scene/Collider.h"
+#include "Host/Scene/Panel.h"
 #include "Host/Widgets/Label.h"
 #include "Host/Widgets/Sprite.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace annals {
 namespace {
@@ -310,6 +312,7 @@ void GuideView::doPathGO(const Ref<Node>& control)
     if (const auto at = std::ranges::find(siblings, control); at != siblings.end())
         preIndex_ = static_cast<int>(at - siblings.begin());
     control->setActive(false);
+    keepDepths(control);
     control->moveUnder(goContainer_);
     preLayer_ = control->layer();
     setLayerBelow(control, CameraLayer::UIGuide);
@@ -324,7 +327,11 @@ void GuideView::doPathGO(const Ref<Node>& control)
         const Rect area = control->rect();
         half = std::min((area.top - area.bottom) / 2, handAbove);
     }
-    hands_->setPosition({at.x + 10, at.y + half});
+    // The hand points down at the control, or up at it where the screen leaves it no room above.
+    const float reach = hands_->rect().top - hands_->rect().bottom;
+    const bool fromBelow = at.y + half + reach > goContainer_->toLocal({0, container_->worldRect().top}).y;
+    hands_->setRotation(fromBelow ? 180 : 0);
+    hands_->setPosition({at.x + 10, fromBelow ? at.y - half : at.y + half});
     placeTalk(control);
     circles_->setPosition(at);
     sortDepth();
@@ -344,14 +351,39 @@ void GuideView::goResume(bool fromPK)
             control->setSiblingIndex(preIndex_);
             client.viewUtil.sortLayerOrder(control);
             control->setActive(true);
-            client.viewManager.SortDepth(control);
-            // The control now sorts above everything, the overlay too; the overlay goes back on top of it.
+            // Back among its siblings at the depths it had, so that it covers none that were drawn over it.
+            restoreDepths();
+            // The overlay goes back on top of the screen.
             client.viewUtil.sortLayerOrder(gameObject, LayerName::Top);
             if (const Ref<Node> board = client.viewUtil.boardLost; board && board->activeInHierarchy())
                 client.viewManager.SortDepthOnly(board, {}, 100);
         }
     }
     after(bottomBarDelay, [this] { client.hooks.sortBottomBtnDepth(); });
+}
+
+void GuideView::keepDepths(const Ref<Node>& control)
+{
+    keptDepths_.clear();
+    const std::function<void(const Ref<Node>&)> keep = [&](const Ref<Node>& node) {
+        const Ref<Panel> panel = node->get<Panel>();
+        keptDepths_.push_back({node, node->depth(), panel ? panel->depth : std::nullopt});
+        for (const Ref<Node>& child : node->children())
+            keep(child);
+    };
+    keep(control);
+}
+
+void GuideView::restoreDepths()
+{
+    for (const KeptDepth& kept : keptDepths_) {
+        if (!kept.node)
+            continue;
+        kept.node->setDepth(kept.depth);
+        if (const Ref<Panel> panel = kept.node->get<Panel>())
+            panel->depth = kept.panelDepth;
+    }
+    keptDepths_.clear();
 }
 
 void GuideView::curSenceChge(const GuideRecord& record)

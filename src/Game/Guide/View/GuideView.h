@@ -48,6 +48,9 @@ private:
     void placeTalk(const Ref<Node>& control);
     /// Sorts the lifted control above the dimming, and the portrait, talk and hand above the control.
     void sortDepth() const;
+    /// The lifted control's depths, and its panels', to put back when it goes home.
+    void keepDepths(const Ref<Node>& control);
+    void restoreDepths();
     void tapped();
     void advance(const GuideNext& body);
 
@@ -71,6 +74,12 @@ private:
     Ref<Node> curGO_;
     Ref<Node> preTrans_;
     int preIndex_ = 0;
+    struct KeptDepth {
+        Ref<Node> node;
+        int depth = 0;
+        std::optional<int> panelDepth;
+    };
+    std::vector<KeptDepth> keptDepths_;
     CameraLayer preLayer_ = CameraLayer::UI;
     int cnt_ = 0;
     std::vector<Ref<Node>> laterShowList_;
