@@ -2,6 +2,7 @@
 #include "Host/Platform/Cache.h"
 #include "Host/Platform/Font.h"
 #include "Host/Platform/Offscreen.h"
+#include "Host/Platform/PicturePainter.h"
 #include "Host/Services/Log.h"
 
 #include <gmock/gmock.h>
@@ -244,6 +245,43 @@ TEST_F(Rendering, TheFontMeasuresInFractionsOfItsSize)
     EXPECT_LT(font.advance(U'i'), font.advance(U'W'));
     EXPECT_TRUE(font.hasGlyph(U'史'));
     EXPECT_FALSE(font.hasGlyph(0x10fffd));
+}
+
+TEST(PicturePainter, ALargePictureRasterisedInBandsLooksAsIfWhole)
+{
+    // A view box away from the origin, a gradient, and curves across every seam between bands. A long edge drifts by
+    // a fraction of a pixel as it is rasterised down the rows, less so in bands; a band out of place differs fully.
+    const Picture tall{"tall", R"svg(<svg width="300" height="700" viewBox="-50 100 300 700">
+        <defs><linearGradient id="sky" x1="0%" y1="0%" x2="0%" y2="100%">
+        <stop offset="0" stop-color="#2c4257"/><stop offset="1" stop-color="#efe2c4"/></linearGradient></defs>
+        <rect x="-50" y="100" width="300" height="700" fill="url(#sky)"/>
+        <circle cx="100" cy="450" r="140" fill="#9c2f25" fill-opacity="0.6"/>
+        <rect x="20" y="260" width="160" height="300" fill="none" stroke="#1d1a17" stroke-width="3.3"/>
+        <path d="M-50 300 Q100 100 250 700" fill="none" stroke="#d2a955" stroke-width="7"/></svg>)svg",
+        {300, 700}};
+    Log log;
+    PicturePainter banded(log, 3);
+    PicturePainter whole(log, 0);
+    for (const PixelSize size : {PixelSize{300, 700}, PixelSize{451, 1003}}) {
+        const Image inBands = banded.paint(tall, size, {1, 1});
+        const Image inOne = whole.paint(tall, size, {1, 1});
+        ASSERT_EQ(inBands.size(), size);
+        ASSERT_EQ(inOne.size(), size);
+        int worst = 0;
+        double total = 0;
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x) {
+                const Pixel a = inBands.row(y)[x];
+                const Pixel b = inOne.row(y)[x];
+                for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+                    const int difference = std::abs(int(a.*channel) - int(b.*channel));
+                    worst = std::max(worst, difference);
+                    total += difference;
+                }
+            }
+        EXPECT_LE(worst, 32) << size.width << "x" << size.height;
+        EXPECT_LT(total / (size.width * size.height * 4), 0.05) << size.width << "x" << size.height;
+    }
 }
 
 TEST(Cache, EvictsTheLeastRecentlyUsedButNothingStillInUse)

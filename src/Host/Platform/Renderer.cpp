@@ -77,6 +77,7 @@ bool Renderer::draw(const DisplayList& list)
         invalidate();
     shown_ = list;
     clip_ = {};
+    prepare(list);
     for (const PixelRect region : std::exchange(damage_, {}))
         repaint(list, region);
     SDL_RenderFlush(sdl());
@@ -120,6 +121,29 @@ void Renderer::addDamage(PixelRect region)
     addDamage(region.united(last));
 }
 
+/// Rasterises side by side the pictures that repainting the damage will need: from the top down to the first that
+/// may cover a region.
+void Renderer::prepare(const DisplayList& list)
+{
+    std::vector<Textures::Shown> shown;
+    for (const PixelRect region : damage_) {
+        const PixelRect inside = region.intersected(viewport_.area());
+        for (auto item = list.rbegin(); item != list.rend(); ++item) {
+            const auto* picture = std::get_if<PictureShape>(&item->shape);
+            if (!picture || reachOf(*item).intersected(inside).empty())
+                continue;
+            const Placement placement = placementOf(*item);
+            if (!isDrawable(placement))
+                continue;
+            if (!placement.upright() || !textures_.swatch(*picture))
+                shown.push_back({picture, placement});
+            if (mayHide(*item, inside))
+                break;
+        }
+    }
+    textures_.prepare(shown);
+}
+
 void Renderer::repaint(const DisplayList& list, PixelRect region)
 {
     const PixelRect inside = region.intersected(viewport_.area());
@@ -141,14 +165,22 @@ void Renderer::repaint(const DisplayList& list, PixelRect region)
     }
 }
 
-bool Renderer::hides(const DrawItem& item, PixelRect region)
+/// Whether the item covers the region, if its picture is opaque.
+bool Renderer::mayHide(const DrawItem& item, PixelRect region) const
 {
     const auto* picture = std::get_if<PictureShape>(&item.shape);
     if (!picture || picture->blend != Blend::Normal || item.tint.a < 1)
         return false;
     const Placement placement = placementOf(item);
-    if (!isDrawable(placement) || !placement.upright() || !placement.snapped().intersected(clipOf(item)).covers(region))
+    return isDrawable(placement) && placement.upright() && placement.snapped().intersected(clipOf(item)).covers(region);
+}
+
+bool Renderer::hides(const DrawItem& item, PixelRect region)
+{
+    if (!mayHide(item, region))
         return false;
+    const auto* picture = std::get_if<PictureShape>(&item.shape);
+    const Placement placement = placementOf(item);
     if (const std::optional<Color> swatch = textures_.swatch(*picture))
         return swatch->a >= 1;
     return textures_.find(*picture, placement).texture->opaque;

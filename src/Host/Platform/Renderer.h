@@ -29,7 +29,9 @@ public:
 private:
     void findDamage(const DisplayList& list);
     void addDamage(PixelRect region);
+    void prepare(const DisplayList& list);
     void repaint(const DisplayList& list, PixelRect region);
+    bool mayHide(const DrawItem& item, PixelRect region) const;
     bool hides(const DrawItem& item, PixelRect region);
     void paint(const DrawItem& item);
     void fill(const DrawItem& item, Color color, SDL_BlendMode blend);

@@ -30,6 +30,14 @@ public:
 
     /// Drops every texture; the scale is the output's, in pixels per UI unit.
     void reset(float scale);
+    /// A picture and where it is to be shown.
+    struct Shown {
+        const PictureShape* shape;
+        Placement placement;
+    };
+
+    /// Rasterises side by side what `find` will be asked for in this frame and would have to make.
+    void prepare(std::span<const Shown> shown);
     Found find(const PictureShape& shape, const Placement& placement);
     Found find(const TextShape& shape, const Placement& placement);
     std::optional<Color> swatch(const PictureShape& shape);
@@ -60,6 +68,7 @@ private:
 
     enum class Motion { None, Scaling, Resizing };
 
+    Key keyOf(const PictureShape& shape, const Placement& placement, Vec2 area, Vec2 scale) const;
     Motion motionOf(const void* source, Vec2 area, const Placement& placement) const;
     Motion noteMiss(const void* source, Vec2 area, const Placement& placement);
     float roundScale(float scale) const;
