@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace annals {
@@ -41,6 +42,65 @@ bool isDrawable(const Placement& placement)
     const auto [width, height] = placement.size;
     return width > thinnest && height > thinnest && width < longest && height < longest
         && std::isfinite(placement.centre.x + placement.centre.y);
+}
+
+constexpr Pixel dark{0, 0, 0, 255};
+
+/// The first and the end of the steps `start + step * k` that lie within [0, last].
+std::pair<int, int> stepsWithin(float start, float step, float last, int count)
+{
+    constexpr float flat = 1e-6f;
+    if (std::abs(step) < flat)
+        return start >= 0 && start <= last ? std::pair{0, count} : std::pair{0, 0};
+    float from = (0 - start) / step;
+    float to = (last - start) / step;
+    if (from > to)
+        std::swap(from, to);
+    return {std::clamp(int(std::ceil(from)), 0, count), std::clamp(int(std::floor(to)) + 1, 0, count)};
+}
+
+/// Part of a row of a turned picture that adds light: each pixel is the picture's colour between its pixels, in the
+/// tint, already multiplied by its opacity, and opaque, as an additive blit takes it.
+void addLightAlong(
+    const Image& source, float u, float v, float stepU, float stepV, const Pixel& tint, Pixel* row, int count)
+{
+    const auto [width, height] = source.size();
+    const auto [uFrom, uTo] = stepsWithin(u, stepU, float(width - 1), count);
+    const auto [vFrom, vTo] = stepsWithin(v, stepV, float(height - 1), count);
+    const int from = std::max(uFrom, vFrom);
+    const int to = std::max(from, std::min(uTo, vTo));
+    std::fill(row, row + from, dark);
+    std::fill(row + to, row + count, dark);
+    // The tint and the opacity in one factor per channel, from bytes to bytes.
+    const float byteScale = 1.f / (255.f * 255.f * 255.f);
+    const float red = float(tint.r * tint.a) * byteScale;
+    const float green = float(tint.g * tint.a) * byteScale;
+    const float blue = float(tint.b * tint.a) * byteScale;
+    const auto byte = [](float part) { return std::uint8_t(std::min(255.f, part + 0.5f)); };
+    for (int index = from; index < to; ++index) {
+        const float atU = u + stepU * float(index);
+        const float atV = v + stepV * float(index);
+        const int left = std::min(int(atU), width - 2);
+        const int top = std::min(int(atV), height - 2);
+        const Pixel* upper = source.row(top) + left;
+        const Pixel* lower = source.row(top + 1) + left;
+        if ((upper[0].a | upper[1].a | lower[0].a | lower[1].a) == 0) {
+            row[index] = dark;
+            continue;
+        }
+        const float across = atU - float(left);
+        const float down = atV - float(top);
+        const float weights[4] = {(1 - across) * (1 - down), across * (1 - down), (1 - across) * down, across * down};
+        const Pixel* corners[4] = {upper, upper + 1, lower, lower + 1};
+        float alpha = 0, r = 0, g = 0, b = 0;
+        for (int corner = 0; corner < 4; ++corner) {
+            alpha += weights[corner] * float(corners[corner]->a);
+            r += weights[corner] * float(corners[corner]->r);
+            g += weights[corner] * float(corners[corner]->g);
+            b += weights[corner] * float(corners[corner]->b);
+        }
+        row[index] = {byte(b * alpha * blue), byte(g * alpha * green), byte(r * alpha * red), 255};
+    }
 }
 
 } // namespace
@@ -258,7 +318,53 @@ void Renderer::blit(const Texture& texture, const Placement& placement, Color ti
     // Software places turned pictures on whole pixels, and would cut the fraction off.
     const Vec2 corner = software_ ? Vec2{std::round(exact.x), std::round(exact.y)} : exact;
     const SDL_FRect target{corner.x, corner.y, size.x, size.y};
+    if (software_ && blend == SDL_BLENDMODE_ADD && texture.pixels.size().width > 1 && texture.pixels.size().height > 1)
+        return addTurned(texture, target, placement, ink);
     SDL_RenderCopyExF(sdl(), handle, nullptr, &target, placement.degrees, nullptr, flip);
+}
+
+/// Turns a picture that adds light, as large rays do, in one pass over what it may reach: software would copy and
+/// turn all of its bounds first, and then blend them.
+void Renderer::addTurned(const Texture& texture, const SDL_FRect& target, const Placement& placement, Pixel ink)
+{
+    const Image& source = texture.pixels;
+    const auto [width, height] = source.size();
+    const Vec2 centre{target.x + target.w / 2, target.y + target.h / 2};
+    const PixelRect area =
+        PixelRect::nearest(Affine::place(centre, placement.degrees).bounds(Rect::around({}, {target.w, target.h})))
+            .grown(1)
+            .intersected(clip_);
+    if (area.empty())
+        return;
+    if (turned_.size() != PixelSize{area.width, area.height})
+        turned_ = Image({area.width, area.height});
+    const float radians = placement.degrees * std::numbers::pi_v<float> / 180;
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    const float flipX = placement.flipsX ? -1 : 1;
+    const float flipY = placement.flipsY ? -1 : 1;
+    const float toU = float(width) / target.w;
+    const float toV = float(height) / target.h;
+    for (int y = 0; y < area.height; ++y) {
+        const float down = float(area.y + y) + 0.5f - centre.y;
+        const float across = float(area.x) + 0.5f - centre.x;
+        // Back through the clockwise turn, then the flips, into the picture's pixels.
+        const float u = flipX * (cosine * across + sine * down) * toU + float(width) / 2 - 0.5f;
+        const float v = flipY * (cosine * down - sine * across) * toV + float(height) / 2 - 0.5f;
+        addLightAlong(source, u, v, flipX * cosine * toU, -flipY * sine * toV, ink, turned_.row(y), area.width);
+    }
+
+    if (!turning_ || turningSize_.width < area.width || turningSize_.height < area.height) {
+        turningSize_ = {std::max(turningSize_.width, area.width), std::max(turningSize_.height, area.height)};
+        turning_ = sdl::require(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING,
+                                    turningSize_.width, turningSize_.height),
+            "Cannot make a texture");
+        SDL_SetTextureBlendMode(turning_.get(), SDL_BLENDMODE_ADD);
+    }
+    const SDL_Rect part{0, 0, area.width, area.height};
+    SDL_UpdateTexture(turning_.get(), &part, turned_.row(0), area.width * int(sizeof(Pixel)));
+    const SDL_Rect place = toSdl(area);
+    SDL_RenderCopy(sdl(), turning_.get(), &part, &place);
 }
 
 void Renderer::clipTo(PixelRect region)

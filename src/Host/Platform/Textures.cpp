@@ -46,7 +46,9 @@ void Textures::reset(float scale)
 Textures::Key Textures::keyOf(const PictureShape& shape, const Placement& placement, Vec2 area, Vec2 scale) const
 {
     const int borderScale = shape.picture->sliced() ? roundToPixel(scale.x * 100) : 0;
-    return Key{shape.picture, sizeAt(area, scale), borderScale, shape.grey, !placement.upright()};
+    const bool turned = !placement.upright();
+    return Key{
+        shape.picture, sizeAt(area, scale), borderScale, shape.grey, turned, turned && shape.blend == Blend::Additive};
 }
 
 void Textures::prepare(std::span<const Shown> shown)
@@ -192,7 +194,9 @@ Texture Textures::upload(Image image, const Key& key, std::shared_ptr<const Text
             "Cannot make a texture");
     SDL_UpdateTexture(handle.get(), nullptr, image.row(0), width * int(sizeof(Pixel)));
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
-    return {std::move(handle), key.size, key.turned ? 1 : 0, image.opaque(), std::move(text)};
+    const bool opaque = image.opaque();
+    return {std::move(handle), key.size, key.turned ? 1 : 0, opaque, std::move(text),
+        key.keepsPixels ? std::move(image) : Image()};
 }
 
 } // namespace annals

@@ -13,8 +13,12 @@ struct Texture {
     int rim = 0;    ///< the clear pixels around a texture that is shown turned
     bool opaque = false;
     std::shared_ptr<const TextBlock> text; ///< held, so that no other block can take its address
+    Image pixels; ///< kept, with the rim, for a picture that adds light as it turns: the renderer turns it itself
 
-    std::size_t bytes() const { return std::size_t(size.width + 2 * rim) * std::size_t(size.height + 2 * rim) * 4; }
+    std::size_t bytes() const
+    {
+        return std::size_t(size.width + 2 * rim) * std::size_t(size.height + 2 * rim) * 4 + pixels.bytes();
+    }
 };
 
 /// The textures of pictures and texts, each made for the size at which it is shown. While that size changes from
@@ -54,6 +58,7 @@ private:
         int borderScale; ///< in hundredths; 0 for what is not sliced
         bool grey;
         bool turned;
+        bool keepsPixels = false; ///< turned, and adding light
 
         auto operator<=>(const Key&) const = default;
     };
