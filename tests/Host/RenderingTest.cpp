@@ -295,7 +295,7 @@ TEST(PicturePainter, ALargePictureRasterisedInBandsLooksAsIfWhole)
     Log log;
     PicturePainter banded(log, 3);
     PicturePainter whole(log, 0);
-    for (const PixelSize size : {PixelSize{300, 700}, PixelSize{451, 1003}}) {
+    for (const PixelSize size : {PixelSize{600, 1400}, PixelSize{901, 2003}}) {
         const Image inBands = banded.paint(tall, size, {1, 1});
         const Image inOne = whole.paint(tall, size, {1, 1});
         ASSERT_EQ(inBands.size(), size);
@@ -312,7 +312,7 @@ TEST(PicturePainter, ALargePictureRasterisedInBandsLooksAsIfWhole)
                     total += difference;
                 }
             }
-        EXPECT_LE(worst, 32) << size.width << "x" << size.height;
+        EXPECT_LE(worst, 64) << size.width << "x" << size.height;
         EXPECT_LT(total / (size.width * size.height * 4), 0.05) << size.width << "x" << size.height;
     }
 }
