@@ -126,36 +126,44 @@ TEST_F(Rendering, NineSlicesKeepTheirBorderAndHaveNoSeamsAtOddScales)
             ASSERT_LT(odd.colorAt({x, y}) & 0xff00, 0x0400u) << "the ground shows at " << x << ' ' << y;
 }
 
-TEST_F(Rendering, TurnedLightLooksAsItWouldBlendedOnBlack)
+TEST_F(Rendering, TurnedPicturesLookAsIfRasterisedTurned)
 {
-    // On black, adding light and blending it in are the same; the two are turned along different paths. Software
-    // flips a turned picture a pixel off, so that a flipped one is compared only on the whole.
-    const Picture lit = svg(R"(<rect width="20" height="20" fill="#00f" fill-opacity="0.5"/>
-        <rect width="10" height="10" fill="#f80"/><circle cx="14" cy="14" r="4" fill="#fff"/>)");
-    const std::pair<Affine, bool> cases[] = {{Affine::place({}, 30), false},
-        {Affine::place({7.3f, -11}, -100, {-1.4f, 1.4f}), true}, {Affine::place({}, 45, {1, -0.6f}), true},
-        {Affine::place({90, 0}, 200, {2, 2}), false}};
-    for (const auto& [transform, flipped] : cases) {
+    // A picture turned and flipped, blended or adding light, against the same drawing turned in the picture itself.
+    constexpr std::string_view drawing = R"(<rect width="20" height="20" fill="#00f" fill-opacity="0.5"/>
+        <rect width="10" height="10" fill="#f80"/><circle cx="14" cy="14" r="4" fill="#fff"/>)";
+    const Picture lit = svg(drawing);
+    struct Case {
+        float degrees;
+        Vec2 flips;
+        Blend blend;
+    };
+    const Case cases[] = {{30, {1, 1}, Blend::Normal}, {-100, {-1, 1}, Blend::Additive}, {45, {1, -1}, Blend::Normal},
+        {200, {1, 1}, Blend::Additive}};
+    std::vector<Picture> turnedInThePicture; // apart, since a picture is known by its address
+    for (const auto& [degrees, flips, blend] : cases)
+        turnedInThePicture.push_back({"turned",
+            fmt::format(R"svg(<svg width="40" height="40"><g transform="translate(20 20) rotate({}) scale({} {})
+                translate(-10 -10)">{}</g></svg>)svg",
+                -degrees, flips.x, flips.y, drawing),
+            {40, 40}});
+    for (std::size_t number = 0; number < std::size(cases); ++number) {
+        const auto& [degrees, flips, blend] = cases[number];
+        const Picture& turned = turnedInThePicture[number];
         std::vector<std::uint32_t> looks[2];
-        for (const Blend blend : {Blend::Normal, Blend::Additive}) {
+        for (const bool inThePicture : {false, true}) {
             startWith(black);
-            canvas(transform).draw({&lit, square, blend}, Color::rgb(0xc0ffe0).withAlpha(0.8f));
+            if (inThePicture)
+                canvas(Affine::place({9, -7})).draw({&turned, Rect::around({}, {160, 160}), blend});
+            else
+                canvas(Affine::place({9, -7}, degrees, flips)).draw({&lit, square, blend});
             screen.draw(list);
-            looks[blend == Blend::Additive] = pixelsOf(screen);
+            looks[inThePicture] = pixelsOf(screen);
         }
-        int worst = 0;
         double total = 0;
         for (std::size_t index = 0; index < looks[0].size(); ++index)
-            for (const int shift : {0, 8, 16}) {
-                const int difference =
-                    std::abs(int(looks[0][index] >> shift & 0xff) - int(looks[1][index] >> shift & 0xff));
-                worst = std::max(worst, difference);
-                total += difference;
-            }
-        if (!flipped) {
-            EXPECT_LE(worst, 8) << transform.origin.x;
-        }
-        EXPECT_LT(total / double(looks[0].size() * 3), flipped ? 1.5 : 0.2) << transform.origin.x;
+            for (const int shift : {0, 8, 16})
+                total += std::abs(int(looks[0][index] >> shift & 0xff) - int(looks[1][index] >> shift & 0xff));
+        EXPECT_LT(total / double(looks[0].size() * 3), 1.5) << degrees;
     }
 }
 

@@ -45,6 +45,7 @@ bool isDrawable(const Placement& placement)
 }
 
 constexpr Pixel dark{0, 0, 0, 255};
+constexpr Pixel clear{};
 
 /// The first and the end of the steps `start + step * k` that lie within [0, last].
 std::pair<int, int> stepsWithin(float start, float step, float last, int count)
@@ -59,23 +60,26 @@ std::pair<int, int> stepsWithin(float start, float step, float last, int count)
     return {std::clamp(int(std::ceil(from)), 0, count), std::clamp(int(std::floor(to)) + 1, 0, count)};
 }
 
-/// Part of a row of a turned picture that adds light: each pixel is the picture's colour between its pixels, in the
-/// tint, already multiplied by its opacity, and opaque, as an additive blit takes it.
-void addLightAlong(
-    const Image& source, float u, float v, float stepU, float stepV, const Pixel& tint, Pixel* row, int count)
+/// Part of a row of a turned picture: each pixel is the picture's colour between its pixels, in the tint. For light
+/// that is added, it is already multiplied by its opacity, and opaque, as an additive blit takes it.
+void turnAlong(const Image& source, float u, float v, float stepU, float stepV, const Pixel& tint, bool adding,
+    Pixel* row, int count)
 {
+    const Pixel none = adding ? dark : clear;
     const auto [width, height] = source.size();
     const auto [uFrom, uTo] = stepsWithin(u, stepU, float(width - 1), count);
     const auto [vFrom, vTo] = stepsWithin(v, stepV, float(height - 1), count);
     const int from = std::max(uFrom, vFrom);
     const int to = std::max(from, std::min(uTo, vTo));
-    std::fill(row, row + from, dark);
-    std::fill(row + to, row + count, dark);
-    // The tint and the opacity in one factor per channel, from bytes to bytes.
-    const float byteScale = 1.f / (255.f * 255.f * 255.f);
-    const float red = float(tint.r * tint.a) * byteScale;
-    const float green = float(tint.g * tint.a) * byteScale;
-    const float blue = float(tint.b * tint.a) * byteScale;
+    std::fill(row, row + from, none);
+    std::fill(row + to, row + count, none);
+    // The tint, and for light its opacity, in one factor per channel, from bytes to bytes.
+    const float byteScale = adding ? 1.f / (255.f * 255.f * 255.f) : 1.f / 255.f;
+    const int lit = adding ? tint.a : 1;
+    const float red = float(tint.r * lit) * byteScale;
+    const float green = float(tint.g * lit) * byteScale;
+    const float blue = float(tint.b * lit) * byteScale;
+    const float opacity = float(tint.a) / (255.f * 255.f);
     const auto byte = [](float part) { return std::uint8_t(std::min(255.f, part + 0.5f)); };
     for (int index = from; index < to; ++index) {
         const float atU = u + stepU * float(index);
@@ -85,7 +89,7 @@ void addLightAlong(
         const Pixel* upper = source.row(top) + left;
         const Pixel* lower = source.row(top + 1) + left;
         if ((upper[0].a | upper[1].a | lower[0].a | lower[1].a) == 0) {
-            row[index] = dark;
+            row[index] = none;
             continue;
         }
         const float across = atU - float(left);
@@ -99,7 +103,8 @@ void addLightAlong(
             g += weights[corner] * float(corners[corner]->g);
             b += weights[corner] * float(corners[corner]->b);
         }
-        row[index] = {byte(b * alpha * blue), byte(g * alpha * green), byte(r * alpha * red), 255};
+        row[index] = adding ? Pixel{byte(b * alpha * blue), byte(g * alpha * green), byte(r * alpha * red), 255}
+                            : Pixel{byte(b * blue), byte(g * green), byte(r * red), byte(alpha * opacity * 255)};
     }
 }
 
@@ -318,14 +323,15 @@ void Renderer::blit(const Texture& texture, const Placement& placement, Color ti
     // Software places turned pictures on whole pixels, and would cut the fraction off.
     const Vec2 corner = software_ ? Vec2{std::round(exact.x), std::round(exact.y)} : exact;
     const SDL_FRect target{corner.x, corner.y, size.x, size.y};
-    if (software_ && blend == SDL_BLENDMODE_ADD && texture.pixels.size().width > 1 && texture.pixels.size().height > 1)
-        return addTurned(texture, target, placement, ink);
+    if (software_ && texture.pixels.size().width > 1 && texture.pixels.size().height > 1)
+        return turn(texture, target, placement, ink, blend);
     SDL_RenderCopyExF(sdl(), handle, nullptr, &target, placement.degrees, nullptr, flip);
 }
 
-/// Turns a picture that adds light, as large rays do, in one pass over what it may reach: software would copy and
-/// turn all of its bounds first, and then blend them.
-void Renderer::addTurned(const Texture& texture, const SDL_FRect& target, const Placement& placement, Pixel ink)
+/// Turns a picture in one pass over what it may reach: software would copy and turn all of its bounds for every blit,
+/// and then blend them.
+void Renderer::turn(
+    const Texture& texture, const SDL_FRect& target, const Placement& placement, Pixel ink, SDL_BlendMode blend)
 {
     const Image& source = texture.pixels;
     const auto [width, height] = source.size();
@@ -351,7 +357,8 @@ void Renderer::addTurned(const Texture& texture, const SDL_FRect& target, const 
         // Back through the clockwise turn, then the flips, into the picture's pixels.
         const float u = flipX * (cosine * across + sine * down) * toU + float(width) / 2 - 0.5f;
         const float v = flipY * (cosine * down - sine * across) * toV + float(height) / 2 - 0.5f;
-        addLightAlong(source, u, v, flipX * cosine * toU, -flipY * sine * toV, ink, turned_.row(y), area.width);
+        turnAlong(source, u, v, flipX * cosine * toU, -flipY * sine * toV, ink, blend == SDL_BLENDMODE_ADD,
+            turned_.row(y), area.width);
     }
 
     if (!turning_ || turningSize_.width < area.width || turningSize_.height < area.height) {
@@ -359,8 +366,8 @@ void Renderer::addTurned(const Texture& texture, const SDL_FRect& target, const 
         turning_ = sdl::require(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING,
                                     turningSize_.width, turningSize_.height),
             "Cannot make a texture");
-        SDL_SetTextureBlendMode(turning_.get(), SDL_BLENDMODE_ADD);
     }
+    SDL_SetTextureBlendMode(turning_.get(), blend);
     const SDL_Rect part{0, 0, area.width, area.height};
     SDL_UpdateTexture(turning_.get(), &part, turned_.row(0), area.width * int(sizeof(Pixel)));
     const SDL_Rect place = toSdl(area);

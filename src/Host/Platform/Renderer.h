@@ -36,7 +36,8 @@ private:
     void paint(const DrawItem& item);
     void fill(const DrawItem& item, Color color, SDL_BlendMode blend);
     void blit(const Texture& texture, const Placement& placement, Color tint, SDL_BlendMode blend);
-    void addTurned(const Texture& texture, const SDL_FRect& target, const Placement& placement, Pixel ink);
+    void turn(
+        const Texture& texture, const SDL_FRect& target, const Placement& placement, Pixel ink, SDL_BlendMode blend);
     void clipTo(PixelRect region);
 
     Placement placementOf(const DrawItem& item) const;
@@ -50,7 +51,7 @@ private:
     DisplayList shown_;
     std::vector<PixelRect> damage_;
     PixelRect clip_;
-    /// What `addTurned` last drew, and the texture that takes it to the output.
+    /// What `turn` last drew, and the texture that takes it to the output.
     Image turned_;
     sdl::Handle<SDL_Texture> turning_;
     PixelSize turningSize_;

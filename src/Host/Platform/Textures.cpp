@@ -47,8 +47,7 @@ Textures::Key Textures::keyOf(const PictureShape& shape, const Placement& placem
 {
     const int borderScale = shape.picture->sliced() ? roundToPixel(scale.x * 100) : 0;
     const bool turned = !placement.upright();
-    return Key{
-        shape.picture, sizeAt(area, scale), borderScale, shape.grey, turned, turned && shape.blend == Blend::Additive};
+    return Key{shape.picture, sizeAt(area, scale), borderScale, shape.grey, turned, turned};
 }
 
 void Textures::prepare(std::span<const Shown> shown)

@@ -13,7 +13,7 @@ struct Texture {
     int rim = 0;    ///< the clear pixels around a texture that is shown turned
     bool opaque = false;
     std::shared_ptr<const TextBlock> text; ///< held, so that no other block can take its address
-    Image pixels; ///< kept, with the rim, for a picture that adds light as it turns: the renderer turns it itself
+    Image pixels; ///< kept, with the rim, for a picture that is turned: the renderer turns it itself
 
     std::size_t bytes() const
     {
@@ -58,7 +58,7 @@ private:
         int borderScale; ///< in hundredths; 0 for what is not sliced
         bool grey;
         bool turned;
-        bool keepsPixels = false; ///< turned, and adding light
+        bool keepsPixels = false; ///< a turned picture's, which the renderer turns itself
 
         auto operator<=>(const Key&) const = default;
     };
