@@ -1,6 +1,7 @@
 #include "Host/Platform/Renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -47,6 +48,23 @@ bool isDrawable(const Placement& placement)
 constexpr Pixel dark{0, 0, 0, 255};
 constexpr Pixel clear{};
 
+constexpr std::uint32_t whole = 256;
+
+std::uint32_t packed(const Pixel& pixel)
+{
+    return std::bit_cast<std::uint32_t>(pixel);
+}
+
+/// Two pixels mixed, each channel on its own, the second weighing `part` 256ths.
+std::uint32_t between(std::uint32_t first, std::uint32_t second, std::uint32_t part)
+{
+    constexpr std::uint32_t evenBytes = 0x00ff00ff;
+    const std::uint32_t rest = whole - part;
+    const std::uint32_t even = ((first & evenBytes) * rest + (second & evenBytes) * part) >> 8 & evenBytes;
+    const std::uint32_t odd = ((first >> 8 & evenBytes) * rest + (second >> 8 & evenBytes) * part) & ~evenBytes;
+    return even | odd;
+}
+
 /// The first and the end of the steps `start + step * k` that lie within [0, last].
 std::pair<int, int> stepsWithin(float start, float step, float last, int count)
 {
@@ -73,14 +91,8 @@ void turnAlong(const Image& source, float u, float v, float stepU, float stepV, 
     const int to = std::max(from, std::min(uTo, vTo));
     std::fill(row, row + from, none);
     std::fill(row + to, row + count, none);
-    // The tint, and for light its opacity, in one factor per channel, from bytes to bytes.
-    const float byteScale = adding ? 1.f / (255.f * 255.f * 255.f) : 1.f / 255.f;
-    const int lit = adding ? tint.a : 1;
-    const float red = float(tint.r * lit) * byteScale;
-    const float green = float(tint.g * lit) * byteScale;
-    const float blue = float(tint.b * lit) * byteScale;
-    const float opacity = float(tint.a) / (255.f * 255.f);
-    const auto byte = [](float part) { return std::uint8_t(std::min(255.f, part + 0.5f)); };
+    const bool plain = !adding && tint == Pixel{255, 255, 255, 255};
+    const auto times = [](int byte, int factor) { return std::uint8_t((byte * factor * 257 + 32768) >> 16); };
     for (int index = from; index < to; ++index) {
         const float atU = u + stepU * float(index);
         const float atV = v + stepV * float(index);
@@ -92,19 +104,21 @@ void turnAlong(const Image& source, float u, float v, float stepU, float stepV, 
             row[index] = none;
             continue;
         }
-        const float across = atU - float(left);
-        const float down = atV - float(top);
-        const float weights[4] = {(1 - across) * (1 - down), across * (1 - down), (1 - across) * down, across * down};
-        const Pixel* corners[4] = {upper, upper + 1, lower, lower + 1};
-        float alpha = 0, r = 0, g = 0, b = 0;
-        for (int corner = 0; corner < 4; ++corner) {
-            alpha += weights[corner] * float(corners[corner]->a);
-            r += weights[corner] * float(corners[corner]->r);
-            g += weights[corner] * float(corners[corner]->g);
-            b += weights[corner] * float(corners[corner]->b);
+        const auto across = std::uint32_t((atU - float(left)) * whole);
+        const auto down = std::uint32_t((atV - float(top)) * whole);
+        const std::uint32_t mixed = between(between(packed(upper[0]), packed(upper[1]), across),
+            between(packed(lower[0]), packed(lower[1]), across), down);
+        const auto pixel = std::bit_cast<Pixel>(mixed);
+        if (plain) {
+            row[index] = pixel;
+        } else if (!adding) {
+            row[index] = {
+                times(pixel.b, tint.b), times(pixel.g, tint.g), times(pixel.r, tint.r), times(pixel.a, tint.a)};
+        } else {
+            const int opacity = times(pixel.a, tint.a);
+            row[index] = {times(times(pixel.b, tint.b), opacity), times(times(pixel.g, tint.g), opacity),
+                times(times(pixel.r, tint.r), opacity), 255};
         }
-        row[index] = adding ? Pixel{byte(b * alpha * blue), byte(g * alpha * green), byte(r * alpha * red), 255}
-                            : Pixel{byte(b * blue), byte(g * green), byte(r * red), byte(alpha * opacity * 255)};
     }
 }
 
@@ -342,8 +356,10 @@ void Renderer::turn(
             .intersected(clip_);
     if (area.empty())
         return;
-    if (turned_.size() != PixelSize{area.width, area.height})
-        turned_ = Image({area.width, area.height});
+    // Both grow to the largest turn so far, so that a turning picture does not make them anew in every frame.
+    const auto roomy = [](int kept, int wanted) { return std::max(kept, (wanted + 63) / 64 * 64); };
+    if (turned_.size().width < area.width || turned_.size().height < area.height)
+        turned_ = Image({roomy(turned_.size().width, area.width), roomy(turned_.size().height, area.height)});
     const float radians = placement.degrees * std::numbers::pi_v<float> / 180;
     const float cosine = std::cos(radians);
     const float sine = std::sin(radians);
@@ -362,14 +378,14 @@ void Renderer::turn(
     }
 
     if (!turning_ || turningSize_.width < area.width || turningSize_.height < area.height) {
-        turningSize_ = {std::max(turningSize_.width, area.width), std::max(turningSize_.height, area.height)};
+        turningSize_ = turned_.size();
         turning_ = sdl::require(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING,
                                     turningSize_.width, turningSize_.height),
             "Cannot make a texture");
     }
     SDL_SetTextureBlendMode(turning_.get(), blend);
     const SDL_Rect part{0, 0, area.width, area.height};
-    SDL_UpdateTexture(turning_.get(), &part, turned_.row(0), area.width * int(sizeof(Pixel)));
+    SDL_UpdateTexture(turning_.get(), &part, turned_.row(0), turned_.size().width * int(sizeof(Pixel)));
     const SDL_Rect place = toSdl(area);
     SDL_RenderCopy(sdl(), turning_.get(), &part, &place);
 }
