@@ -15,6 +15,7 @@
 #include "Host/Services/LibraryLog.h"
 #include "StandIn/Server.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace annals {
@@ -22,6 +23,14 @@ namespace annals {
 namespace {
 
 constexpr std::string_view devicePlatform = "linux";
+
+/// Pictures come and go in large blocks. Handing each back to the system as it goes keeps a long game's memory from
+/// creeping up to that of its busiest moment, as the allocator's own rule for large blocks would let it.
+void returnLargeBlocks()
+{
+    constexpr int large = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, large);
+}
 
 /// Empty, so that the game goes on without saving, when the folder cannot be written.
 std::filesystem::path saveFolder(const std::filesystem::path& dataDir, Log& log)
@@ -73,6 +82,7 @@ Application::Application(const Options& options, const Surroundings& surrounding
     , diagnostics_(surroundings.log, surroundings.typeface, options.screenSize())
     , toOpen_(options.open)
 {
+    returnLargeBlocks();
     const LibraryLogRoute route(surroundings.log);
     surroundings.log.listen(starting_.owned([this](LogLevel level, std::string_view line) {
         if (level == LogLevel::Error && firstError_.empty())

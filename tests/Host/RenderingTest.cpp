@@ -2,6 +2,7 @@
 #include "Host/Platform/Cache.h"
 #include "Host/Platform/Font.h"
 #include "Host/Platform/Offscreen.h"
+#include "Host/Platform/PicturePainter.h"
 #include "Host/Services/Log.h"
 
 #include <gmock/gmock.h>
@@ -125,6 +126,47 @@ TEST_F(Rendering, NineSlicesKeepTheirBorderAndHaveNoSeamsAtOddScales)
             ASSERT_LT(odd.colorAt({x, y}) & 0xff00, 0x0400u) << "the ground shows at " << x << ' ' << y;
 }
 
+TEST_F(Rendering, TurnedPicturesLookAsIfRasterisedTurned)
+{
+    // A picture turned and flipped, blended or adding light, against the same drawing turned in the picture itself.
+    constexpr std::string_view drawing = R"(<rect width="20" height="20" fill="#00f" fill-opacity="0.5"/>
+        <rect width="10" height="10" fill="#f80"/><circle cx="14" cy="14" r="4" fill="#fff"/>)";
+    const Picture lit = svg(drawing);
+    struct Case {
+        float degrees;
+        Vec2 flips;
+        Blend blend;
+    };
+    const Case cases[] = {{30, {1, 1}, Blend::Normal}, {-100, {-1, 1}, Blend::Additive}, {45, {1, -1}, Blend::Normal},
+        {200, {1, 1}, Blend::Additive}};
+    std::vector<Picture> turnedInThePicture; // apart, since a picture is known by its address
+    for (const auto& [degrees, flips, blend] : cases)
+        turnedInThePicture.push_back({"turned",
+            fmt::format(R"svg(<svg width="40" height="40"><g transform="translate(20 20) rotate({}) scale({} {})
+                translate(-10 -10)">{}</g></svg>)svg",
+                -degrees, flips.x, flips.y, drawing),
+            {40, 40}});
+    for (std::size_t number = 0; number < std::size(cases); ++number) {
+        const auto& [degrees, flips, blend] = cases[number];
+        const Picture& turned = turnedInThePicture[number];
+        std::vector<std::uint32_t> looks[2];
+        for (const bool inThePicture : {false, true}) {
+            startWith(black);
+            if (inThePicture)
+                canvas(Affine::place({9, -7})).draw({&turned, Rect::around({}, {160, 160}), blend});
+            else
+                canvas(Affine::place({9, -7}, degrees, flips)).draw({&lit, square, blend});
+            screen.draw(list);
+            looks[inThePicture] = pixelsOf(screen);
+        }
+        double total = 0;
+        for (std::size_t index = 0; index < looks[0].size(); ++index)
+            for (const int shift : {0, 8, 16})
+                total += std::abs(int(looks[0][index] >> shift & 0xff) - int(looks[1][index] >> shift & 0xff));
+        EXPECT_LT(total / double(looks[0].size() * 3), 1.5) << degrees;
+    }
+}
+
 TEST_F(Rendering, TurnedPicturesHaveNoDarkFringe)
 {
     const Picture disc = svg(R"(<circle cx="10" cy="10" r="6" fill="#fff"/><rect width="5" height="20" fill="#fff"/>)");
@@ -244,6 +286,43 @@ TEST_F(Rendering, TheFontMeasuresInFractionsOfItsSize)
     EXPECT_LT(font.advance(U'i'), font.advance(U'W'));
     EXPECT_TRUE(font.hasGlyph(U'史'));
     EXPECT_FALSE(font.hasGlyph(0x10fffd));
+}
+
+TEST(PicturePainter, ALargePictureRasterisedInBandsLooksAsIfWhole)
+{
+    // A view box away from the origin, a gradient, and curves across every seam between bands. A long edge drifts by
+    // a fraction of a pixel as it is rasterised down the rows, less so in bands; a band out of place differs fully.
+    const Picture tall{"tall", R"svg(<svg width="300" height="700" viewBox="-50 100 300 700">
+        <defs><linearGradient id="sky" x1="0%" y1="0%" x2="0%" y2="100%">
+        <stop offset="0" stop-color="#2c4257"/><stop offset="1" stop-color="#efe2c4"/></linearGradient></defs>
+        <rect x="-50" y="100" width="300" height="700" fill="url(#sky)"/>
+        <circle cx="100" cy="450" r="140" fill="#9c2f25" fill-opacity="0.6"/>
+        <rect x="20" y="260" width="160" height="300" fill="none" stroke="#1d1a17" stroke-width="3.3"/>
+        <path d="M-50 300 Q100 100 250 700" fill="none" stroke="#d2a955" stroke-width="7"/></svg>)svg",
+        {300, 700}};
+    Log log;
+    PicturePainter banded(log, 3);
+    PicturePainter whole(log, 0);
+    for (const PixelSize size : {PixelSize{600, 1400}, PixelSize{901, 2003}}) {
+        const Image inBands = banded.paint(tall, size, {1, 1});
+        const Image inOne = whole.paint(tall, size, {1, 1});
+        ASSERT_EQ(inBands.size(), size);
+        ASSERT_EQ(inOne.size(), size);
+        int worst = 0;
+        double total = 0;
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x) {
+                const Pixel a = inBands.row(y)[x];
+                const Pixel b = inOne.row(y)[x];
+                for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+                    const int difference = std::abs(int(a.*channel) - int(b.*channel));
+                    worst = std::max(worst, difference);
+                    total += difference;
+                }
+            }
+        EXPECT_LE(worst, 64) << size.width << "x" << size.height;
+        EXPECT_LT(total / (size.width * size.height * 4), 0.05) << size.width << "x" << size.height;
+    }
 }
 
 TEST(Cache, EvictsTheLeastRecentlyUsedButNothingStillInUse)

@@ -55,9 +55,13 @@ public:
     std::string GetWord(const ValueText& code) const;
 
 private:
-    Table load(std::string_view name) const;
+    /// Reads the tables side by side.
+    std::map<std::string, Table, std::less<>> loadAll() const;
+    /// The table as read, or read now.
+    Table load(std::string_view name);
 
     Client& client_;
+    std::map<std::string, Table, std::less<>> read_ = loadAll();
     Table skills_ = load("skills");
     Table actions_ = load("actions");
     Table positions_ = load("positions");

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <locale>
+#include <sstream>
 
 namespace annals {
 
@@ -12,19 +14,66 @@ namespace {
 
 constexpr float largestSwatch = 8;
 
-/// The picture's file; an SVG is told to stretch to the size. Of two equal attributes the rasteriser takes the last.
-std::string sourceAt(const Picture& picture, PixelSize size)
+constexpr std::string_view root = "<svg";
+
+/// The rows of an SVG's own area that fall on some rows of the picture at a size.
+struct Band {
+    int top = 0;
+    int rows = 0;
+};
+
+/// The root element's view box, or the natural size from the origin.
+std::optional<std::array<float, 4>> viewBoxOf(const Picture& picture, std::size_t start, std::size_t end)
 {
-    constexpr std::string_view root = "<svg";
+    constexpr std::string_view attribute = R"( viewBox=")";
+    std::array<float, 4> box{0, 0, picture.size.x, picture.size.y};
+    const std::size_t at = picture.source.find(attribute, start);
+    if (at == std::string::npos || at > end)
+        return box;
+    std::string numbers = picture.source.substr(at + attribute.size(), end - at - attribute.size());
+    std::ranges::replace(numbers, ',', ' ');
+    std::istringstream read(numbers);
+    read.imbue(std::locale::classic());
+    for (float& number : box)
+        if (!(read >> number))
+            return std::nullopt;
+    return box;
+}
+
+/// The picture's file; an SVG is told to stretch to the size, or to show only a band of its rows. Of two equal
+/// attributes the rasteriser takes the last.
+std::string sourceAt(const Picture& picture, PixelSize size, std::optional<Band> band = {})
+{
     std::string source = picture.source;
     const std::size_t start = source.starts_with("\x89PNG") ? std::string::npos : source.find(root);
     const std::size_t end = source.find('>', start);
     if (end == std::string::npos)
         return source;
-    source.insert(source[end - 1] == '/' ? end - 1 : end,
-        fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", size.width, size.height));
+    const std::optional<std::array<float, 4>> box = band ? viewBoxOf(picture, start, end) : std::nullopt;
+    std::string stretch = fmt::format(
+        R"( width="{}" height="{}" preserveAspectRatio="none")", size.width, box ? band->rows : size.height);
+    if (box) {
+        const float unitsPerRow = (*box)[3] / float(size.height);
+        stretch += fmt::format(R"( viewBox="{} {} {} {}")", (*box)[0], (*box)[1] + unitsPerRow * float(band->top),
+            (*box)[2], unitsPerRow * float(band->rows));
+    }
+    source.insert(source[end - 1] == '/' ? end - 1 : end, stretch);
     source.insert(start + root.size(), fmt::format(R"( viewBox="0 0 {} {}")", picture.size.x, picture.size.y));
     return source;
+}
+
+/// How many bands a picture is rasterised in: none for a small one or one whose view box cannot be read.
+int bandsOf(const Picture& picture, PixelSize size, unsigned helpers)
+{
+    constexpr int pixelsPerBand = 256 * 1024; // each band parses and outlines the whole picture again
+    constexpr int leastRows = 16;
+    const std::size_t start = picture.source.find(root);
+    if (picture.source.starts_with("\x89PNG") || start == std::string::npos)
+        return 1;
+    const int bands = std::min({int(helpers) + 1, size.width * size.height / pixelsPerBand, size.height / leastRows});
+    if (bands <= 1 || !viewBoxOf(picture, start, picture.source.find('>', start)))
+        return 1;
+    return bands;
 }
 
 /// Where a length is cut into border, middle and border. Borders that do not fit shrink together.
@@ -51,8 +100,9 @@ Slices slicesAlong(int source, int target, float firstBorder, float lastBorder)
 
 } // namespace
 
-PicturePainter::PicturePainter(Log& log)
+PicturePainter::PicturePainter(Log& log, unsigned helpers)
     : log_(log)
+    , workers_(helpers)
 {
 }
 
@@ -72,9 +122,97 @@ std::optional<Color> PicturePainter::swatch(const Picture& picture)
     return entry->second;
 }
 
+void PicturePainter::prepare(std::span<const Wanted> wanted)
+{
+    std::vector<Raster> rasters;
+    for (const auto& [picture, size, scale] : wanted) {
+        const Raster raster{picture, picture->sliced() ? naturalSize(*picture, scale) : size};
+        if (!prepared_.contains(raster) && !(picture->sliced() && unsliced_.find(raster))
+            && std::ranges::find(rasters, raster) == rasters.end())
+            rasters.push_back(raster);
+    }
+    std::vector<Image> decoded = decode(rasters);
+    for (std::size_t index = 0; index < rasters.size(); ++index)
+        prepared_.emplace(rasters[index], std::move(decoded[index]));
+}
+
+std::vector<Image> PicturePainter::decode(std::span<const Raster> rasters)
+{
+    struct Piece {
+        std::size_t raster;
+        std::optional<Band> band;
+        Image image;
+    };
+    std::vector<Piece> pieces;
+    for (std::size_t index = 0; index < rasters.size(); ++index) {
+        const auto [picture, size] = rasters[index];
+        const int bands = bandsOf(*picture, size, workers_.helpers());
+        if (bands == 1)
+            pieces.push_back({index, std::nullopt, {}});
+        for (int band = 0; bands > 1 && band < bands; ++band) {
+            const int top = size.height * band / bands;
+            pieces.push_back({index, Band{top, size.height * (band + 1) / bands - top}, {}});
+        }
+    }
+    // The largest first, so that the last to end is a small one.
+    const auto pixelsOf = [&](const Piece& piece) {
+        return rasters[piece.raster].second.width
+            * (piece.band ? piece.band->rows : rasters[piece.raster].second.height);
+    };
+    std::vector<Piece*> order;
+    for (Piece& piece : pieces)
+        order.push_back(&piece);
+    std::ranges::stable_sort(order, std::greater{}, [&](const Piece* piece) { return pixelsOf(*piece); });
+    workers_.run(order.size(), [&](std::size_t index) {
+        Piece& piece = *order[index];
+        const auto [picture, size] = rasters[piece.raster];
+        piece.image = Image::decode(sourceAt(*picture, size, piece.band));
+    });
+
+    std::vector<Image> images(rasters.size());
+    for (std::size_t start = 0; start < pieces.size();) {
+        const std::size_t raster = pieces[start].raster;
+        std::size_t end = start + 1;
+        while (end < pieces.size() && pieces[end].raster == raster)
+            ++end;
+        if (!pieces[start].band) {
+            images[raster] = std::move(pieces[start].image);
+        } else {
+            const PixelSize size = rasters[raster].second;
+            const bool whole = std::all_of(
+                pieces.begin() + std::ptrdiff_t(start), pieces.begin() + std::ptrdiff_t(end), [&](const Piece& piece) {
+                    return piece.image.size() == PixelSize{size.width, piece.band->rows};
+                });
+            if (whole) {
+                Image image(size);
+                for (std::size_t index = start; index < end; ++index)
+                    image.copy(pieces[index].image, pieces[index].image.whole(),
+                        {0, pieces[index].band->top, size.width, pieces[index].band->rows});
+                images[raster] = std::move(image);
+            } else {
+                images[raster] = Image::decode(sourceAt(*rasters[raster].first, size));
+            }
+        }
+        start = end;
+    }
+    return images;
+}
+
+PixelSize PicturePainter::naturalSize(const Picture& picture, Vec2 scale) const
+{
+    return PixelSize::holding({picture.size.x * scale.x, picture.size.y * scale.y});
+}
+
 Image PicturePainter::rasterise(const Picture& picture, PixelSize size)
 {
-    Image decoded = Image::decode(sourceAt(picture, size));
+    const Raster raster{&picture, size};
+    Image decoded;
+    if (const auto ready = prepared_.find(raster); ready != prepared_.end()) {
+        decoded = std::move(ready->second);
+        prepared_.erase(ready);
+    } else {
+        decoded = std::move(decode(std::span(&raster, 1)).front());
+    }
     if (decoded.size() == size)
         return decoded;
     if (decoded.empty() && damaged_.insert(&picture).second)
@@ -86,7 +224,7 @@ Image PicturePainter::rasterise(const Picture& picture, PixelSize size)
 
 Image PicturePainter::slice(const Picture& picture, PixelSize size, Vec2 scale)
 {
-    const PixelSize natural = PixelSize::holding({picture.size.x * scale.x, picture.size.y * scale.y});
+    const PixelSize natural = naturalSize(picture, scale);
     const Image& source = unsliced_.get({&picture, natural}, [&] { return rasterise(picture, natural); });
     const Insets& border = picture.slice;
     const Slices across = slicesAlong(natural.width, size.width, border.left * scale.x, border.right * scale.x);

@@ -1,7 +1,9 @@
 #include "Host/Platform/Renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <numbers>
 #include <span>
 #include <utility>
 
@@ -44,6 +46,83 @@ bool isDrawable(const Placement& placement)
         && std::isfinite(placement.centre.x + placement.centre.y);
 }
 
+constexpr Pixel dark{0, 0, 0, 255};
+constexpr Pixel clear{};
+
+constexpr std::uint32_t whole = 256;
+
+std::uint32_t packed(const Pixel& pixel)
+{
+    return std::bit_cast<std::uint32_t>(pixel);
+}
+
+/// Two pixels mixed, each channel on its own, the second weighing `part` 256ths.
+std::uint32_t between(std::uint32_t first, std::uint32_t second, std::uint32_t part)
+{
+    constexpr std::uint32_t evenBytes = 0x00ff00ff;
+    const std::uint32_t rest = whole - part;
+    const std::uint32_t even = ((first & evenBytes) * rest + (second & evenBytes) * part) >> 8 & evenBytes;
+    const std::uint32_t odd = ((first >> 8 & evenBytes) * rest + (second >> 8 & evenBytes) * part) & ~evenBytes;
+    return even | odd;
+}
+
+/// The first and the end of the steps `start + step * k` that lie within [0, last].
+std::pair<int, int> stepsWithin(float start, float step, float last, int count)
+{
+    constexpr float flat = 1e-6f;
+    if (std::abs(step) < flat)
+        return start >= 0 && start <= last ? std::pair{0, count} : std::pair{0, 0};
+    float from = (0 - start) / step;
+    float to = (last - start) / step;
+    if (from > to)
+        std::swap(from, to);
+    return {std::clamp(int(std::ceil(from)), 0, count), std::clamp(int(std::floor(to)) + 1, 0, count)};
+}
+
+/// Part of a row of a turned picture: each pixel is the picture's colour between its pixels, in the tint. For light
+/// that is added, it is already multiplied by its opacity, and opaque, as an additive blit takes it.
+void turnAlong(const Image& source, float u, float v, float stepU, float stepV, const Pixel& tint, bool adding,
+    Pixel* row, int count)
+{
+    const Pixel none = adding ? dark : clear;
+    const auto [width, height] = source.size();
+    const auto [uFrom, uTo] = stepsWithin(u, stepU, float(width - 1), count);
+    const auto [vFrom, vTo] = stepsWithin(v, stepV, float(height - 1), count);
+    const int from = std::max(uFrom, vFrom);
+    const int to = std::max(from, std::min(uTo, vTo));
+    std::fill(row, row + from, none);
+    std::fill(row + to, row + count, none);
+    const bool plain = !adding && tint == Pixel{255, 255, 255, 255};
+    const auto times = [](int byte, int factor) { return std::uint8_t((byte * factor * 257 + 32768) >> 16); };
+    for (int index = from; index < to; ++index) {
+        const float atU = u + stepU * float(index);
+        const float atV = v + stepV * float(index);
+        const int left = std::min(int(atU), width - 2);
+        const int top = std::min(int(atV), height - 2);
+        const Pixel* upper = source.row(top) + left;
+        const Pixel* lower = source.row(top + 1) + left;
+        if ((upper[0].a | upper[1].a | lower[0].a | lower[1].a) == 0) {
+            row[index] = none;
+            continue;
+        }
+        const auto across = std::uint32_t((atU - float(left)) * whole);
+        const auto down = std::uint32_t((atV - float(top)) * whole);
+        const std::uint32_t mixed = between(between(packed(upper[0]), packed(upper[1]), across),
+            between(packed(lower[0]), packed(lower[1]), across), down);
+        const auto pixel = std::bit_cast<Pixel>(mixed);
+        if (plain) {
+            row[index] = pixel;
+        } else if (!adding) {
+            row[index] = {
+                times(pixel.b, tint.b), times(pixel.g, tint.g), times(pixel.r, tint.r), times(pixel.a, tint.a)};
+        } else {
+            const int opacity = times(pixel.a, tint.a);
+            row[index] = {times(times(pixel.b, tint.b), opacity), times(times(pixel.g, tint.g), opacity),
+                times(times(pixel.r, tint.r), opacity), 255};
+        }
+    }
+}
+
 } // namespace
 
 Renderer::Renderer(sdl::Handle<SDL_Renderer> renderer, Font& font, Log& log)
@@ -78,6 +157,7 @@ bool Renderer::draw(const DisplayList& list)
         invalidate();
     shown_ = list;
     clip_ = {};
+    prepare(list);
     for (const PixelRect region : std::exchange(damage_, {}))
         repaint(list, region);
     SDL_RenderFlush(sdl());
@@ -121,6 +201,29 @@ void Renderer::addDamage(PixelRect region)
     addDamage(region.united(last));
 }
 
+/// Rasterises side by side the pictures that repainting the damage will need: from the top down to the first that
+/// may cover a region.
+void Renderer::prepare(const DisplayList& list)
+{
+    std::vector<Textures::Shown> shown;
+    for (const PixelRect region : damage_) {
+        const PixelRect inside = region.intersected(viewport_.area());
+        for (auto item = list.rbegin(); item != list.rend(); ++item) {
+            const auto* picture = std::get_if<PictureShape>(&item->shape);
+            if (!picture || reachOf(*item).intersected(inside).empty())
+                continue;
+            const Placement placement = placementOf(*item);
+            if (!isDrawable(placement))
+                continue;
+            if (!placement.upright() || !textures_.swatch(*picture))
+                shown.push_back({picture, placement});
+            if (mayHide(*item, inside))
+                break;
+        }
+    }
+    textures_.prepare(shown);
+}
+
 void Renderer::repaint(const DisplayList& list, PixelRect region)
 {
     const PixelRect inside = region.intersected(viewport_.area());
@@ -142,14 +245,22 @@ void Renderer::repaint(const DisplayList& list, PixelRect region)
     }
 }
 
-bool Renderer::hides(const DrawItem& item, PixelRect region)
+/// Whether the item covers the region, if its picture is opaque.
+bool Renderer::mayHide(const DrawItem& item, PixelRect region) const
 {
     const auto* picture = std::get_if<PictureShape>(&item.shape);
     if (!picture || picture->blend != Blend::Normal || item.tint.a < 1)
         return false;
     const Placement placement = placementOf(item);
-    if (!isDrawable(placement) || !placement.upright() || !placement.snapped().intersected(clipOf(item)).covers(region))
+    return isDrawable(placement) && placement.upright() && placement.snapped().intersected(clipOf(item)).covers(region);
+}
+
+bool Renderer::hides(const DrawItem& item, PixelRect region)
+{
+    if (!mayHide(item, region))
         return false;
+    const auto* picture = std::get_if<PictureShape>(&item.shape);
+    const Placement placement = placementOf(item);
     if (const std::optional<Color> swatch = textures_.swatch(*picture))
         return swatch->a >= 1;
     return textures_.find(*picture, placement).texture->opaque;
@@ -227,7 +338,57 @@ void Renderer::blit(const Texture& texture, const Placement& placement, Color ti
     // Software places turned pictures on whole pixels, and would cut the fraction off.
     const Vec2 corner = software_ ? Vec2{std::round(exact.x), std::round(exact.y)} : exact;
     const SDL_FRect target{corner.x, corner.y, size.x, size.y};
+    if (software_ && texture.pixels.size().width > 1 && texture.pixels.size().height > 1)
+        return turn(texture, target, placement, ink, blend);
     SDL_RenderCopyExF(sdl(), handle, nullptr, &target, placement.degrees, nullptr, flip);
+}
+
+/// Turns a picture in one pass over what it may reach: software would copy and turn all of its bounds for every blit,
+/// and then blend them.
+void Renderer::turn(
+    const Texture& texture, const SDL_FRect& target, const Placement& placement, Pixel ink, SDL_BlendMode blend)
+{
+    const Image& source = texture.pixels;
+    const auto [width, height] = source.size();
+    const Vec2 centre{target.x + target.w / 2, target.y + target.h / 2};
+    const PixelRect area =
+        PixelRect::nearest(Affine::place(centre, placement.degrees).bounds(Rect::around({}, {target.w, target.h})))
+            .grown(1)
+            .intersected(clip_);
+    if (area.empty())
+        return;
+    // Both grow to the largest turn so far, so that a turning picture does not make them anew in every frame.
+    const auto roomy = [](int kept, int wanted) { return std::max(kept, (wanted + 63) / 64 * 64); };
+    if (turned_.size().width < area.width || turned_.size().height < area.height)
+        turned_ = Image({roomy(turned_.size().width, area.width), roomy(turned_.size().height, area.height)});
+    const float radians = placement.degrees * std::numbers::pi_v<float> / 180;
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    const float flipX = placement.flipsX ? -1 : 1;
+    const float flipY = placement.flipsY ? -1 : 1;
+    const float toU = float(width) / target.w;
+    const float toV = float(height) / target.h;
+    for (int y = 0; y < area.height; ++y) {
+        const float down = float(area.y + y) + 0.5f - centre.y;
+        const float across = float(area.x) + 0.5f - centre.x;
+        // Back through the clockwise turn, then the flips, into the picture's pixels.
+        const float u = flipX * (cosine * across + sine * down) * toU + float(width) / 2 - 0.5f;
+        const float v = flipY * (cosine * down - sine * across) * toV + float(height) / 2 - 0.5f;
+        turnAlong(source, u, v, flipX * cosine * toU, -flipY * sine * toV, ink, blend == SDL_BLENDMODE_ADD,
+            turned_.row(y), area.width);
+    }
+
+    if (!turning_ || turningSize_.width < area.width || turningSize_.height < area.height) {
+        turningSize_ = turned_.size();
+        turning_ = sdl::require(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING,
+                                    turningSize_.width, turningSize_.height),
+            "Cannot make a texture");
+    }
+    SDL_SetTextureBlendMode(turning_.get(), blend);
+    const SDL_Rect part{0, 0, area.width, area.height};
+    SDL_UpdateTexture(turning_.get(), &part, turned_.row(0), turned_.size().width * int(sizeof(Pixel)));
+    const SDL_Rect place = toSdl(area);
+    SDL_RenderCopy(sdl(), turning_.get(), &part, &place);
 }
 
 void Renderer::clipTo(PixelRect region)

@@ -29,11 +29,15 @@ public:
 private:
     void findDamage(const DisplayList& list);
     void addDamage(PixelRect region);
+    void prepare(const DisplayList& list);
     void repaint(const DisplayList& list, PixelRect region);
+    bool mayHide(const DrawItem& item, PixelRect region) const;
     bool hides(const DrawItem& item, PixelRect region);
     void paint(const DrawItem& item);
     void fill(const DrawItem& item, Color color, SDL_BlendMode blend);
     void blit(const Texture& texture, const Placement& placement, Color tint, SDL_BlendMode blend);
+    void turn(
+        const Texture& texture, const SDL_FRect& target, const Placement& placement, Pixel ink, SDL_BlendMode blend);
     void clipTo(PixelRect region);
 
     Placement placementOf(const DrawItem& item) const;
@@ -47,6 +51,10 @@ private:
     DisplayList shown_;
     std::vector<PixelRect> damage_;
     PixelRect clip_;
+    /// What `turn` last drew, and the texture that takes it to the output.
+    Image turned_;
+    sdl::Handle<SDL_Texture> turning_;
+    PixelSize turningSize_;
 };
 
 } // namespace annals

@@ -43,15 +43,33 @@ void Textures::reset(float scale)
     painted_.clear();
 }
 
+Textures::Key Textures::keyOf(const PictureShape& shape, const Placement& placement, Vec2 area, Vec2 scale) const
+{
+    const int borderScale = shape.picture->sliced() ? roundToPixel(scale.x * 100) : 0;
+    const bool turned = !placement.upright();
+    return Key{shape.picture, sizeAt(area, scale), borderScale, shape.grey, turned, turned};
+}
+
+void Textures::prepare(std::span<const Shown> shown)
+{
+    std::vector<PicturePainter::Wanted> wanted;
+    for (const auto& [shape, placement] : shown) {
+        const Vec2 area = shape->area.size();
+        const Vec2 scale = withinLimits(area, placement.scale);
+        const Key key = keyOf(*shape, placement, area, scale);
+        if (!cache_.find(key) && !painted_.find({key.source, key.size, key.borderScale, false, false})
+            && motionOf(shape->picture, area, placement) == Motion::None)
+            wanted.push_back({shape->picture, key.size, scale});
+    }
+    pictures_.prepare(wanted);
+}
+
 Textures::Found Textures::find(const PictureShape& shape, const Placement& placement)
 {
     const Picture& picture = *shape.picture;
     Vec2 area = shape.area.size();
     Vec2 scale = withinLimits(area, placement.scale);
-    const auto key = [&] {
-        const int borderScale = picture.sliced() ? roundToPixel(scale.x * 100) : 0;
-        return Key{&picture, sizeAt(area, scale), borderScale, shape.grey, !placement.upright()};
-    };
+    const auto key = [&] { return keyOf(shape, placement, area, scale); };
     if (const Texture* exact = cache_.find(key()))
         return {exact, false};
 
@@ -115,6 +133,7 @@ void Textures::endFrame()
         cache_.eraseIf([](const Texture& texture) { return texture.text.use_count() == 1; });
     cache_.trim();
     painted_.trim();
+    pictures_.endFrame();
     for (Miss& miss : earlierMisses_)
         --miss.framesLeft;
     std::erase_if(earlierMisses_, [](const Miss& miss) { return miss.framesLeft == 0; });
@@ -174,7 +193,9 @@ Texture Textures::upload(Image image, const Key& key, std::shared_ptr<const Text
             "Cannot make a texture");
     SDL_UpdateTexture(handle.get(), nullptr, image.row(0), width * int(sizeof(Pixel)));
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
-    return {std::move(handle), key.size, key.turned ? 1 : 0, image.opaque(), std::move(text)};
+    const bool opaque = image.opaque();
+    return {std::move(handle), key.size, key.turned ? 1 : 0, opaque, std::move(text),
+        key.keepsPixels ? std::move(image) : Image()};
 }
 
 } // namespace annals

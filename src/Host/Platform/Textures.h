@@ -13,8 +13,12 @@ struct Texture {
     int rim = 0;    ///< the clear pixels around a texture that is shown turned
     bool opaque = false;
     std::shared_ptr<const TextBlock> text; ///< held, so that no other block can take its address
+    Image pixels; ///< kept, with the rim, for a picture that is turned: the renderer turns it itself
 
-    std::size_t bytes() const { return std::size_t(size.width + 2 * rim) * std::size_t(size.height + 2 * rim) * 4; }
+    std::size_t bytes() const
+    {
+        return std::size_t(size.width + 2 * rim) * std::size_t(size.height + 2 * rim) * 4 + pixels.bytes();
+    }
 };
 
 /// The textures of pictures and texts, each made for the size at which it is shown. While that size changes from
@@ -30,6 +34,14 @@ public:
 
     /// Drops every texture; the scale is the output's, in pixels per UI unit.
     void reset(float scale);
+    /// A picture and where it is to be shown.
+    struct Shown {
+        const PictureShape* shape;
+        Placement placement;
+    };
+
+    /// Rasterises side by side what `find` will be asked for in this frame and would have to make.
+    void prepare(std::span<const Shown> shown);
     Found find(const PictureShape& shape, const Placement& placement);
     Found find(const TextShape& shape, const Placement& placement);
     std::optional<Color> swatch(const PictureShape& shape);
@@ -46,6 +58,7 @@ private:
         int borderScale; ///< in hundredths; 0 for what is not sliced
         bool grey;
         bool turned;
+        bool keepsPixels = false; ///< a turned picture's, which the renderer turns itself
 
         auto operator<=>(const Key&) const = default;
     };
@@ -60,6 +73,7 @@ private:
 
     enum class Motion { None, Scaling, Resizing };
 
+    Key keyOf(const PictureShape& shape, const Placement& placement, Vec2 area, Vec2 scale) const;
     Motion motionOf(const void* source, Vec2 area, const Placement& placement) const;
     Motion noteMiss(const void* source, Vec2 area, const Placement& placement);
     float roundScale(float scale) const;
