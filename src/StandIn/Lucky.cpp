@@ -125,6 +125,7 @@ std::vector<int> drawHeroes(Player player, LuckyState& lucky, int type)
     if (type == DiamondOne)
         return {first ? firstDiamondHero : drawHero(world, diamondRates)};
     std::vector<int> heroes;
+    heroes.reserve(tenDraw);
     for (int i = 0; i < tenDraw; ++i)
         heroes.push_back(drawHero(world, diamondRates));
     const auto quality = [&world](int heroId) { return world.table("heros").row(heroId).integer("quality"); };

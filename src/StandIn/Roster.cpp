@@ -13,7 +13,7 @@ constexpr std::array<std::string_view, 6> shardsByQuality{"Team_Hero_fire_White_
 
 std::vector<std::int64_t> distinctIds(const std::string& text)
 {
-    const auto ids = integers(text);
+    auto ids = integers(text);
     require(!ids.empty(), Code::BadRequest);
     require(std::set(ids.begin(), ids.end()).size() == ids.size(), Code::BadRequest);
     return ids;

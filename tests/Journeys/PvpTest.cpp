@@ -9,6 +9,8 @@
 #include "Records/Funzion.pb.h"
 #include "support/Journey.h"
 
+#include <limits>
+
 namespace annals {
 namespace {
 
@@ -163,6 +165,16 @@ TEST_F(Pvp, AnArenaChallengeIsFoughtThenCoolsDown)
     EXPECT_THAT(sent(), IsEmpty());
     wait(121);
     EXPECT_EQ(text(arenaInfo + "ChallengeCD"), "00:00:00");
+}
+
+TEST_F(Pvp, TheChallengesLeftStayWithinTheDaysWhateverTheCount)
+{
+    for (const auto& [count, left] : std::initializer_list<std::pair<int, std::string_view>>{
+             {std::numeric_limits<int>::min(), "10"}, {-1, "10"}, {std::numeric_limits<int>::max(), "0"}}) {
+        answer(ServerID::Arena, arenaWith(count, 0, {31}));
+        openAgain(ModuleName::AR);
+        EXPECT_EQ(text(arenaInfo + "ChallengeTimes"), left) << count;
+    }
 }
 
 TEST_F(Pvp, TheDailyLimitStopsAChallengeAndTheOwnEntryKeepsItsPlace)

@@ -38,7 +38,7 @@ std::int32_t mask(int x)
 int terrainOf(World& world, int level, Square square)
 {
     const std::string& text = world.table("explore_map").row(level).text("map_poins");
-    const std::size_t index = static_cast<std::size_t>(square.x * rows + square.y);
+    const auto index = static_cast<std::size_t>(std::int64_t{square.x} * rows + square.y);
     if (index >= text.size() || text[index] < '0' || text[index] > '9')
         return 0;
     return text[index] - '0';
@@ -344,7 +344,7 @@ void replenish(World& world, int level)
 {
     ExploreMapState& map = mapOf(world, level);
     const auto wanted = world.table("explore_produce").row(level).integer("relic_count", 100);
-    if (map.relics_size() * 2 >= wanted)
+    if (std::int64_t{map.relics_size()} * 2 >= wanted)
         return;
     PushArcMapPoinEndData pushed;
     for (const ExploreRelic& relic : scatterRelics(world, level, map, static_cast<int>(wanted / 4))) {

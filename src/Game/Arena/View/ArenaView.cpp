@@ -13,6 +13,8 @@
 #include "Host/Widgets/Label.h"
 #include "Host/Widgets/ScrollView.h"
 
+#include <algorithm>
+
 namespace annals {
 namespace {
 
@@ -48,7 +50,9 @@ void ArenaView::initData(const ArenaMainData& data)
     if (fightList_.empty())
         return;
 
-    lastChallengeTimes_ = std::max(0, lastChallengeTimes_ - myArena_.count());
+    // What is left of the day's challenges, whatever count the server says.
+    lastChallengeTimes_ = static_cast<int>(std::clamp(
+        std::int64_t{lastChallengeTimes_} - myArena_.count(), std::int64_t{0}, std::int64_t{lastChallengeTimes_}));
     arTime_.set(static_cast<double>(myArena_.locktime()));
     info_->child("ChallengeTimes")->require<Label>()->setText(lastChallengeTimes_);
     cooldownLabel_->setText(arTime_.text());

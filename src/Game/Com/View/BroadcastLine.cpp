@@ -2,6 +2,8 @@
 
 #include "Host/Widgets/Label.h"
 
+#include <cmath>
+
 namespace annals {
 namespace {
 

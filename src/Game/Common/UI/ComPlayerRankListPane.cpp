@@ -3,6 +3,8 @@
 #include "Game/Common/UI/ComPlayerRankRow.h"
 #include "Host/Widgets/Label.h"
 
+#include <algorithm>
+
 namespace annals {
 
 ComPlayerRankListPane::ComPlayerRankListPane(

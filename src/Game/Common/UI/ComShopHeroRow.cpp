@@ -8,6 +8,8 @@
 #include "Host/Widgets/Label.h"
 #include "Records/Default.pb.h"
 
+#include <fmt/format.h>
+
 namespace annals {
 namespace {
 

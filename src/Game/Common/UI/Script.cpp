@@ -51,7 +51,7 @@ Ref<Node> Script::instantiate(std::string_view name, const Ref<Node>& parent) co
 
 Ref<Node> instantiate(Client& client, std::string_view name, const Ref<Node>& parent)
 {
-    const Ref<Node> node = client.host.templates.instantiate(name);
+    Ref<Node> node = client.host.templates.instantiate(name);
     node->hangUnder(parent);
     if (!node->parent())
         node->destroy();
@@ -60,7 +60,7 @@ Ref<Node> instantiate(Client& client, std::string_view name, const Ref<Node>& pa
 
 Ref<Node> cloneBeside(const Ref<Node>& pattern)
 {
-    const Ref<Node> copy = pattern->clone();
+    Ref<Node> copy = pattern->clone();
     copy->hangUnder(pattern->parent());
     copy->setActive(true);
     return copy;

@@ -189,7 +189,7 @@ double ExploreMapDataProxy::getBuJiAddTime() const
 int ExploreMapDataProxy::getTerrain(int mapId, ExploreSquare square) const
 {
     const std::string& text = maps_.row(mapId).text("map_poins");
-    const auto index = static_cast<std::size_t>(square.x * mapRows + square.y);
+    const auto index = static_cast<std::size_t>(std::int64_t{square.x} * mapRows + square.y);
     if (square.x < 0 || square.y < 0 || index >= text.size() || text[index] < '0' || text[index] > '9')
         return 0;
     return text[index] - '0';

@@ -15,6 +15,7 @@
 #include "Game/Fight/Logic/FightControler.h"
 #include "Host/Host.h"
 
+#include <cmath>
 #include <set>
 
 // Building the action maps of a battle, all at once as it starts.

@@ -207,6 +207,7 @@ void BatFireView::fireHeros()
 void BatFireView::fireSuc(const std::vector<std::int64_t>& dismissed)
 {
     std::vector<std::int64_t> listed;
+    listed.reserve(myHeros_.size());
     for (const HeroData& hero : myHeros_)
         listed.push_back(hero.id());
     const std::set<std::int64_t> gone(dismissed.begin(), dismissed.end());

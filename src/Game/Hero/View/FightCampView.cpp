@@ -119,8 +119,8 @@ void FightCampView::initPageViews()
         client.viewUtil.adaptUISize(slots, false, margins(100, 400, 24, 24));
         entry.slots = slots->require<ScrollView>();
         entry.grid = slots->child("Panel/Grid");
-        entry.tiles.assign(static_cast<std::size_t>(maxPlaceNum_ + 1), {});
-        entry.positions.assign(static_cast<std::size_t>(maxPlaceNum_ + 1), {});
+        entry.tiles.assign(static_cast<std::size_t>(maxPlaceNum_) + 1, {});
+        entry.positions.assign(static_cast<std::size_t>(maxPlaceNum_) + 1, {});
         entry.places.assign(1, {});
         for (int placeId = 1; placeId <= maxPlaceNum_; ++placeId) {
             entry.places.push_back(instantiate("UI/HeroPlace", entry.grid));

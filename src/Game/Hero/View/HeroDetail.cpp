@@ -12,7 +12,7 @@
 namespace annals {
 namespace {
 
-constexpr std::string_view noIcon = "";
+constexpr std::string_view noIcon;
 constexpr std::string_view noSkill = "无";
 
 std::string_view kindOf(const SkillConfig& skill)

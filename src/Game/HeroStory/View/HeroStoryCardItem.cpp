@@ -33,7 +33,7 @@ std::string HeroStoryCardItem::openDaysText() const
 void HeroStoryCardItem::showPanel()
 {
     constexpr int tries = HeroStoryProxy::dailyChgeCnt;
-    tries_->setText(fmt::format("{}/{}", tries - hrData.count(), tries));
+    tries_->setText(fmt::format("{}/{}", std::int64_t{tries} - hrData.count(), tries));
     openDays_->setText(openDaysText());
     name_->setText(HeroStoryProxy::getStoryTitle(hrCfg));
     smallName_->setText(HeroStoryProxy::getStoryTitle(hrCfg));

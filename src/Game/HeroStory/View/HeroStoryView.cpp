@@ -83,7 +83,8 @@ void HeroStoryView::subPanelInit(int cfgId, int road)
     const Row row = ctl().proxy().getHeroStoryCfgById(cfgId);
     title_->setText(HeroStoryProxy::getStoryTitle(row));
     desc_->setText(HeroStoryProxy::getStoryDesc(row));
-    chgeNum_->setText(fmt::format("{}/{}", HeroStoryProxy::dailyChgeCnt - entry.count(), HeroStoryProxy::dailyChgeCnt));
+    chgeNum_->setText(
+        fmt::format("{}/{}", std::int64_t{HeroStoryProxy::dailyChgeCnt} - entry.count(), HeroStoryProxy::dailyChgeCnt));
 }
 
 void HeroStoryView::showRwdPane(const std::vector<std::pair<std::int64_t, std::int64_t>>& rewards, bool raise)

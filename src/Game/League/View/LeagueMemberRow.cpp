@@ -13,9 +13,10 @@ void showMemberFigures(Client& client, const Ref<Node>& row, const LeagueTeamLis
 {
     row->child("Contribution")->require<Label>()->setText(member.amount());
     row->child("FightValue")->require<Label>()->setText(LogicUtil::getShowNum(static_cast<double>(member.power())));
+    const std::int64_t lastLoginSeconds = member.lasttime() / 1000;
     row->child("LastLogin")
         ->require<Label>()
-        ->setText(Date2String(client.host.clock, static_cast<double>(member.lasttime() / 1000)));
+        ->setText(Date2String(client.host.clock, static_cast<double>(lastLoginSeconds)));
     showHeroIcon(client, row->child("Hero"), member.logoid());
 }
 

@@ -1,5 +1,6 @@
 #include "Game/League/View/LeaguePVEMapView.h"
 
+#include "Define/Numbers.h"
 #include "Game/Common/Data/HeroDataProxy.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Network/Network.h"
@@ -53,7 +54,7 @@ void LeaguePVEMapView::initData(const LeagueHuntMainData& data)
     info_->child("Damage")->require<Label>()->setText(me.hurt());
     info_->child("Rank")->require<Label>()->setText(me.rank() == -1 ? 0 : me.rank());
     // More attempts used than a day has leaves none, never fewer than none.
-    attemptsLeft_ = std::max(0, attemptsADay - me.count());
+    attemptsLeft_ = clampToInt(std::max(std::int64_t{0}, std::int64_t{attemptsADay} - me.count()));
     showAttempts();
 
     for (int number = 1; number <= std::min(bossCount, data.npcs_size()); ++number) {

@@ -1,5 +1,6 @@
 #include "Game/League/View/LeaguePVEView.h"
 
+#include "Define/Numbers.h"
 #include "Define/TimeText.h"
 #include "Game/Common/Data/LeagueData.h"
 #include "Game/Common/Data/PropDataProxy.h"
@@ -99,7 +100,7 @@ void LeaguePVEView::showChests(const Ref<Node>& dialog, const LeagueHuntBoxMainD
         chest->child("Time")->require<Label>()->setText(
             Date2String(client.host.clock, static_cast<double>(box.time() / 1000)));
         chest->child("Status")->setActive(true);
-        chests_.push_back({box.maxcount() - box.count(), box.maxcount()});
+        chests_.push_back({clampToInt(std::int64_t{box.maxcount()} - box.count()), box.maxcount()});
         showChest(chest, chests_.back());
     }
 }

@@ -93,7 +93,7 @@ void LeaguePVPFightingView::initData(const LeagueFightBattlePKMainData& data)
 
 Ref<Node> LeaguePVPFightingView::makeToken(const LeagueFightBattlePKTeamData& entry, std::string_view prefix)
 {
-    const Ref<Node> token = cloneBeside(map_->child("Panel/Player"));
+    Ref<Node> token = cloneBeside(map_->child("Panel/Player"));
     token->setName(fmt::format("{}{}", prefix, entry.position().teamid()));
     token->child("Label")->require<Label>()->setText(entry.name());
     if (const HeroConfig hero = client.heroDataProxy.getHeroCfgById(entry.heroid()))

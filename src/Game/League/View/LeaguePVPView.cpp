@@ -56,8 +56,8 @@ void LeaguePVPView::initData(const LeagueFightDefaultMainData& data)
         sprite("Mode/Center/Panel/Board_2/LastChampion/Badge")
             ->setSprite(fmt::format("LeagueBadge_{}", data.leaguelogo()));
     }
-    label("Mode/Center/Panel/PVPTime")
-        ->setText(Date2String(client.host.clock, static_cast<double>(data.nexttime() / 1000)));
+    const std::int64_t nextSeconds = data.nexttime() / 1000;
+    label("Mode/Center/Panel/PVPTime")->setText(Date2String(client.host.clock, static_cast<double>(nextSeconds)));
 
     if (client.get<LeagueData>().IsCaptain() && data.stage() == signUpOpen)
         apply_->setActive(true);

@@ -94,7 +94,7 @@ void PropView::showProps()
         useBtn_->setActive(false);
     }
     for (const PropData& entry : pcData->propsData) {
-        const Ref<Node> cell = instantiate("UI/PropItem", grid_);
+        Ref<Node> cell = instantiate("UI/PropItem", grid_);
         PropShowItem& item = BindScript<PropShowItem>(client, cell, entry.propid(), entry.num(), false);
         item.id = entry.id();
         propList.push_back(cell);
@@ -144,7 +144,7 @@ void PropView::fillScrollViewWithProps()
 
 Ref<Node> PropView::emptyCell()
 {
-    const Ref<Node> cell = instantiate("UI/PropItem", grid_);
+    Ref<Node> cell = instantiate("UI/PropItem", grid_);
     cell->child("Sprite")->setActive(false);
     cell->child("Num")->setActive(false);
     return cell;

@@ -183,7 +183,7 @@ Ref<Node> ShowNumberAction::createFightWord(bool isDamage, const std::string& va
         const Color colour = isDamage ? damageColour : healingColour;
         word.meshWord->setColors(colour, colour);
     }
-    const Ref<Node> object = word.object;
+    Ref<Node> object = word.object;
     client().host.tweens.moveTo(object, point + Vec2{0, numberRise}, {static_cast<float>(length), Ease::OutCubic},
         object.owned([object] { object->destroy(); }));
     return object;
