@@ -350,7 +350,7 @@ Driver::NodeInfo Driver::describe(const Ref<Node>& node, std::string path) const
     const bool takesTouches = !node->getInChildren<Collider>().empty();
     return {std::move(path), node->activeInHierarchy(), takesTouches && obstacleTo(node).empty(), textOf(node),
         node->get<Sprite>()->spriteName(), areaOf(node), bool(node->get<TextInput>()),
-        node->get<ScrollView>() || node->get<DragScroll>()};
+        node->get<ScrollView>() || node->get<DragScroll>(), node};
 }
 
 void Driver::describeBelow(const Ref<Node>& node, const std::string& path, std::vector<NodeInfo>& infos) const

@@ -43,6 +43,7 @@ public:
         Rect area;            ///< on the screen
         bool input = false;   ///< takes typing
         bool scrolls = false; ///< drags on it move a scroll view
+        Ref<Node> ref;
     };
 
     struct Request {

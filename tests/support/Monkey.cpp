@@ -227,7 +227,7 @@ void Monkey::act()
     std::vector<std::string> inputs;
     std::vector<std::string> scrolling;
     for (Driver::NodeInfo& node : driver_.tree()) {
-        if (!node.tappable)
+        if (!node.tappable || !addressable(node))
             continue;
         if (node.input)
             inputs.push_back(node.path);
@@ -328,7 +328,7 @@ bool Monkey::stepHome()
     std::string topmost; // what lies on top, for when nothing says the way out, such as the heroes of a draw
     for (const Driver::NodeInfo& node : driver_.tree()) {
         const std::string_view name = std::string_view(node.path).substr(node.path.rfind('/') + 1);
-        if (!node.tappable)
+        if (!node.tappable || !addressable(node))
             continue;
         topmost = node.path;
         if (std::ranges::any_of(waysOut, [&](std::string_view way) { return name == way; }))
@@ -369,6 +369,12 @@ bool Monkey::stepHome()
     driver_.tap(wayOut);
     driver_.wait(0.3);
     return false;
+}
+
+/// A node that a name from the server, such as an empty one, keeps its path from leading to is left alone.
+bool Monkey::addressable(const Driver::NodeInfo& node) const
+{
+    return driver_.exists(node.path) && driver_.find(node.path) == node.ref;
 }
 
 std::string Monkey::story() const

@@ -2,6 +2,7 @@
 
 #include "Host/Services/Random.h"
 #include "Protocol/ServerID.h"
+#include "support/Driver.h"
 
 #include <cstdint>
 #include <map>
@@ -10,7 +11,6 @@
 
 namespace annals {
 
-class Driver;
 struct Frame;
 
 /// Plays at random on whatever is visible: taps, drags, typing and the back key, mixed with latency, cut connections
@@ -48,6 +48,7 @@ private:
     void drag(const std::string& path);
     /// One step on the way home; true once there.
     bool stepHome();
+    bool addressable(const Driver::NodeInfo& node) const;
     void note(std::string action);
     void collectErrors();
     void spoil(Frame& frame);
