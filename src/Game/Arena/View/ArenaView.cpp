@@ -16,18 +16,9 @@
 #include <algorithm>
 
 namespace annals {
-namespace {
-
-constexpr Insets listMargins{.left = 20, .top = 126, .right = 20, .bottom = 96};
-
-} // namespace
-
 void ArenaView::initPanel()
 {
     lastChallengeTimes_ = PVPControler::getMaxChallengeTimesAR();
-    const Ref<Node> list = child("Mode/Top/Panel/ScrollBG");
-    client.viewUtil.adaptUISize(list, true, listMargins);
-    client.viewUtil.adaptUISize(list->child("ScrollView"), false, listMargins);
     cooldownLabel_ = info_->child("ChallengeCD")->require<Label>();
     drawer_ = &RulesDrawer::create(client, "UI/DrawerAR", info_->child("BtnInfo"));
 

@@ -6,7 +6,6 @@
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Hooks.h"
 #include "Game/Common/Tools/SimpleAudio.h"
-#include "Game/Hero/View/Margins.h"
 #include "Host/Widgets/ScrollView.h"
 
 #include <fmt/format.h>
@@ -21,11 +20,7 @@ constexpr int heroRoad = 8;
 
 void HeroView::initPanel()
 {
-    const Ref<Node> scroll = child("Mode/Center/Panel/ScrollBG");
-    client.viewUtil.adaptUISize(scroll, true, margins(40, 20, 0, 0));
-    // The list starts below the title.
-    client.viewUtil.adaptUISize(scroll->child("ScrollView"), false, margins(110, 20, 0, 0));
-    const Ref<ScrollView> view = scroll->child("ScrollView")->require<ScrollView>();
+    const Ref<ScrollView> view = child("Mode/Center/Panel/ScrollBG/ScrollView")->require<ScrollView>();
     after(scrollResetDelay, [this, view] {
         if (!client.hooks.isGuideShowing())
             view->resetPosition();

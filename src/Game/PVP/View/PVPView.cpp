@@ -7,16 +7,8 @@
 #include "Host/Widgets/Label.h"
 
 namespace annals {
-namespace {
-
-constexpr float listDelta = 160;
-
-} // namespace
-
 void PVPView::initPanel()
 {
-    client.viewUtil.adaptScrollViewHeight(
-        child("Mode/Top/Panel/ScrollBG"), child("Mode/Top/Panel/ScrollBG/ScrollView"), listDelta);
     arena_ = instantiate("UI/BarPVP1", grid_);
     brawl_ = instantiate("UI/BarPVP2", grid_);
     brawlTime_ = brawl_->child("BarBtn/SpriteBG/Time")->require<Label>();

@@ -15,7 +15,6 @@
 namespace annals {
 namespace {
 
-constexpr Insets listMargins{.left = 20, .top = 140, .right = 20, .bottom = 162};
 constexpr int beaten = 1;
 constexpr double winsToFill = 10;
 constexpr std::string_view rules = "乱斗规则\n"
@@ -29,9 +28,6 @@ constexpr std::string_view rules = "乱斗规则\n"
 
 void WorldBattleView::initPanel()
 {
-    const Ref<Node> list = child("Mode/Top/Panel/ScrollBG");
-    client.viewUtil.adaptUISize(list, true, listMargins);
-    client.viewUtil.adaptUISize(list->child("ScrollView"), false, listMargins);
     countdownLabel_ = info_->child("ChallengeCD")->require<Label>();
     victoryBar_ = child("Mode/Bottom/Panel/VictoryBar")->require<ProgressBar>();
     drawer_ = &RulesDrawer::create(client, "UI/DrawerWF", info_->child("BtnInfo"));
