@@ -19,6 +19,7 @@ template <class Records>
 std::vector<std::int64_t> idsOf(const Records& records)
 {
     std::vector<std::int64_t> ids;
+    ids.reserve(static_cast<std::size_t>(records.size()));
     for (const auto& record : records)
         ids.push_back(record.id());
     return ids;

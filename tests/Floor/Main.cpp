@@ -38,7 +38,7 @@ void firstFrame()
     constexpr int lineWidth = 400;
     constexpr int lineHeight = 48;
     constexpr float size = 32;
-    std::vector<Uint32> line(lineWidth * lineHeight, 0);
+    std::vector<Uint32> line(std::size_t{lineWidth} * lineHeight, 0);
     float pen = 0;
     for (const char32_t character : std::u32string_view(U"青史 Annals 一行字")) {
         const Mask glyph = font.rasterise(character, size, false);
@@ -48,7 +48,7 @@ void firstFrame()
                 const int column = int(pen) + x;
                 const int row = 36 + y;
                 if (column >= 0 && column < lineWidth && row >= 0 && row < lineHeight)
-                    line[std::size_t(row * lineWidth + column)] = Uint32(glyph.at(x, y)) << 24 | 0xefe2c4;
+                    line[std::size_t(row) * lineWidth + std::size_t(column)] = Uint32(glyph.at(x, y)) << 24 | 0xefe2c4;
             }
         pen += font.advance(character) * size;
     }

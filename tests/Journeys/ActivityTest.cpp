@@ -213,6 +213,7 @@ TEST_F(Activity, TheCollectionMarksTheHeroesHeldAndPaysWhenAllAreThere)
     sent();
     const std::string marks = pane(8) + "ScrollViewBG/ScrollView/Panel/Grid/PropItemNPBase(Clone)";
     std::vector<std::string> shown;
+    shown.reserve(4);
     for (int index = 0; index < 4; ++index)
         shown.push_back(sprite(marks + "[" + std::to_string(index) + "]/Sprite/Situation(Clone)"));
     EXPECT_THAT(shown, ElementsAre("act_CollectNo", "act_CollectYes", "act_CollectNo", "act_CollectYes"));

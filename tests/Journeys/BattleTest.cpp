@@ -14,6 +14,8 @@
 #include "StandIn/Core/World.h"
 #include "StandIn/Server.h"
 
+#include <fmt/format.h>
+
 namespace annals {
 namespace {
 
@@ -110,7 +112,7 @@ TEST_F(Battle, TheRewardsPanelShowsWhatWasWon)
         pushBattle(battle);
         playToTheEnd();
         tap(victory + "ShadeView/Panel/Collider");
-        const std::string at = victory + panel + "(Clone)/" + awards;
+        const std::string at = fmt::format("{}{}(Clone)/{}", victory, panel, awards);
         const char* labels[] = {"ExpNum", "GoldNum", "GemNum", "PowerNum"};
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(visible(at + "Grid/" + labels[i]) ? text(at + "Grid/" + labels[i]) : "", shown[i]) << labels[i];
@@ -268,7 +270,7 @@ TEST_F(DuringTheTutorial, ABattleCannotBeSkippedAndItsResultMovesTheTutorialOn)
         wait(1);
         guideNext = 0;
         if (button)
-            tap(victory + "FightOverAwards2(Clone)/" + awards + "BtnGain");
+            tap(fmt::format("{}FightOverAwards2(Clone)/{}BtnGain", victory, awards));
         else
             touch({0, -500});
         waitFor(ModuleName::MAIN);

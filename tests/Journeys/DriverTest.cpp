@@ -24,7 +24,7 @@ class Driving : public Journey, public Object {
 protected:
     Ref<Node> add(const Ref<Node>& parent, std::string name, Vec2 place = {})
     {
-        const Ref<Node> node = host().scene.create(std::move(name));
+        Ref<Node> node = host().scene.create(std::move(name));
         node->hangUnder(parent);
         node->setLayer(CameraLayer::GameTop);
         node->setPosition(place);

@@ -85,6 +85,7 @@ protected:
         wait(0.5);
         const auto growthOf = [](const std::vector<HeroData>& heroes) {
             std::vector<std::string> rows;
+            rows.reserve(heroes.size());
             for (const HeroData& each : heroes)
                 rows.push_back(fmt::format(
                     "{} L{} W{} S{} P{}", each.id(), each.level(), each.wiseup(), each.strengthen(), each.power()));
@@ -394,6 +395,7 @@ TEST_F(Strengthening, TheItemIconsAreKeptForTheNextListAndTheSpareOnesHidden)
     };
     const auto expected = [this](const std::vector<ItemCount>& items) {
         std::vector<std::string> counts;
+        counts.reserve(items.size());
         for (const ItemCount& item : items)
             counts.push_back(fmt::format("{}/{}", client().propDataProxy.getPropNumByPropId(item.id), item.count));
         return counts;

@@ -67,6 +67,7 @@ TEST(HeroList, SortsStablyAndFiltersByQuality)
     const std::vector source{hero(1, 4, "b", 3), hero(2, 6, "z", 9), hero(3, 4, "a", 3), hero(4, 4, "a", 1)};
     const auto order = [](const std::vector<ListedHero>& heroes) {
         std::vector<std::int64_t> ids;
+        ids.reserve(heroes.size());
         for (const ListedHero& entry : heroes)
             ids.push_back(entry.data.id());
         return ids;

@@ -4,6 +4,8 @@
 #include "Records/LeagueFight.pb.h"
 #include "support/Journey.h"
 
+#include <fmt/format.h>
+
 namespace annals {
 namespace {
 

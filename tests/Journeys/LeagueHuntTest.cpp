@@ -15,7 +15,6 @@ namespace {
 using standin::Guild;
 using standin::GuildHuntState;
 using standin::World;
-using testing::SizeIs;
 
 const std::string lobby = "LeaguePVEMain(Clone)/Mode/Center/Panel/";
 const std::string map = "LeaguePVEMapMain(Clone)/Mode/Center/Panel/";

@@ -20,7 +20,6 @@ using standin::World;
 using testing::AllOf;
 using testing::Each;
 using testing::SizeIs;
-using testing::StartsWith;
 
 const std::string homeLeague = "MainMain(Clone)/Mode/Top/Panel/League";
 const std::string hall = "LeagueJoinedMain(Clone)/Mode/Center/Panel/";

@@ -101,6 +101,7 @@ TEST_F(LeagueWar, AMemberWhoSignsUpAnywayIsRefused)
 
 TEST_F(LeagueWar, TheSignUpFollowsStageStatusRankAndTheWednesdayEvening)
 {
+    // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): the fields read as the table below does.
     struct Case {
         int stage;
         int status;

@@ -15,7 +15,8 @@ using LocalFiles = Journey;
 
 void damage(const std::filesystem::path& file)
 {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << "\x89\x00garbage{\"" << std::string(300, '\xff');
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        << std::string_view("\x89\x00garbage{\"", 11) << std::string(300, '\xff');
 }
 
 TEST_F(LocalFiles, DamagedOnesAreSetAsideWithAWarningAndTheGameGoesOn)

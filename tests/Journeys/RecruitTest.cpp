@@ -330,6 +330,7 @@ TEST_F(Recruit, TheAltarSortsByQualityButBuysByTheServersOrderEveryTime)
     waitFor(goldPane + "oneBtn");
     tap(lucky + "sltTab/cvtTab");
     std::vector<std::string> names;
+    names.reserve(5);
     for (int i = 0; i < 5; ++i)
         names.push_back(text(slot(i, "heroName")));
     EXPECT_THAT(names, ElementsAre("后羿", "孙武", "妇好", "花木兰", "荆轲"));

@@ -63,7 +63,7 @@ TEST_F(ServerChoice, ThePickerShowsEveryServerAndNoRecentOneAtFirst)
     for (int index = 0; index < 5; ++index) {
         EXPECT_EQ(sprite(row(index + 1) + "/Sprite"), lamps[index]);
         EXPECT_EQ(visible(row(index + 1) + "/New"), index == 3);
-        EXPECT_EQ(find(row(index + 1))->position(), Vec2(index % 2 * 260.f, index / 2 * -80.f));
+        EXPECT_EQ(find(row(index + 1))->position(), Vec2(index % 2 * 260.f, static_cast<float>(index / 2) * -80.f));
     }
     EXPECT_EQ(text(recent(1)), "无上次登录");
     tap(recent(1));

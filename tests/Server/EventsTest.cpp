@@ -39,6 +39,7 @@ TEST_F(Events, TheListNamesEveryKindWithItsConfiguration)
     EXPECT_FALSE(events.activelist(1).has_config());
 }
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): the fields read as the table below does, for ten rows.
 struct Claim {
     const char* what;
     ServerID service;

@@ -24,7 +24,8 @@ public:
         int output[2] = {};
         EXPECT_EQ(pipe(output), 0);
         const auto file = programDir() / "annals-standin";
-        if ((process_ = fork()) == 0) {
+        process_ = fork();
+        if (process_ == 0) {
             dup2(output[1], STDOUT_FILENO);
             execl(file.c_str(), file.c_str(), "--game-port=0", "--http-port=0", "--preset=veteran", "--data-dir",
                 dataDir.c_str(), nullptr);

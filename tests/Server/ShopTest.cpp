@@ -73,7 +73,7 @@ TEST_F(Shop, BuyingPaysTheListedPrice)
     const std::int64_t diamonds = count(1003);
     const std::int64_t held = count(first.propid());
     EXPECT_EQ(client.refusal(ShopDiamondBuy, first.propid(), 3), accepted);
-    EXPECT_EQ(count(1003), diamonds - 3 * first.diamonds());
+    EXPECT_EQ(count(1003), diamonds - std::int64_t{3} * first.diamonds());
     EXPECT_EQ(count(first.propid()), held + 3);
 
     const struct {

@@ -126,7 +126,7 @@ TEST_F(Social, TheArenaLadderCoolsDownCountsAndSwapsOnAVictory)
     const ArenaMainData arena = first.ask<ArenaMainData>(Arena);
     const int rank = arena.myarena().rank();
     ASSERT_FALSE(arena.fightlist().empty());
-    const ArenaFightData rival = arena.fightlist(0);
+    const ArenaFightData& rival = arena.fightlist(0);
     EXPECT_LT(rival.rank(), rank);
 
     EXPECT_EQ(first.refusal(ArenaPK, rival.rank() + 1, rival.teamid(), rank), Code::NotFound);
@@ -140,7 +140,7 @@ TEST_F(Social, TheArenaLadderCoolsDownCountsAndSwapsOnAVictory)
     EXPECT_EQ(after.myarena().rank(), rival.rank());
     EXPECT_EQ(after.myarena().count(), 1);
     EXPECT_EQ(after.myarena().locktime(), 120);
-    const ArenaFightData next = after.fightlist(0);
+    const ArenaFightData& next = after.fightlist(0);
     EXPECT_EQ(first.refusal(ArenaPK, next.rank(), next.teamid(), rival.rank()), Code::CoolingDown);
 
     server.wait(121);

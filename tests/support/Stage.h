@@ -44,7 +44,7 @@ protected:
     {
         const std::string name = "Shown" + std::to_string(++shown_);
         write(name, xml);
-        const Ref<Node> node = templates.instantiate(name);
+        Ref<Node> node = templates.instantiate(name);
         node->hangUnder(scene.uiRoot());
         return node;
     }

@@ -108,6 +108,7 @@ std::vector<AchievementView::Chosen> AchievementView::chooseTiers(
         open.try_emplace(family, tier);
 
     std::vector<Chosen> chosen;
+    chosen.reserve(open.size());
     for (const auto& [family, tier] : open)
         chosen.push_back(tier);
     return chosen;

@@ -136,6 +136,7 @@ void ExploreMapUnitMgr::dealTarPlayers(const std::vector<std::int64_t>& ids, int
 void ExploreMapUnitMgr::dealTarPlayers(const std::vector<ArcTeamMapData>& entries, int kind)
 {
     std::vector<std::int64_t> ids;
+    ids.reserve(entries.size());
     for (const ArcTeamMapData& entry : entries)
         ids.push_back(entry.teamid());
     dealTarPlayers(ids, kind);

@@ -6,7 +6,7 @@ namespace annals {
 
 Ref<Node> openLeagueDialog(Client& client, std::string_view name, const Ref<Node>& screen)
 {
-    const Ref<Node> dialog = instantiate(client, name, screen);
+    Ref<Node> dialog = instantiate(client, name, screen);
     client.viewUtil.CreateShadeView()->hangUnder(dialog);
     client.viewUtil.sortLayerOrder(dialog, LayerName::Dialog);
     return dialog;

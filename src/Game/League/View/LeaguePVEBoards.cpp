@@ -167,7 +167,8 @@ void LeaguePVERewardBoard::showRecord(const LeagueHuntGiftLogMainData& reply)
         addItem(client, row, entry.propid(), 0);
         row->child("Name")->require<Label>()->setText(entry.teamname());
         row->child("Prop")->require<Label>()->setText(itemName(client, entry.propid()));
-        row->child("Time")->require<Label>()->setText(Time2String(static_cast<double>(entry.time() / 1000)));
+        const std::int64_t wholeSeconds = entry.time() / 1000;
+        row->child("Time")->require<Label>()->setText(Time2String(static_cast<double>(wholeSeconds)));
     }
     recordGrid_->require<Grid>()->repositionSoon();
 }

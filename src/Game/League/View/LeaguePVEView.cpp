@@ -97,8 +97,9 @@ void LeaguePVEView::showChests(const Ref<Node>& dialog, const LeagueHuntBoxMainD
     for (int i = 0; i < std::min(reply.boxs_size(), chestCount); ++i) {
         const LeagueHuntBoxData& box = reply.boxs(i);
         const Ref<Node> chest = dialog->child(fmt::format("Mode/Center/Panel/Chest_{}", i + 1));
+        const std::int64_t openSeconds = box.time() / 1000;
         chest->child("Time")->require<Label>()->setText(
-            Date2String(client.host.clock, static_cast<double>(box.time() / 1000)));
+            Date2String(client.host.clock, static_cast<double>(openSeconds)));
         chest->child("Status")->setActive(true);
         chests_.push_back({clampToInt(std::int64_t{box.maxcount()} - box.count()), box.maxcount()});
         showChest(chest, chests_.back());

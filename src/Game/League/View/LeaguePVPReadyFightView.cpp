@@ -56,6 +56,7 @@ void LeaguePVPReadyFightView::initData(const LeagueFightBattleMainData& data)
 
     clearMarkers();
     std::vector<int> freeKeys;
+    freeKeys.reserve(static_cast<std::size_t>(fieldCount) * slotCount);
     for (int key = 0; key < fieldCount * slotCount; ++key)
         freeKeys.push_back(key);
     for (int field = 0; field < std::min(fieldCount, data.battlelist_size()); ++field) {

@@ -8,6 +8,12 @@
 #include "Host/Widgets/Label.h"
 
 namespace annals {
+namespace {
+
+/// What the server picker calls the server that was chosen.
+constexpr auto recentTitle = "本次登录";
+
+} // namespace
 
 void EnterView::initPanel()
 {
@@ -51,10 +57,9 @@ ServerInfo EnterView::withTips(ServerInfo recent) const
 
 void EnterView::CreateSelectServerPanel()
 {
-    constexpr auto title = "本次登录";
     auto& picker = create<SelectServerPanel>("UI/SelectServer", gameObject, servers_);
-    picker.onListed = whileOpen([this](const ServerInfo& server) { choose(server, title); });
-    picker.onRecent = whileOpen([this](const ServerInfo& server) { choose(withTips(server), title); });
+    picker.onListed = whileOpen([this](const ServerInfo& server) { choose(server, recentTitle); });
+    picker.onRecent = whileOpen([this](const ServerInfo& server) { choose(withTips(server), recentTitle); });
 }
 
 void EnterView::enter()

@@ -234,6 +234,7 @@ bool MailView::isReceiver(std::int64_t teamId) const
 void MailView::showReceivers()
 {
     std::vector<std::string> names;
+    names.reserve(receivers_.size());
     for (const Receiver& receiver : receivers_)
         names.push_back(receiver.name.empty() ? "NoName" : receiver.name);
     writePane_->child("RecverName")->require<Label>()->setText(names.empty() ? " " : join(names, ","));

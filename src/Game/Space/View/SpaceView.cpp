@@ -75,7 +75,7 @@ void SpaceView::buildRows()
 Ref<Node> SpaceView::buildRow(int chapter)
 {
     const int serverId = FBData::GetChapterIdRPC2(chapter);
-    const Ref<Node> row = instantiate("UI/BarChapter", grid_);
+    Ref<Node> row = instantiate("UI/BarChapter", grid_);
     row->setName(std::to_string(serverId));
     onClick(row, [this, row] { chooseChapter(row); });
     row->child("Chapter")->require<ImageWord>()->setText(NumToWord(chapter));
