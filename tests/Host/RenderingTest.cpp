@@ -121,9 +121,12 @@ TEST_F(Rendering, NineSlicesKeepTheirBorderAndHaveNoSeamsAtOddScales)
 
     EXPECT_THAT(odd.colorAt({-73.5f, 0}), IsNear(red));
     EXPECT_THAT(odd.colorAt({-69, 0}), IsNear(blue));
-    for (float x = -74; x < 75; x += 0.5f)
-        for (float y = -37; y < 38; y += 0.5f)
+    for (int column = -148; column < 150; ++column)
+        for (int row = -74; row < 76; ++row) {
+            const float x = static_cast<float>(column) / 2;
+            const float y = static_cast<float>(row) / 2;
             ASSERT_LT(odd.colorAt({x, y}) & 0xff00, 0x0400u) << "the ground shows at " << x << ' ' << y;
+        }
 }
 
 TEST_F(Rendering, TurnedPicturesLookAsIfRasterisedTurned)
@@ -192,16 +195,16 @@ TEST_F(Rendering, OutlinesLieBehindAllGlyphsAndATextFadesAsOne)
 {
     const auto brightestAt = [&](float x) {
         std::uint32_t brightest = 0;
-        for (float y = -12; y <= 12; ++y)
-            brightest = std::max(brightest, screen.colorAt({x, y}));
+        for (int y = -12; y <= 12; ++y)
+            brightest = std::max(brightest, screen.colorAt({x, static_cast<float>(y)}));
         return brightest;
     };
     startWith(black);
     canvas({}, 0.5f).draw(strokes());
     screen.draw(list);
 
-    for (float x = -55; x < 45; ++x)
-        ASSERT_THAT(brightestAt(x), IsNear(0x808080u)) << x;
+    for (int x = -55; x < 45; ++x)
+        ASSERT_THAT(brightestAt(static_cast<float>(x)), IsNear(0x808080u)) << x;
     EXPECT_THAT(pixelsOf(screen), testing::Contains(IsNear(0x800000u)));
 }
 
@@ -210,7 +213,8 @@ TEST_F(Rendering, ATweenRasterisesLittleAndEndsSharp)
     const auto text = strokes();
     for (const bool resizes : {false, true}) {
         const int before = screen.rasterised();
-        for (float scale = 0.5f; scale < 1.3f; scale += 0.01f) {
+        for (int percent = 50; percent < 130; ++percent) {
+            const float scale = static_cast<float>(percent) / 100;
             startWith(black);
             canvas(Affine::place({}, 0, resizes ? Vec2{1, 1} : Vec2{scale, scale}))
                 .draw({&marked, resizes ? square.grown(20 * scale) : square});

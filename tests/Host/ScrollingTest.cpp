@@ -26,8 +26,8 @@ protected:
     void drag(Vec2 distance, bool flick = false)
     {
         scene.input.pointerDown({});
-        for (float step = 1; step <= 6; ++step) {
-            scene.input.pointerMove(distance * step / 6);
+        for (int step = 1; step <= 6; ++step) {
+            scene.input.pointerMove(distance * static_cast<float>(step) / 6);
             wait();
         }
         wait(flick ? 0 : 0.5f);

@@ -135,7 +135,7 @@ TEST_F(Heroes, TheCatalogueMasksWhatWasNeverOwnedAndShowsTheCard)
     waitFor(ModuleName::SC);
     EXPECT_TRUE(visible(sortPane + "sortCond/btn01"));
     for (const std::string hidden : {"btn02", "btn03", "btn04", "btn05"})
-        EXPECT_FALSE(visible(sortPane + "sortCond/" + hidden)) << hidden;
+        EXPECT_FALSE(visible(fmt::format("{}sortCond/{}", sortPane, hidden))) << hidden;
     tap(sortPane + "selBG/Cond2");
     wait(0.3);
     const auto& shown = client().GetCtrl<HeroGuideControler>().view->shown();

@@ -5,6 +5,8 @@
 #include "Records/LeagueFight.pb.h"
 #include "support/Journey.h"
 
+#include <fmt/format.h>
+
 namespace annals {
 namespace {
 

@@ -2,6 +2,8 @@
 #include "App/Application.h"
 #include "support/Journey.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <iostream>
 

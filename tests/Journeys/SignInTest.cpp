@@ -16,7 +16,7 @@ const std::string signButton = calendar + "BtnSignIn";
 
 /// A minute past midnight, on the players' clock.
 constexpr std::int64_t february29 = 1'709'136'060'000;
-constexpr std::int64_t march1 = february29 + 24 * 3600 * 1000LL;
+constexpr std::int64_t march1 = february29 + 24LL * 3600 * 1000;
 
 DefaultData month(std::string flags, int claimed)
 {
@@ -111,7 +111,7 @@ TEST_F(SignIn, SigningTodayAndClaimingTheFirstStage)
     EXPECT_THAT(dots(), ElementsAre(2));
 }
 
-struct Shown {
+struct Shown { // NOLINT(clang-analyzer-optin.performance.Padding): the fields follow the table below
     const char* what;
     DefaultData reply;
     int stage;

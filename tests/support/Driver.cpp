@@ -454,7 +454,7 @@ std::vector<std::string> Driver::sent()
 {
     std::vector<std::string> lines;
     for (const auto& [service, msg] : requests())
-        lines.push_back(msg.empty() ? service : service + " " + msg);
+        lines.push_back(msg.empty() ? service : fmt::format("{} {}", service, msg));
     return lines;
 }
 

@@ -42,7 +42,7 @@ Ref<Node> nodeAt(const Ref<Node>& root, std::string_view path)
     const std::string_view step = path.substr(0, path.find('/'));
     Ref<Node> hidden;
     for (const Ref<Node>& candidate : candidatesFor(root, step)) {
-        const Ref<Node> found = nodeAt(candidate, path.substr(step.size()));
+        Ref<Node> found = nodeAt(candidate, path.substr(step.size()));
         if (found->activeInHierarchy())
             return found;
         if (!hidden)
