@@ -12,7 +12,6 @@
 #include "Host/Widgets/Sprite.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace annals {
 namespace {
@@ -312,6 +311,7 @@ void GuideView::doPathGO(const Ref<Node>& control)
     if (const auto at = std::ranges::find(siblings, control); at != siblings.end())
         preIndex_ = static_cast<int>(at - siblings.begin());
     control->setActive(false);
+    keptDepths_.clear();
     keepDepths(control);
     control->moveUnder(goContainer_);
     preLayer_ = control->layer();
@@ -362,16 +362,12 @@ void GuideView::goResume(bool fromPK)
     after(bottomBarDelay, [this] { client.hooks.sortBottomBtnDepth(); });
 }
 
-void GuideView::keepDepths(const Ref<Node>& control)
+void GuideView::keepDepths(const Ref<Node>& node)
 {
-    keptDepths_.clear();
-    const std::function<void(const Ref<Node>&)> keep = [&](const Ref<Node>& node) {
-        const Ref<Panel> panel = node->get<Panel>();
-        keptDepths_.push_back({node, node->depth(), panel ? panel->depth : std::nullopt});
-        for (const Ref<Node>& child : node->children())
-            keep(child);
-    };
-    keep(control);
+    const Ref<Panel> panel = node->get<Panel>();
+    keptDepths_.push_back({node, node->depth(), panel ? panel->depth : std::nullopt});
+    for (const Ref<Node>& child : node->children())
+        keepDepths(child);
 }
 
 void GuideView::restoreDepths()

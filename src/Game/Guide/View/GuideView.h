@@ -48,8 +48,8 @@ private:
     void placeTalk(const Ref<Node>& control);
     /// Sorts the lifted control above the dimming, and the portrait, talk and hand above the control.
     void sortDepth() const;
-    /// The lifted control's depths, and its panels', to put back when it goes home.
-    void keepDepths(const Ref<Node>& control);
+    /// The depths of a lifted control's nodes and panels, to put back when it goes home.
+    void keepDepths(const Ref<Node>& node);
     void restoreDepths();
     void tapped();
     void advance(const GuideNext& body);
