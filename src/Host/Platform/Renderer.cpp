@@ -217,7 +217,7 @@ void Renderer::prepare(const DisplayList& list)
                 continue;
             if (!placement.upright() || !textures_.swatch(*picture))
                 shown.push_back({picture, placement});
-            if (mayHide(*item, inside))
+            if (mayHide(*item, placement, inside))
                 break;
         }
     }
@@ -245,22 +245,23 @@ void Renderer::repaint(const DisplayList& list, PixelRect region)
     }
 }
 
-/// Whether the item covers the region, if its picture is opaque.
-bool Renderer::mayHide(const DrawItem& item, PixelRect region) const
+/// Whether the item, placed so, covers the region, if its picture is opaque.
+bool Renderer::mayHide(const DrawItem& item, const Placement& placement, PixelRect region) const
 {
     const auto* picture = std::get_if<PictureShape>(&item.shape);
     if (!picture || picture->blend != Blend::Normal || item.tint.a < 1)
         return false;
-    const Placement placement = placementOf(item);
     return isDrawable(placement) && placement.upright() && placement.snapped().intersected(clipOf(item)).covers(region);
 }
 
 bool Renderer::hides(const DrawItem& item, PixelRect region)
 {
-    if (!mayHide(item, region))
-        return false;
     const auto* picture = std::get_if<PictureShape>(&item.shape);
+    if (!picture)
+        return false;
     const Placement placement = placementOf(item);
+    if (!mayHide(item, placement, region))
+        return false;
     if (const std::optional<Color> swatch = textures_.swatch(*picture))
         return swatch->a >= 1;
     return textures_.find(*picture, placement).texture->opaque;

@@ -31,7 +31,7 @@ private:
     void addDamage(PixelRect region);
     void prepare(const DisplayList& list);
     void repaint(const DisplayList& list, PixelRect region);
-    bool mayHide(const DrawItem& item, PixelRect region) const;
+    bool mayHide(const DrawItem& item, const Placement& placement, PixelRect region) const;
     bool hides(const DrawItem& item, PixelRect region);
     void paint(const DrawItem& item);
     void fill(const DrawItem& item, Color color, SDL_BlendMode blend);
