@@ -25,11 +25,12 @@ target_precompile_headers(records REUSE_FROM game_headers)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/assets SYMBOLIC)
 
 # annals_stored_state(TARGET FOLDER): compiles the schemas below a folder of src/ into a target. "StandIn/X.proto" gives
-# "StandIn/X.pb.h", and may import the schemas of the protocol.
+# "StandIn/X.pb.h", and may import the schemas of the protocol. TARGET_schemas makes only the headers.
 function(annals_stored_state target folder)
     set(root ${PROJECT_SOURCE_DIR}/src)
     set(generated ${PROJECT_BINARY_DIR}/generated)
     file(GLOB_RECURSE schemas CONFIGURE_DEPENDS RELATIVE ${root} ${root}/${folder}/*.proto)
+    set(headers)
     foreach(schema IN LISTS schemas)
         cmake_path(REMOVE_EXTENSION schema OUTPUT_VARIABLE name)
         add_custom_command(
@@ -39,6 +40,9 @@ function(annals_stored_state target folder)
             DEPENDS ${root}/${schema}
             COMMENT "Compiling ${schema}")
         target_sources(${target} PRIVATE ${generated}/${name}.pb.cc)
+        list(APPEND headers ${generated}/${name}.pb.h)
     endforeach()
+    # Only the headers, for tools that read the sources without building them.
+    add_custom_target(${target}_schemas DEPENDS ${headers})
     target_include_directories(${target} SYSTEM PUBLIC ${records_dir})
 endfunction()
