@@ -11,6 +11,7 @@ namespace {
 std::vector<Player> playersOf(World& world, const auto& teamIds)
 {
     std::vector<Player> players;
+    players.reserve(std::size(teamIds));
     for (const std::int64_t teamId : teamIds)
         players.emplace_back(world, teamId);
     return players;
