@@ -8,6 +8,7 @@
 #include "Host/Widgets/ScrollView.h"
 #include "support/Stage.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace annals {
@@ -51,6 +52,24 @@ TEST_F(ScrollingTest, AGridLaysOutOnItsFirstFrameAndWhenAsked)
     EXPECT_EQ(last->position(), (Vec2{50, -25}));
     root->get<Grid>()->reposition();
     EXPECT_EQ(last->position(), (Vec2{-50, -75}));
+}
+
+TEST_F(ScrollingTest, SpreadRowsShareATallGridUpToTheirLimitAndNeverShrink)
+{
+    struct Case {
+        int children;
+        float rowHeight;
+    };
+    // 400 high, cells 50 high that may grow to 100: two rows grow to the limit, five share it, ten keep their cells.
+    for (const auto& [children, rowHeight] : {Case{3, 100}, Case{10, 80}, Case{20, 50}}) {
+        const Ref<Node> root = show(fmt::format(
+            R"(<Grid w="200" h="400" columns="2" cell="100 50" spread="2"><Repeat count="{}"><Node w="9" h="9"/></Repeat></Grid>)",
+            children));
+        wait();
+        const int rows = (children + 1) / 2;
+        EXPECT_EQ(root->children().back()->position().y, 200 - rowHeight * (float(rows) - 0.5f)) << children;
+        root->destroy();
+    }
 }
 
 TEST_F(ScrollingTest, ADragScrollsInsteadOfClickingAndClippedRowsTakeNoTaps)

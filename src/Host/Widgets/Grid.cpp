@@ -20,14 +20,22 @@ void Grid::reposition()
     const int across = columns > 0 ? columns : std::max(count, 1);
     const int rows = (count + across - 1) / across;
     const Vec2 align = alignment.orElse(columns > 0 ? Vec2{0.5f, 1} : Vec2{0, 0.5f});
-    const Rect block = alignedIn(area_, {cell.x * float(across), cell.y * float(rows)}, align);
+    const Vec2 step = step_ = spacing(rows);
+    const Rect block = alignedIn(area_, {step.x * float(across), step.y * float(rows)}, align);
     for (int i = 0; i < count; ++i) {
         const int row = i / across;
         const int vacant = alignRows ? std::max(0, (row + 1) * across - count) : 0;
         const float column = float(i % across) + float(vacant) * align.x;
-        centreAt(children[i], {block.left + cell.x * (column + 0.5f), block.top - cell.y * (float(row) + 0.5f)});
+        centreAt(children[i], {block.left + step.x * (column + 0.5f), block.top - step.y * (float(row) + 0.5f)});
     }
     node()->getInParents<ScrollView>()->contentChanged();
+}
+
+Vec2 Grid::spacing(int rows) const
+{
+    if (rows == 0 || columns == 0 || spread <= 1)
+        return cell;
+    return {cell.x, std::clamp(area_.height() / float(rows), cell.y, cell.y * spread)};
 }
 
 void Grid::read(const Attributes& attributes)
@@ -37,6 +45,8 @@ void Grid::read(const Attributes& attributes)
     attributes.read("columns", columns);
     attributes.read("hideInactive", hideInactive);
     attributes.read("alignRows", alignRows);
+    attributes.read("spread", spread);
+    step_ = cell;
     alignment.read(attributes);
 }
 
@@ -52,7 +62,7 @@ std::optional<Rect> Grid::extent() const
     for (const Ref<Node>& child : node()->children()) {
         if (!child->activeSelf())
             continue;
-        const Rect area = Rect::around(child->localTransform().apply(child->rect().centre()), cell);
+        const Rect area = Rect::around(child->localTransform().apply(child->rect().centre()), step_);
         extent = extent ? extent->united(area) : area;
     }
     return extent;

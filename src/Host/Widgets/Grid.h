@@ -19,6 +19,8 @@ public:
     bool hideInactive = true;
     /// Whether a row that is not full is aligned by itself, instead of starting at the left.
     bool alignRows = false;
+    /// How much taller than `cell` a row may grow when the rows are fewer than the rectangle holds; they share it out.
+    float spread = 1;
     Alignment alignment;
 
     void reposition();
@@ -32,8 +34,11 @@ public:
 private:
     void update(float) override { settle(); }
 
+    Vec2 spacing(int rows) const;
+
     bool due_ = true;
     Rect area_;
+    Vec2 step_ = cell;
 };
 
 } // namespace annals

@@ -14,7 +14,6 @@
 #include "Game/Hero/Logic/FightCampControler.h"
 #include "Game/Hero/Logic/HeroChangeControler.h"
 #include "Game/Hero/View/HeroDetail.h"
-#include "Game/Hero/View/Margins.h"
 #include "Host/Animation/Clip.h"
 #include "Host/Widgets/Label.h"
 #include "Host/Widgets/Pager.h"
@@ -103,7 +102,6 @@ void FightCampView::initPageViews()
     client.viewUtil.sortLayerOrder(top_, LayerName::UI);
     const Ref<Node> scrollPanel = pager_->child("ScrollPanel");
     pagerScroll_ = scrollPanel->require<ScrollView>();
-    client.viewUtil.adaptUISize(scrollPanel, true, margins(30, 400, 0, 0));
     scrollPanel->child("GridTable")->require<Pager>()->onCentre = whileOpen([this](Ref<Node> centred) {
         const int pageId = std::stoi(centred->name().substr(4));
         if (pageId != curPageId_)
@@ -113,10 +111,7 @@ void FightCampView::initPageViews()
     for (int pageId = 1; pageId <= maxPageNum; ++pageId) {
         Page& entry = page(pageId);
         entry.object = scrollPanel->child(fmt::format("GridTable/Page{}", pageId));
-        client.viewUtil.adaptUISize(entry.object, false, margins(30, 400, 0, 0));
-        client.viewUtil.adaptUISize(entry.object->child("ScrollViewBG"), false, margins(30, 400, 16, 16));
         const Ref<Node> slots = entry.object->child("ScrollViewBG/ScrollView");
-        client.viewUtil.adaptUISize(slots, false, margins(100, 400, 24, 24));
         entry.slots = slots->require<ScrollView>();
         entry.grid = slots->child("Panel/Grid");
         entry.tiles.assign(static_cast<std::size_t>(maxPlaceNum_) + 1, {});
