@@ -108,6 +108,7 @@ TEST(LogicUtil, NumbersAreCutAndNeverRoundedUp)
 std::string braced(const CfgTree& tree, int layers)
 {
     std::vector<std::string> items;
+    items.reserve(tree.items.size());
     for (const CfgTree& item : tree.items)
         items.push_back(braced(item, layers - 1));
     return layers == 0 ? tree.text : "{" + join(items, " ") + "}";

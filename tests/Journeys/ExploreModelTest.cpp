@@ -10,7 +10,6 @@
 namespace annals {
 namespace {
 
-using testing::ElementsAre;
 using testing::ElementsAreArray;
 using Proxy = ExploreMapDataProxy;
 

@@ -61,9 +61,11 @@ TEST_F(ServerChoice, ThePickerShowsEveryServerAndNoRecentOneAtFirst)
     EXPECT_FALSE(tappable(enterButton));
     const char* lamps[] = {"Server_Gray", "Server_Green", "Server_Red", "Server_Gold", "Server_Gold"};
     for (int index = 0; index < 5; ++index) {
+        const int column = index % 2;
+        const int line = index / 2;
         EXPECT_EQ(sprite(row(index + 1) + "/Sprite"), lamps[index]);
         EXPECT_EQ(visible(row(index + 1) + "/New"), index == 3);
-        EXPECT_EQ(find(row(index + 1))->position(), Vec2(index % 2 * 260.f, static_cast<float>(index / 2) * -80.f));
+        EXPECT_EQ(find(row(index + 1))->position(), Vec2(column * 260.f, static_cast<float>(line) * -80.f));
     }
     EXPECT_EQ(text(recent(1)), "无上次登录");
     tap(recent(1));
