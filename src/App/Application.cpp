@@ -1,6 +1,7 @@
 #include "App/Application.h"
 
 #include "Game/Common/Client.h"
+#include "Game/Common/Config.h"
 #include "Game/Common/GameManager.h"
 #include "Game/Common/UI/ViewManager.h"
 #include "Game/Common/UI/ViewUtil.h"
@@ -136,6 +137,9 @@ void Application::step(double seconds)
         open(*std::exchange(toOpen_, std::nullopt));
     host_->step(seconds, [this] { client_->gameManager.Update(); });
     checkFirstScreen();
+    // The first screen is shown before the tables are all read; one that cannot be read stops the game here.
+    if (drawn_ && !std::exchange(tablesRead_, true))
+        client_->config.awaitAll();
 }
 
 /// Later errors leave a game to play; one that takes the first screen away would leave an empty window.
@@ -153,6 +157,7 @@ const DisplayList& Application::draw()
 {
     host_->scene.draw(list_);
     diagnostics_.draw(list_, host_->gameDefine);
+    drawn_ = true;
     return list_;
 }
 

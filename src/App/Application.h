@@ -75,6 +75,8 @@ private:
     std::optional<ModuleName> toOpen_;
     Lifetime starting_;
     std::string firstError_;
+    bool drawn_ = false; ///< once, since the start
+    bool tablesRead_ = false;
     DisplayList list_;
 };
 
