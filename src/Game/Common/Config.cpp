@@ -32,7 +32,7 @@ Row HeroLevelTable::row(std::int64_t level) const
 
 struct Config::Reading {
     /// The files, in the order of `Name`.
-    static constexpr std::array files{"actions", "gates", "skills", "positions", "fb", "heros", "hero_level",
+    static constexpr std::array files{"fb", "actions", "gates", "skills", "positions", "heros", "hero_level",
         "open_conditions", "props", "heroStory", "languages", "random_names", "gameConfig", "gameDrop", "Achievement",
         "npc_boss", "explore_produce", "explore_prop", "explore_map", "equips", "payment"};
     static_assert(files.size() == std::size_t(Name::payment) + 1);

@@ -62,13 +62,13 @@ public:
     void awaitAll() const;
 
 private:
-    /// In the order of reading: the largest first, so that they do not end last.
+    /// In the order of reading: the one that making the client needs, then the largest, so that they do not end last.
     enum class Name {
+        fb,
         actions,
         gates,
         skills,
         positions,
-        fb,
         heros,
         heroLevel,
         openConditions,
