@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <locale>
 #include <sstream>
+#include <thread>
 
 namespace annals {
 
@@ -122,7 +124,7 @@ std::optional<Color> PicturePainter::swatch(const Picture& picture)
     return entry->second;
 }
 
-void PicturePainter::prepare(std::span<const Wanted> wanted)
+void PicturePainter::prepare(std::span<const Wanted> wanted, const std::function<void()>& meanwhile)
 {
     std::vector<Raster> rasters;
     for (const auto& [picture, size, scale] : wanted) {
@@ -131,12 +133,12 @@ void PicturePainter::prepare(std::span<const Wanted> wanted)
             && std::ranges::find(rasters, raster) == rasters.end())
             rasters.push_back(raster);
     }
-    std::vector<Image> decoded = decode(rasters);
+    std::vector<Image> decoded = decode(rasters, meanwhile);
     for (std::size_t index = 0; index < rasters.size(); ++index)
         prepared_.emplace(rasters[index], std::move(decoded[index]));
 }
 
-std::vector<Image> PicturePainter::decode(std::span<const Raster> rasters)
+std::vector<Image> PicturePainter::decode(std::span<const Raster> rasters, const std::function<void()>& meanwhile)
 {
     struct Piece {
         std::size_t raster;
@@ -163,11 +165,31 @@ std::vector<Image> PicturePainter::decode(std::span<const Raster> rasters)
     for (Piece& piece : pieces)
         order.push_back(&piece);
     std::ranges::stable_sort(order, std::greater{}, [&](const Piece* piece) { return pixelsOf(*piece); });
-    workers_.run(order.size(), [&](std::size_t index) {
-        Piece& piece = *order[index];
-        const auto [picture, size] = rasters[piece.raster];
-        piece.image = Image::decode(sourceAt(*picture, size, piece.band));
-    });
+    const auto decodePieces = [&] {
+        workers_.run(order.size(), [&](std::size_t index) {
+            Piece& piece = *order[index];
+            const auto [picture, size] = rasters[piece.raster];
+            piece.image = Image::decode(sourceAt(*picture, size, piece.band));
+        });
+    };
+    if (!meanwhile || order.empty()) {
+        decodePieces();
+        if (meanwhile)
+            meanwhile();
+    } else {
+        std::exception_ptr failed;
+        std::jthread decoding([&] {
+            try {
+                decodePieces();
+            } catch (...) {
+                failed = std::current_exception();
+            }
+        });
+        meanwhile();
+        decoding.join();
+        if (failed)
+            std::rethrow_exception(failed);
+    }
 
     std::vector<Image> images(rasters.size());
     for (std::size_t start = 0; start < pieces.size();) {
