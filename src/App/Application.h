@@ -59,12 +59,15 @@ public:
     const std::shared_ptr<standin::Server>& server() const { return server_; }
 
 private:
+    class ServerInTheMaking;
+
     void connect(const Options& options, const Surroundings& surroundings);
     void checkFirstScreen();
 
     Clock clock_; // the network's, which is needed before there is a host
     Diagnostics diagnostics_;
     std::shared_ptr<standin::Server> server_;
+    std::unique_ptr<ServerInTheMaking> making_;
     std::unique_ptr<Transport> transport_;
     std::unique_ptr<Tap> tap_;
     std::unique_ptr<HttpTransport> http_;
