@@ -1,6 +1,7 @@
 #include "App/Application.h"
 
 #include "Game/Common/Client.h"
+#include "Game/Common/Config.h"
 #include "Game/Common/GameManager.h"
 #include "Game/Common/UI/ViewManager.h"
 #include "Game/Common/UI/ViewUtil.h"
@@ -17,6 +18,8 @@
 
 #include <malloc.h>
 #include <unistd.h>
+
+#include <future>
 
 namespace annals {
 
@@ -54,10 +57,10 @@ void setAside(const std::filesystem::path& save, std::string_view damage, Log& l
     log.warn("{}; it is kept as {} and the server's save starts afresh", damage, aside);
 }
 
-std::shared_ptr<standin::Server> embedServer(const Options& options, const Application::Surroundings& surroundings)
+standin::Options serverSettings(const Options& options, const Application::Surroundings& surroundings)
 {
     Log& log = surroundings.log;
-    const standin::Options settings{
+    return {
         .assetsDir = options.assetDir,
         .dataDir = saveFolder(options.dataDir, log),
         .preset = options.preset,
@@ -67,15 +70,47 @@ std::shared_ptr<standin::Server> embedServer(const Options& options, const Appli
         .cheapHashing = surroundings.driven,
         .onFault = [&log](std::string_view fault) { log.error("Stand-in server: {}", fault); },
     };
-    try {
-        return std::make_shared<standin::Server>(settings);
-    } catch (const standin::DamagedSave& damage) {
-        setAside(standin::saveFile(settings), damage.what(), log);
-    }
-    return std::make_shared<standin::Server>(settings);
 }
 
 } // namespace
+
+/// The embedded stand-in, made on a thread of its own while the host and the client are made; what first needs it
+/// waits for it. A damaged save is set aside on the game's own thread, and the stand-in made afresh there.
+class Application::ServerInTheMaking final : public Endpoint {
+public:
+    ServerInTheMaking(standin::Options settings, Log& log)
+        : settings_(std::move(settings))
+        , log_(log)
+        , making_(std::async(std::launch::async, [this] { return std::make_shared<standin::Server>(settings_); }))
+    {
+    }
+
+    const std::shared_ptr<standin::Server>& server()
+    {
+        if (server_)
+            return server_;
+        try {
+            server_ = making_.get();
+        } catch (const standin::DamagedSave& damage) {
+            setAside(standin::saveFile(settings_), damage.what(), log_);
+            server_ = std::make_shared<standin::Server>(settings_);
+        }
+        return server_;
+    }
+
+    std::shared_ptr<ByteSink> accept(std::shared_ptr<ByteSink> toClient) override
+    {
+        return server()->accept(std::move(toClient));
+    }
+    HttpReply get(std::string_view target) override { return server()->get(target); }
+    void advance(std::int64_t now) override { server()->advance(now); }
+
+private:
+    const standin::Options settings_;
+    Log& log_;
+    std::future<std::shared_ptr<standin::Server>> making_;
+    std::shared_ptr<standin::Server> server_;
+};
 
 Application::Application(const Options& options, const Surroundings& surroundings)
     : clock_(surroundings.startMillis, surroundings.utcOffset)
@@ -105,6 +140,8 @@ Application::Application(const Options& options, const Surroundings& surrounding
     client_ = std::make_unique<Client>(*host_, options.flags);
     client_->gameManager.Start();
     client_->gameManager.OnInitOK(devicePlatform, installFeatures);
+    if (making_)
+        server_ = making_->server();
 }
 
 Application::~Application() = default;
@@ -112,9 +149,15 @@ Application::~Application() = default;
 void Application::connect(const Options& options, const Surroundings& surroundings)
 {
     if (options.embedsServer) {
-        server_ = surroundings.server ? surroundings.server : embedServer(options, surroundings);
-        transport_ = std::make_unique<MemoryTransport>(*server_);
-        http_ = std::make_unique<MemoryHttp>(*server_);
+        Endpoint* server = surroundings.server.get();
+        if (server) {
+            server_ = surroundings.server;
+        } else {
+            making_ = std::make_unique<ServerInTheMaking>(serverSettings(options, surroundings), surroundings.log);
+            server = making_.get();
+        }
+        transport_ = std::make_unique<MemoryTransport>(*server);
+        http_ = std::make_unique<MemoryHttp>(*server);
     } else {
         transport_ = std::make_unique<TcpTransport>();
         http_ = std::make_unique<CurlTransport>();
@@ -136,6 +179,9 @@ void Application::step(double seconds)
         open(*std::exchange(toOpen_, std::nullopt));
     host_->step(seconds, [this] { client_->gameManager.Update(); });
     checkFirstScreen();
+    // The first screen is shown before the tables are all read; one that cannot be read stops the game here.
+    if (drawn_ && !std::exchange(tablesRead_, true))
+        client_->config.awaitAll();
 }
 
 /// Later errors leave a game to play; one that takes the first screen away would leave an empty window.
@@ -153,6 +199,7 @@ const DisplayList& Application::draw()
 {
     host_->scene.draw(list_);
     diagnostics_.draw(list_, host_->gameDefine);
+    drawn_ = true;
     return list_;
 }
 

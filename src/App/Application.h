@@ -59,12 +59,15 @@ public:
     const std::shared_ptr<standin::Server>& server() const { return server_; }
 
 private:
+    class ServerInTheMaking;
+
     void connect(const Options& options, const Surroundings& surroundings);
     void checkFirstScreen();
 
     Clock clock_; // the network's, which is needed before there is a host
     Diagnostics diagnostics_;
     std::shared_ptr<standin::Server> server_;
+    std::unique_ptr<ServerInTheMaking> making_;
     std::unique_ptr<Transport> transport_;
     std::unique_ptr<Tap> tap_;
     std::unique_ptr<HttpTransport> http_;
@@ -75,6 +78,8 @@ private:
     std::optional<ModuleName> toOpen_;
     Lifetime starting_;
     std::string firstError_;
+    bool drawn_ = false; ///< once, since the start
+    bool tablesRead_ = false;
     DisplayList list_;
 };
 

@@ -179,7 +179,11 @@ TEST_F(Player, ConstantsAndTextsFallBackWhenMissing)
 TEST_F(Player, AMissingTableStopsStartUpWithItsName)
 {
     std::filesystem::remove(assetDir.path() / "Configs/payment.json");
-    EXPECT_THAT([&] { Config config(client); }, ThrowsMessage<TableError>(HasSubstr("payment.json")));
+    const Config config(client);
+    EXPECT_THAT([&] { config.awaitAll(); }, ThrowsMessage<TableError>(HasSubstr("payment.json")));
+    EXPECT_THAT([&] { config.getPaymentData(); }, ThrowsMessage<TableError>(HasSubstr("payment.json")));
+    EXPECT_EQ(config.getHerosData().size(), client.config.getHerosData().size());
+    EXPECT_EQ(config.getHeroLvlupSubWake().row(1).integer("type"), 3);
 }
 
 TEST_F(Player, MusicStartsASecondLateAndObeysTheRolesSwitch)

@@ -265,6 +265,18 @@ TEST_F(Rendering, WhatAnOpaqueBackdropHidesIsNotRasterisedAndAWideOutputIsLetter
     EXPECT_EQ(wide.pixel(99, 0), wide.pixel(200, 99));
 }
 
+TEST_F(Rendering, ALargePictureWhoseTextureIsMadeWhileItIsRasterisedShowsWhole)
+{
+    Offscreen large(font, log, size, PixelSize{600, 600});
+    canvas().draw({&marked, Rect::around({}, size)});
+    large.draw(list);
+
+    EXPECT_EQ(large.rasterised(), 1);
+    EXPECT_THAT(large.pixel(150, 150), IsNear(red));
+    EXPECT_THAT(large.pixel(450, 150), IsNear(blue));
+    EXPECT_THAT(large.pixel(599, 599), IsNear(blue));
+}
+
 TEST_F(Rendering, BadInputIsReportedAndHarmless)
 {
     const Lifetime lifetime;

@@ -91,5 +91,29 @@ TEST_F(TemplateTest, LoadsCompleteLaterAndAPreloadWaitsInactive)
     EXPECT_FALSE(instance->activeSelf());
 }
 
+TEST_F(TemplateTest, WhatMayBeNeededLaterWaitsForTheScreenAndLoadsOneAFrame)
+{
+    write("Thing", "<Node/>");
+    write("Screen", "<Node/>");
+    AssetManager loader(scene, templates);
+    std::vector<std::string> loaded;
+    const auto note = [&](std::string what) {
+        return owned([&loaded, what](const Ref<Node>& prefab) { loaded.push_back(prefab ? what : "nothing"); });
+    };
+    loader.LoadAssetWhenIdle("Thing", note("first later"));
+    loader.PreloadAssetAsync("Thing", "Objects", note("second later"));
+    loader.LoadAssetAsync("Screen", note("screen"));
+
+    loader.Step();
+    EXPECT_THAT(loaded, ElementsAre("screen"));
+    loader.Step();
+    EXPECT_THAT(loaded, ElementsAre("screen", "first later"));
+    loader.LoadAssetAsync("Screen", note("another screen"));
+    loader.Step();
+    EXPECT_THAT(loaded, ElementsAre("screen", "first later", "another screen"));
+    loader.Step();
+    EXPECT_THAT(loaded, ElementsAre("screen", "first later", "another screen", "second later"));
+}
+
 } // namespace
 } // namespace annals

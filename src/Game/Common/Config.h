@@ -20,72 +20,78 @@ private:
     std::map<std::int64_t, Row> rows_;
 };
 
-/// The configuration tables, all read at start-up. One that is missing or damaged throws a `TableError`.
+/// The configuration tables. Making it starts reading them all side by side in the background, so that the first
+/// screen need not wait for them; each is waited for when it is first asked for. One that is missing or damaged
+/// throws its `TableError` there, and from `awaitAll`.
 class Config {
 public:
     explicit Config(Client& client);
+    Config(const Config&) = delete;
+    ~Config();
 
-    const Table& getSkillsData() const { return skills_; }
-    const Table& getActionsData() const { return actions_; }
-    const Table& getPositionsData() const { return positions_; }
-    const Table& getFBData() const { return fb_; }
-    const Table& getHerosData() const { return heros_; }
-    const Table& getHeroLvlupData() const { return heroLevel_; }
-    const Table& getGatesData() const { return gates_; }
-    const Table& getConditionsData() const { return openConditions_; }
-    const Table& getPropsData() const { return props_; }
-    const Table& getHeroStoryData() const { return heroStory_; }
-    const Table& getLangData() const { return languages_; }
-    const Table& getNameData() const { return randomNames_; }
-    const Table& getGameCfgData() const { return gameConfig_; }
-    const Table& getGameDropData() const { return gameDrop_; }
-    const Table& getAchievementData() const { return achievement_; }
-    const Table& getBossData() const { return npcBoss_; }
-    const Table& getExploreProduceData() const { return exploreProduce_; }
-    const Table& getExplorePropData() const { return exploreProp_; }
-    const Table& getExploreMapData() const { return exploreMap_; }
-    const Table& getEquipsData() const { return equips_; }
-    const Table& getPaymentData() const { return payment_; }
+    const Table& getSkillsData() const { return table(Name::skills); }
+    const Table& getActionsData() const { return table(Name::actions); }
+    const Table& getPositionsData() const { return table(Name::positions); }
+    const Table& getFBData() const { return table(Name::fb); }
+    const Table& getHerosData() const { return table(Name::heros); }
+    const Table& getHeroLvlupData() const { return table(Name::heroLevel); }
+    const Table& getGatesData() const { return table(Name::gates); }
+    const Table& getConditionsData() const { return table(Name::openConditions); }
+    const Table& getPropsData() const { return table(Name::props); }
+    const Table& getHeroStoryData() const { return table(Name::heroStory); }
+    const Table& getLangData() const { return table(Name::languages); }
+    const Table& getNameData() const { return table(Name::randomNames); }
+    const Table& getGameCfgData() const { return table(Name::gameConfig); }
+    const Table& getGameDropData() const { return table(Name::gameDrop); }
+    const Table& getAchievementData() const { return table(Name::achievement); }
+    const Table& getBossData() const { return table(Name::npcBoss); }
+    const Table& getExploreProduceData() const { return table(Name::exploreProduce); }
+    const Table& getExplorePropData() const { return table(Name::exploreProp); }
+    const Table& getExploreMapData() const { return table(Name::exploreMap); }
+    const Table& getEquipsData() const { return table(Name::equips); }
+    const Table& getPaymentData() const { return table(Name::payment); }
 
-    const HeroLevelTable& getHeroLvlupSubLvlup() const { return levels_; }
-    const HeroLevelTable& getHeroLvlupSubStrong() const { return strengthening_; }
-    const HeroLevelTable& getHeroLvlupSubWake() const { return awakening_; }
+    const HeroLevelTable& getHeroLvlupSubLvlup() const;
+    const HeroLevelTable& getHeroLvlupSubStrong() const;
+    const HeroLevelTable& getHeroLvlupSubWake() const;
 
     /// The text of a server's result code, or of a named key, in the game's language; one blank when there is none.
     std::string GetWord(const ValueText& code) const;
 
+    /// Waits until every table has been read. Throws the `TableError` of the first that could not be.
+    void awaitAll() const;
+
 private:
-    /// Reads the tables side by side.
-    std::map<std::string, Table, std::less<>> loadAll() const;
-    /// The table as read, or read now.
-    Table load(std::string_view name);
+    /// In the order of reading: the one that making the client needs, then the largest, so that they do not end last.
+    enum class Name {
+        fb,
+        actions,
+        gates,
+        skills,
+        positions,
+        heros,
+        heroLevel,
+        openConditions,
+        props,
+        heroStory,
+        languages,
+        randomNames,
+        gameConfig,
+        gameDrop,
+        achievement,
+        npcBoss,
+        exploreProduce,
+        exploreProp,
+        exploreMap,
+        equips,
+        payment,
+    };
+    struct Reading;
+
+    const Table& table(Name name) const;
 
     Client& client_;
-    std::map<std::string, Table, std::less<>> read_ = loadAll();
-    Table skills_ = load("skills");
-    Table actions_ = load("actions");
-    Table positions_ = load("positions");
-    Table fb_ = load("fb");
-    Table heros_ = load("heros");
-    Table heroLevel_ = load("hero_level");
-    Table gates_ = load("gates");
-    Table openConditions_ = load("open_conditions");
-    Table props_ = load("props");
-    Table heroStory_ = load("heroStory");
-    Table languages_ = load("languages");
-    Table randomNames_ = load("random_names");
-    Table gameConfig_ = load("gameConfig");
-    Table gameDrop_ = load("gameDrop");
-    Table achievement_ = load("Achievement");
-    Table npcBoss_ = load("npc_boss");
-    Table exploreProduce_ = load("explore_produce");
-    Table exploreProp_ = load("explore_prop");
-    Table exploreMap_ = load("explore_map");
-    Table equips_ = load("equips");
-    Table payment_ = load("payment");
-    HeroLevelTable levels_{heroLevel_, 1};
-    HeroLevelTable strengthening_{heroLevel_, 2};
-    HeroLevelTable awakening_{heroLevel_, 3};
+    std::unique_ptr<Reading> reading_;
 };
 
 } // namespace annals

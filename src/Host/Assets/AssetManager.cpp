@@ -20,9 +20,14 @@ void AssetManager::LoadAssetAsync(std::string name, OnLoaded onLoaded)
     loads_.push_back({std::move(name), std::move(onLoaded)});
 }
 
+void AssetManager::LoadAssetWhenIdle(std::string name, OnLoaded onLoaded)
+{
+    loads_.push_back({std::move(name), std::move(onLoaded), false, true});
+}
+
 void AssetManager::PreloadAssetAsync(std::string name, std::string group, OnLoaded onLoaded)
 {
-    LoadAssetAsync(std::move(name), life_.owned([=, this](const Ref<Node>& prefab) {
+    LoadAssetWhenIdle(std::move(name), life_.owned([=, this](const Ref<Node>& prefab) {
         const Ref<Node> parent = scene_.FindObject("/" + group);
         const Ref<Node> instance = prefab->clone();
         instance->setActive(false);
@@ -64,8 +69,16 @@ void AssetManager::DestroyModule(std::string_view module)
 
 void AssetManager::Step()
 {
+    if (!loads_.empty() && std::ranges::all_of(loads_, &Load::whenIdle)) {
+        const Load load = std::move(loads_.front());
+        loads_.erase(loads_.begin());
+        return load.onLoaded(templates_.LoadPrefab(load.name));
+    }
     do {
-        for (const Load& load : std::exchange(loads_, {}))
+        std::vector<Load> due;
+        for (Load& load : std::exchange(loads_, {}))
+            (load.whenIdle ? loads_ : due).push_back(std::move(load));
+        for (const Load& load : due)
             load.onLoaded(templates_.LoadPrefab(load.name));
     } while (std::ranges::any_of(loads_, &Load::urgent));
 }

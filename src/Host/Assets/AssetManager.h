@@ -19,7 +19,10 @@ public:
 
     /// Calls back with the template on a later frame.
     void LoadAssetAsync(std::string name, OnLoaded onLoaded);
-    /// Calls back on a later frame with an instance that waits, inactive, under the scene object `group`.
+    /// For what may be needed later: calls back with the template on a later frame in which no other template is
+    /// loaded, one such a frame, so that the screen being opened never waits for it.
+    void LoadAssetWhenIdle(std::string name, OnLoaded onLoaded);
+    /// Calls back, as `LoadAssetWhenIdle` does, with an instance that waits, inactive, under the scene object `group`.
     void PreloadAssetAsync(std::string name, std::string group, OnLoaded onLoaded = {});
 
     /// Loads "UI/<module>Main". A resident module that another module's load asks for arrives in the same frame, so
@@ -39,6 +42,7 @@ private:
         std::string name;
         OnLoaded onLoaded;
         bool urgent = false;
+        bool whenIdle = false;
     };
 
     Scene& scene_;

@@ -1,6 +1,8 @@
 #include "Host/Net/CurlTransport.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
+#include <fmt/format.h>
 
 #include <utility>
 
@@ -20,12 +22,69 @@ std::size_t appendToBody(char* bytes, std::size_t /*one*/, std::size_t count, vo
     return count;
 }
 
+/// The HTTP library, loaded when the first transport is made rather than with the program: with all that it needs
+/// itself it would add a third to the time from start to the first frame, and a game on the stand-in server never
+/// uses it.
+struct Library {
+    static const Library& get()
+    {
+        static const Library loaded;
+        return loaded;
+    }
+
+    explicit operator bool() const { return problem.empty(); }
+
+    std::string problem; ///< why it could not be loaded
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_global_cleanup) globalCleanup = nullptr;
+    decltype(&curl_multi_init) multiInit = nullptr;
+    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
+    decltype(&curl_multi_perform) multiPerform = nullptr;
+    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+
+private:
+    Library()
+    {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            problem = fmt::format("the HTTP library cannot be loaded: {}", dlerror());
+            return;
+        }
+        const auto find = [&]<typename Function>(Function& function, const char* name) {
+            function = reinterpret_cast<Function>(dlsym(library, name));
+            if (!function && problem.empty())
+                problem = fmt::format("the HTTP library has no {}", name);
+        };
+        find(globalInit, "curl_global_init");
+        find(globalCleanup, "curl_global_cleanup");
+        find(multiInit, "curl_multi_init");
+        find(multiCleanup, "curl_multi_cleanup");
+        find(multiAddHandle, "curl_multi_add_handle");
+        find(multiRemoveHandle, "curl_multi_remove_handle");
+        find(multiPerform, "curl_multi_perform");
+        find(multiInfoRead, "curl_multi_info_read");
+        find(easyInit, "curl_easy_init");
+        find(easyCleanup, "curl_easy_cleanup");
+        find(easySetopt, "curl_easy_setopt");
+        find(easyGetinfo, "curl_easy_getinfo");
+        find(easyStrerror, "curl_easy_strerror");
+    }
+};
+
 } // namespace
 
 class CurlTransport::Transfer {
 public:
-    Transfer(CURLM* multi, int id)
-        : multi_(multi)
+    Transfer(const Library& curl, CURLM* multi, int id)
+        : curl_(curl)
+        , multi_(multi)
         , id_(id)
     {
     }
@@ -33,59 +92,74 @@ public:
 
     ~Transfer()
     {
-        curl_multi_remove_handle(multi_, handle_);
-        curl_easy_cleanup(handle_);
+        if (!handle_)
+            return;
+        curl_.multiRemoveHandle(multi_, handle_);
+        curl_.easyCleanup(handle_);
     }
 
     CURL* handle() const { return handle_; }
 
     bool begin(const std::string& url)
     {
-        if (curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK)
+        const auto set = curl_.easySetopt;
+        if (!handle_ || set(handle_, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK)
             return false;
-        curl_easy_setopt(handle_, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(handle_, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
-        curl_easy_setopt(handle_, CURLOPT_TIMEOUT, totalTimeoutSeconds);
+        set(handle_, CURLOPT_URL, url.c_str());
+        set(handle_, CURLOPT_NOSIGNAL, 1L);
+        set(handle_, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
+        set(handle_, CURLOPT_TIMEOUT, totalTimeoutSeconds);
         // Otherwise a time-out would wait for a stalled name lookup, and the frame with it.
-        curl_easy_setopt(handle_, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, appendToBody);
-        curl_easy_setopt(handle_, CURLOPT_WRITEDATA, &body_);
-        return curl_multi_add_handle(multi_, handle_) == CURLM_OK;
+        set(handle_, CURLOPT_QUICK_EXIT, 1L);
+        set(handle_, CURLOPT_WRITEFUNCTION, appendToBody);
+        set(handle_, CURLOPT_WRITEDATA, &body_);
+        return curl_.multiAddHandle(multi_, handle_) == CURLM_OK;
     }
 
     Result finish(CURLcode code)
     {
         if (code != CURLE_OK)
-            return {id_, {}, code == CURLE_WRITE_ERROR ? "the reply is too long" : curl_easy_strerror(code)};
+            return {id_, {}, code == CURLE_WRITE_ERROR ? "the reply is too long" : curl_.easyStrerror(code)};
         long status = 0;
-        curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+        curl_.easyGetinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
         return {id_, {int(status), std::move(body_)}};
     }
 
 private:
+    const Library& curl_;
     CURLM* multi_;
-    CURL* handle_ = curl_easy_init();
+    CURL* handle_ = curl_.easyInit();
     int id_;
     std::string body_;
 };
 
 CurlTransport::CurlTransport()
 {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
+    const Library& curl = Library::get();
+    if (!curl)
+        return;
+    curl.globalInit(CURL_GLOBAL_DEFAULT);
+    multi_ = curl.multiInit();
 }
 
 CurlTransport::~CurlTransport()
 {
     transfers_.clear();
-    curl_multi_cleanup(multi_);
-    curl_global_cleanup();
+    if (!multi_)
+        return;
+    const Library& curl = Library::get();
+    curl.multiCleanup(multi_);
+    curl.globalCleanup();
 }
 
 void CurlTransport::get(int id, const std::string& url)
 {
-    auto transfer = std::make_unique<Transfer>(multi_, id);
+    const Library& curl = Library::get();
+    if (!curl) {
+        finished_.push_back({id, {}, curl.problem});
+        return;
+    }
+    auto transfer = std::make_unique<Transfer>(curl, multi_, id);
     if (transfer->begin(url))
         transfers_.emplace(transfer->handle(), std::move(transfer));
     else
@@ -94,10 +168,13 @@ void CurlTransport::get(int id, const std::string& url)
 
 std::vector<HttpTransport::Result> CurlTransport::poll()
 {
+    if (!multi_)
+        return std::exchange(finished_, {});
+    const Library& curl = Library::get();
     int remaining = 0;
     if (!transfers_.empty())
-        curl_multi_perform(multi_, &remaining);
-    while (const CURLMsg* message = curl_multi_info_read(multi_, &remaining)) {
+        curl.multiPerform(multi_, &remaining);
+    while (const CURLMsg* message = curl.multiInfoRead(multi_, &remaining)) {
         if (message->msg == CURLMSG_DONE)
             finished_.push_back(transfers_.extract(message->easy_handle).mapped()->finish(message->data.result));
     }

@@ -7,7 +7,8 @@
 namespace annals {
 
 /// HTTP and HTTPS over the network, and no other scheme. Requests time out, replies are limited in size, and
-/// redirections are not followed, because a query may hold a password.
+/// redirections are not followed, because a query may hold a password. The library behind it is loaded with the
+/// first transport; where it cannot be, every request fails with the reason.
 class CurlTransport final : public HttpTransport {
 public:
     CurlTransport();

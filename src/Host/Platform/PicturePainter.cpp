@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <locale>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 namespace annals {
 
@@ -122,7 +125,7 @@ std::optional<Color> PicturePainter::swatch(const Picture& picture)
     return entry->second;
 }
 
-void PicturePainter::prepare(std::span<const Wanted> wanted)
+void PicturePainter::prepare(std::span<const Wanted> wanted, const std::function<void()>& meanwhile)
 {
     std::vector<Raster> rasters;
     for (const auto& [picture, size, scale] : wanted) {
@@ -131,24 +134,33 @@ void PicturePainter::prepare(std::span<const Wanted> wanted)
             && std::ranges::find(rasters, raster) == rasters.end())
             rasters.push_back(raster);
     }
-    std::vector<Image> decoded = decode(rasters);
+    std::vector<Image> decoded = decode(rasters, meanwhile);
     for (std::size_t index = 0; index < rasters.size(); ++index)
         prepared_.emplace(rasters[index], std::move(decoded[index]));
 }
 
-std::vector<Image> PicturePainter::decode(std::span<const Raster> rasters)
+std::vector<Image> PicturePainter::decode(std::span<const Raster> rasters, const std::function<void()>& meanwhile)
 {
     struct Piece {
         std::size_t raster;
         std::optional<Band> band;
         Image image;
     };
+    /// A picture in bands, put together by the threads that rasterise them as each ends.
+    struct Whole {
+        bool banded = false;
+        std::mutex mutex;
+        Image image;
+        bool broken = false; ///< a band came out at another size
+    };
     std::vector<Piece> pieces;
+    std::vector<Whole> wholes(rasters.size());
     for (std::size_t index = 0; index < rasters.size(); ++index) {
         const auto [picture, size] = rasters[index];
         const int bands = bandsOf(*picture, size, workers_.helpers());
         if (bands == 1)
             pieces.push_back({index, std::nullopt, {}});
+        wholes[index].banded = bands > 1;
         for (int band = 0; bands > 1 && band < bands; ++band) {
             const int top = size.height * band / bands;
             pieces.push_back({index, Band{top, size.height * (band + 1) / bands - top}, {}});
@@ -163,37 +175,55 @@ std::vector<Image> PicturePainter::decode(std::span<const Raster> rasters)
     for (Piece& piece : pieces)
         order.push_back(&piece);
     std::ranges::stable_sort(order, std::greater{}, [&](const Piece* piece) { return pixelsOf(*piece); });
-    workers_.run(order.size(), [&](std::size_t index) {
-        Piece& piece = *order[index];
-        const auto [picture, size] = rasters[piece.raster];
-        piece.image = Image::decode(sourceAt(*picture, size, piece.band));
-    });
+    const auto decodePieces = [&] {
+        workers_.run(order.size(), [&](std::size_t index) {
+            Piece& piece = *order[index];
+            const auto [picture, size] = rasters[piece.raster];
+            Image image = Image::decode(sourceAt(*picture, size, piece.band));
+            if (!piece.band) {
+                piece.image = std::move(image);
+                return;
+            }
+            Whole& whole = wholes[piece.raster];
+            {
+                const std::lock_guard lock(whole.mutex);
+                whole.broken |= image.size() != PixelSize{size.width, piece.band->rows};
+                if (whole.broken)
+                    return;
+                if (whole.image.empty())
+                    whole.image = Image(size);
+            }
+            whole.image.copy(image, image.whole(), {0, piece.band->top, size.width, piece.band->rows});
+        });
+    };
+    if (!meanwhile || order.empty()) {
+        decodePieces();
+        if (meanwhile)
+            meanwhile();
+    } else {
+        std::exception_ptr failed;
+        std::jthread decoding([&] {
+            try {
+                decodePieces();
+            } catch (...) {
+                failed = std::current_exception();
+            }
+        });
+        meanwhile();
+        decoding.join();
+        if (failed)
+            std::rethrow_exception(failed);
+    }
 
     std::vector<Image> images(rasters.size());
-    for (std::size_t start = 0; start < pieces.size();) {
-        const std::size_t raster = pieces[start].raster;
-        std::size_t end = start + 1;
-        while (end < pieces.size() && pieces[end].raster == raster)
-            ++end;
-        if (!pieces[start].band) {
-            images[raster] = std::move(pieces[start].image);
-        } else {
-            const PixelSize size = rasters[raster].second;
-            const bool whole = std::all_of(
-                pieces.begin() + std::ptrdiff_t(start), pieces.begin() + std::ptrdiff_t(end), [&](const Piece& piece) {
-                    return piece.image.size() == PixelSize{size.width, piece.band->rows};
-                });
-            if (whole) {
-                Image image(size);
-                for (std::size_t index = start; index < end; ++index)
-                    image.copy(pieces[index].image, pieces[index].image.whole(),
-                        {0, pieces[index].band->top, size.width, pieces[index].band->rows});
-                images[raster] = std::move(image);
-            } else {
-                images[raster] = Image::decode(sourceAt(*rasters[raster].first, size));
-            }
-        }
-        start = end;
+    for (Piece& piece : pieces)
+        if (!piece.band)
+            images[piece.raster] = std::move(piece.image);
+    for (std::size_t raster = 0; raster < rasters.size(); ++raster) {
+        Whole& whole = wholes[raster];
+        if (whole.banded)
+            images[raster] = whole.broken ? Image::decode(sourceAt(*rasters[raster].first, rasters[raster].second))
+                                          : std::move(whole.image);
     }
     return images;
 }

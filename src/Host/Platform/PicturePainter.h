@@ -4,6 +4,7 @@
 #include "Host/Platform/Cache.h"
 #include "Host/Platform/Image.h"
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <span>
@@ -27,8 +28,8 @@ public:
 
     /// The picture filling a size. The scale, in pixels per UI unit, is that of a sliced picture's border.
     Image paint(const Picture& picture, PixelSize size, Vec2 scale);
-    /// Rasterises side by side what `paint` will be asked for, within this frame.
-    void prepare(std::span<const Wanted> wanted);
+    /// Rasterises side by side what `paint` will be asked for, within this frame, while the caller does `meanwhile`.
+    void prepare(std::span<const Wanted> wanted, const std::function<void()>& meanwhile = {});
     /// Forgets what was prepared and not asked for.
     void endFrame() { prepared_.clear(); }
     /// The colour of a picture that is only a swatch, and so needs no raster however large it is shown.
@@ -40,8 +41,8 @@ private:
     Image rasterise(const Picture& picture, PixelSize size);
     Image slice(const Picture& picture, PixelSize size, Vec2 scale);
     PixelSize naturalSize(const Picture& picture, Vec2 scale) const;
-    /// Decodes the pictures at their sizes, all at once.
-    std::vector<Image> decode(std::span<const Raster> rasters);
+    /// Decodes the pictures at their sizes, all at once, while the caller does `meanwhile`.
+    std::vector<Image> decode(std::span<const Raster> rasters, const std::function<void()>& meanwhile = {});
 
     Log& log_;
     Workers workers_;

@@ -39,6 +39,7 @@ Textures::Textures(SDL_Renderer& renderer, Font& font, Log& log)
 void Textures::reset(float scale)
 {
     scale_ = scale;
+    blanks_.clear();
     cache_.clear();
     painted_.clear();
 }
@@ -52,16 +53,27 @@ Textures::Key Textures::keyOf(const PictureShape& shape, const Placement& placem
 
 void Textures::prepare(std::span<const Shown> shown)
 {
+    constexpr int largeTexture = 64 * 1024; // pixels
     std::vector<PicturePainter::Wanted> wanted;
+    std::vector<Key> large;
     for (const auto& [shape, placement] : shown) {
         const Vec2 area = shape->area.size();
         const Vec2 scale = withinLimits(area, placement.scale);
         const Key key = keyOf(*shape, placement, area, scale);
         if (!cache_.find(key) && !painted_.find({key.source, key.size, key.borderScale, false, false})
-            && motionOf(shape->picture, area, placement) == Motion::None)
+            && motionOf(shape->picture, area, placement) == Motion::None) {
             wanted.push_back({shape->picture, key.size, scale});
+            if (!key.grey && !key.turned && key.size.width * key.size.height >= largeTexture)
+                large.push_back(key);
+        }
     }
-    pictures_.prepare(wanted);
+    if (large.empty())
+        return pictures_.prepare(wanted);
+    pictures_.prepare(wanted, [&] {
+        for (const Key& key : large)
+            if (!blanks_.contains(key))
+                blanks_.emplace(key, makeTexture(key.size));
+    });
 }
 
 Textures::Found Textures::find(const PictureShape& shape, const Placement& placement)
@@ -134,6 +146,7 @@ void Textures::endFrame()
     cache_.trim();
     painted_.trim();
     pictures_.endFrame();
+    blanks_.clear();
     for (Miss& miss : earlierMisses_)
         --miss.framesLeft;
     std::erase_if(earlierMisses_, [](const Miss& miss) { return miss.framesLeft == 0; });
@@ -188,14 +201,25 @@ Texture Textures::upload(Image image, const Key& key, std::shared_ptr<const Text
         image = image.rimmed();
 
     const auto [width, height] = image.size();
-    auto handle =
-        sdl::require(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, width, height),
-            "Cannot make a texture");
+    sdl::Handle<SDL_Texture> handle;
+    if (const auto blank = blanks_.find(key); blank != blanks_.end() && image.size() == key.size) {
+        handle = std::move(blank->second);
+        blanks_.erase(blank);
+    } else {
+        handle = makeTexture(image.size());
+    }
     SDL_UpdateTexture(handle.get(), nullptr, image.row(0), width * int(sizeof(Pixel)));
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
     const bool opaque = image.opaque();
     return {std::move(handle), key.size, key.turned ? 1 : 0, opaque, std::move(text),
         key.keepsPixels ? std::move(image) : Image()};
+}
+
+sdl::Handle<SDL_Texture> Textures::makeTexture(PixelSize size)
+{
+    return sdl::require(
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, size.width, size.height),
+        "Cannot make a texture");
 }
 
 } // namespace annals

@@ -79,6 +79,7 @@ private:
     float roundScale(float scale) const;
     Vec2 withinLimits(Vec2 area, Vec2 scale) const;
     Texture upload(Image image, const Key& key, std::shared_ptr<const TextBlock> text = nullptr);
+    sdl::Handle<SDL_Texture> makeTexture(PixelSize size);
     Image paint(const Picture& picture, const Key& key, Vec2 scale);
 
     SDL_Renderer& renderer_;
@@ -88,6 +89,9 @@ private:
     /// Small pictures as painted, neither grey nor turned, so that showing one so, as a figure's limbs are when they
     /// swing, does not rasterise it again.
     Cache<Key, Image> painted_{4 * mebibyte};
+    /// Made, empty, while the pictures that are to fill them are rasterised, since making a large one takes a while.
+    /// What is not filled in the frame goes.
+    std::map<Key, sdl::Handle<SDL_Texture>> blanks_;
     std::vector<Miss> misses_;
     std::vector<Miss> earlierMisses_;
     float scale_ = 1;

@@ -27,11 +27,34 @@ Database::Database(const fs::path& file)
     // With a write-ahead log a commit survives the process without waiting for the disk.
     execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
             "CREATE TABLE IF NOT EXISTS state (kind TEXT, key INTEGER, bytes BLOB, PRIMARY KEY (kind, key))");
+    select_ = prepare("SELECT bytes FROM state WHERE kind = ? AND key = ?");
+    replace_ = prepare("REPLACE INTO state VALUES (?, ?, ?)");
 }
+
+class Database::Use {
+public:
+    Use(const Database& database, const Statement& statement, std::string_view kind, std::int64_t key)
+        : statement_(statement.get())
+    {
+        database.check(sqlite3_bind_text(statement_, 1, kind.data(), int(kind.size()), SQLITE_STATIC) == SQLITE_OK);
+        database.check(sqlite3_bind_int64(statement_, 2, key) == SQLITE_OK);
+    }
+    Use(const Use&) = delete;
+    ~Use()
+    {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+
+    sqlite3_stmt* get() const { return statement_; }
+
+private:
+    sqlite3_stmt* statement_;
+};
 
 std::string Database::get(std::string_view kind, std::int64_t key)
 {
-    const Statement select = prepare("SELECT bytes FROM state WHERE kind = ? AND key = ?", kind, key);
+    const Use select(*this, select_, kind, key);
     const int result = sqlite3_step(select.get());
     if (result == SQLITE_DONE)
         return {};
@@ -43,7 +66,7 @@ std::string Database::get(std::string_view kind, std::int64_t key)
 
 void Database::put(std::string_view kind, std::int64_t key, std::string_view bytes)
 {
-    const Statement replace = prepare("REPLACE INTO state VALUES (?, ?, ?)", kind, key);
+    const Use replace(*this, replace_, kind, key);
     check(sqlite3_bind_blob64(replace.get(), 3, bytes.data(), bytes.size(), SQLITE_STATIC) == SQLITE_OK);
     check(sqlite3_step(replace.get()) == SQLITE_DONE);
 }
@@ -65,13 +88,12 @@ void Database::execute(const char* sql)
     check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK);
 }
 
-Database::Statement Database::prepare(const char* sql, std::string_view kind, std::int64_t key)
+Database::Statement Database::prepare(const char* sql)
 {
     sqlite3_stmt* prepared = nullptr;
-    check(sqlite3_prepare_v2(connection_.get(), sql, -1, &prepared, nullptr) == SQLITE_OK);
+    const int result = sqlite3_prepare_v3(connection_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
     Statement statement(prepared, sqlite3_finalize);
-    check(sqlite3_bind_text(prepared, 1, kind.data(), static_cast<int>(kind.size()), SQLITE_STATIC) == SQLITE_OK);
-    check(sqlite3_bind_int64(prepared, 2, key) == SQLITE_OK);
+    check(result == SQLITE_OK);
     return statement;
 }
 

@@ -26,12 +26,18 @@ public:
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+    /// A statement bound to a kind and a key, which is reset and cleared when it goes.
+    class Use;
+
     void execute(const char* sql);
-    Statement prepare(const char* sql, std::string_view kind, std::int64_t key);
+    Statement prepare(const char* sql);
     void check(bool succeeded) const;
 
     std::string name_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+    // Prepared once: preparing took a fifth of the time of making a new world.
+    Statement select_{nullptr, nullptr};
+    Statement replace_{nullptr, nullptr};
 };
 
 } // namespace annals::standin

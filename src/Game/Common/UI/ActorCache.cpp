@@ -26,7 +26,7 @@ ActorCache::ActorCache(Client& client)
 void ActorCache::InitActorPrefabs()
 {
     for (const std::string_view name : baseSkeletons) {
-        client_.host.assetManager.LoadAssetAsync(
+        client_.host.assetManager.LoadAssetWhenIdle(
             std::string(actorFolder).append(name), owned([this, base = std::string(name)](const Ref<Node>& prefab) {
                 if (prefab)
                     cache_[base] = prefab;
