@@ -191,6 +191,66 @@ TEST_F(Rendering, APictureThatStartsToTurnIsNotRasterisedAgain)
     EXPECT_THAT(screen.colorAt({}), IsNear(white));
 }
 
+TEST_F(Rendering, WhatIsAskedForAheadDrawsNothingAndIsReadyAndSharpWhenShown)
+{
+    const Picture disc = svg(R"(<circle cx="10" cy="10" r="6" fill="#fff"/>)");
+    // At a scale that a tween would start from, a picture seen for the first time gets a stand-in.
+    const Affine small = Affine::place({-40, 0}, 0, {0.78f, 0.78f});
+    const Affine turned = Affine::place({40, 0}, 30, {0.78f, -0.78f});
+    startWith(black);
+    canvas(small).prepare({&marked, square});
+    canvas(small).prepare({&disc, square});
+    EXPECT_TRUE(screen.drawFrame(list));
+    EXPECT_EQ(screen.rasterised(), 2);
+    EXPECT_THAT(pixelsOf(screen), testing::Each(black));
+
+    startWith(black);
+    canvas(small).draw({&marked, square});
+    canvas(turned).draw({&disc, square}); // asked for upright, shown turned
+    EXPECT_TRUE(screen.drawFrame(list));
+    EXPECT_FALSE(screen.drawFrame(list));
+    EXPECT_EQ(screen.rasterised(), 2);
+    Offscreen still(font, log, size);
+    still.draw(list);
+    EXPECT_TRUE(pixelsOf(screen) == pixelsOf(still));
+}
+
+TEST_F(Rendering, WhatIsAskedForAheadIsPreparedAShareAFrameWithinAShareOfTheBudget)
+{
+    const auto squares = [](int count, int side) {
+        std::vector<Picture> pictures;
+        for (int index = 0; index < count; ++index)
+            pictures.push_back({fmt::format("square {}", index),
+                fmt::format(R"(<svg width="{0}" height="{0}"><rect width="{0}" height="{0}" fill="#0{1:02x}"/></svg>)",
+                    side, index),
+                {float(side), float(side)}});
+        return pictures;
+    };
+    const auto askFor = [&](const std::vector<Picture>& pictures) {
+        startWith(black);
+        for (const Picture& picture : pictures)
+            canvas().prepare({&picture, Rect::around({}, picture.size)});
+    };
+
+    const std::vector<Picture> few = squares(40, 64); // a sixteenth of a frame's share each
+    askFor(few);
+    std::vector<int> made;
+    for (int frame = 0; frame < 4; ++frame) {
+        screen.drawFrame(list);
+        startWith(black); // asked once; then nothing changes
+        made.push_back(screen.rasterised());
+    }
+    EXPECT_THAT(made, testing::ElementsAre(16, 32, 40, 40));
+
+    const std::vector<Picture> large = squares(12, 512); // a mebibyte each, a frame's share and more
+    askFor(large);
+    screen.drawFrame(list);
+    startWith(black);
+    for (int frame = 0; frame < 14; ++frame)
+        screen.drawFrame(list);
+    EXPECT_EQ(screen.rasterised() - 40, 9);
+}
+
 TEST_F(Rendering, OutlinesLieBehindAllGlyphsAndATextFadesAsOne)
 {
     const auto brightestAt = [&](float x) {

@@ -136,8 +136,10 @@ void Renderer::setViewport(const Viewport& viewport)
 {
     if (viewport == viewport_)
         return;
-    if (viewport.scale() != viewport_.scale())
+    if (viewport.scale() != viewport_.scale()) {
         textures_.reset(viewport.scale());
+        ahead_.clear(); // its sizes are those of the old scale
+    }
     viewport_ = viewport;
     invalidate();
 }
@@ -148,11 +150,15 @@ void Renderer::reset()
     invalidate();
 }
 
-bool Renderer::draw(const DisplayList& list)
+bool Renderer::draw(const DisplayList& asked)
 {
+    const std::optional<DisplayList> drawn = takeAhead(asked);
+    const DisplayList& list = drawn ? *drawn : asked;
     findDamage(list);
-    if (damage_.empty())
+    if (damage_.empty()) {
+        makeAhead();
         return false;
+    }
     if (!software_)
         invalidate();
     shown_ = list;
@@ -161,8 +167,42 @@ bool Renderer::draw(const DisplayList& list)
     for (const PixelRect region : std::exchange(damage_, {}))
         repaint(list, region);
     SDL_RenderFlush(sdl());
+    makeAhead();
     textures_.endFrame();
     return true;
+}
+
+std::optional<DisplayList> Renderer::takeAhead(const DisplayList& list)
+{
+    if (std::ranges::none_of(list, &DrawItem::ahead))
+        return std::nullopt;
+    DisplayList drawn;
+    for (const DrawItem& item : list) {
+        const auto* picture = std::get_if<PictureShape>(&item.shape);
+        if (!item.ahead)
+            drawn.push_back(item);
+        else if (picture && isDrawable(placementOf(item)))
+            ahead_.push_back({*picture, placementOf(item)});
+    }
+    return drawn;
+}
+
+/// Prepares the next of what waits, within the frame's share; what would go beyond the share of the budget is
+/// forgotten, since it would only push out what was prepared before it.
+void Renderer::makeAhead()
+{
+    if (ahead_.empty())
+        return;
+    std::vector<Textures::Shown> shown;
+    for (const auto& [shape, placement] : ahead_)
+        shown.push_back({&shape, placement});
+    const auto [taken, bytes] = textures_.makeAhead(shown, aheadPixelsPerFrame);
+    ahead_.erase(ahead_.begin(), ahead_.begin() + std::ptrdiff_t(taken));
+    aheadMade_ += bytes;
+    if (aheadMade_ > aheadBytes)
+        ahead_.clear();
+    if (ahead_.empty())
+        aheadMade_ = 0;
 }
 
 /// Pairs off equal items in their order, from both ends; whatever finds no partner has changed.

@@ -64,6 +64,39 @@ void Textures::prepare(std::span<const Shown> shown)
     pictures_.prepare(wanted);
 }
 
+Textures::Ahead Textures::makeAhead(std::span<const Shown> shown, int pixels)
+{
+    struct Making {
+        const Picture* picture;
+        Key key;
+        Vec2 scale;
+    };
+    std::vector<Making> making;
+    std::vector<PicturePainter::Wanted> wanted;
+    Ahead ahead;
+    for (; ahead.taken < shown.size(); ++ahead.taken) {
+        const auto& [shape, placement] = shown[ahead.taken];
+        if (placement.upright() && swatch(*shape))
+            continue;
+        const Vec2 area = shape->area.size();
+        const Vec2 scale = withinLimits(area, placement.scale);
+        const Key key = keyOf(*shape, placement, area, scale);
+        if (cache_.find(key))
+            continue;
+        const int cost = key.size.width * key.size.height;
+        if (!making.empty() && cost > pixels)
+            break;
+        pixels -= cost;
+        making.push_back({shape->picture, key, scale});
+        if (!painted_.find({key.source, key.size, key.borderScale, false, false}))
+            wanted.push_back({shape->picture, key.size, scale});
+    }
+    pictures_.prepare(wanted);
+    for (const auto& [picture, key, scale] : making)
+        ahead.bytes += cache_.get(key, [&] { return upload(paint(*picture, key, scale), key); }).bytes();
+    return ahead;
+}
+
 Textures::Found Textures::find(const PictureShape& shape, const Placement& placement)
 {
     const Picture& picture = *shape.picture;
@@ -72,6 +105,9 @@ Textures::Found Textures::find(const PictureShape& shape, const Placement& place
     const auto key = [&] { return keyOf(shape, placement, area, scale); };
     if (const Texture* exact = cache_.find(key()))
         return {exact, false};
+    // Painted at this size already, upright or turned, it needs no stand-in.
+    if (const Key exact = key(); painted_.find({exact.source, exact.size, exact.borderScale, false, false}))
+        return {&cache_.get(exact, [&] { return upload(paint(picture, exact, scale), exact); }), false};
 
     Motion motion = noteMiss(&picture, area, placement);
     if (motion == Motion::Resizing && picture.sliced())

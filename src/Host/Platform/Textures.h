@@ -30,6 +30,9 @@ public:
         bool provisional; ///< asking again in the next frame may give a sharper one
     };
 
+    /// What the textures of pictures and texts may take, but for those of the current frame.
+    static constexpr std::size_t budget = 33 * mebibyte;
+
     Textures(SDL_Renderer& renderer, Font& font, Log& log);
 
     /// Drops every texture; the scale is the output's, in pixels per UI unit.
@@ -42,6 +45,15 @@ public:
 
     /// Rasterises side by side what `find` will be asked for in this frame and would have to make.
     void prepare(std::span<const Shown> shown);
+    /// What `makeAhead` dealt with: how many of the pictures, and the bytes of the textures it made.
+    struct Ahead {
+        std::size_t taken = 0;
+        std::size_t bytes = 0;
+    };
+    /// Makes side by side the textures that later frames will ask for at these placements, as they would be made for
+    /// a picture at rest, from the first until they would rasterise more than `pixels`, but at least one. Those that
+    /// are kept already only count as used.
+    Ahead makeAhead(std::span<const Shown> shown, int pixels);
     Found find(const PictureShape& shape, const Placement& placement);
     Found find(const TextShape& shape, const Placement& placement);
     std::optional<Color> swatch(const PictureShape& shape);
@@ -84,7 +96,7 @@ private:
     SDL_Renderer& renderer_;
     PicturePainter pictures_;
     TextPainter texts_;
-    Cache<Key, Texture> cache_{33 * mebibyte};
+    Cache<Key, Texture> cache_{budget};
     /// Small pictures as painted, neither grey nor turned, so that showing one so, as a figure's limbs are when they
     /// swing, does not rasterise it again.
     Cache<Key, Image> painted_{4 * mebibyte};

@@ -58,6 +58,8 @@ struct DrawItem {
     Affine transform; ///< from the shape's space to the screen: UI units, origin at the centre, y up
     Color tint;
     Rect clip; ///< on the screen
+    /// Not drawn: a picture that a later frame will show so, which the renderer prepares when it has time.
+    bool ahead = false;
 
     bool operator==(const DrawItem&) const = default;
 };
@@ -78,6 +80,9 @@ public:
     void draw(const PictureShape& shape, Color tint = {}) const;
     void draw(std::shared_ptr<const TextBlock> text, Color tint = {}) const;
     void fill(const Rect& area, Color color) const;
+    /// Asks for the picture to be prepared as it would be drawn here, wherever that is, for a later frame. Asking
+    /// once is enough: the renderer keeps the request until it has prepared it.
+    void prepare(const PictureShape& shape) const;
 
 private:
     void add(Shape shape, const Rect& area, Color tint) const;
