@@ -268,6 +268,22 @@ TEST_F(Rendering, OutlinesLieBehindAllGlyphsAndATextFadesAsOne)
     EXPECT_THAT(pixelsOf(screen), testing::Contains(IsNear(0x800000u)));
 }
 
+TEST_F(Rendering, ATextShownAgainIsNotRasterisedAgainButEveryOtherLookIs)
+{
+    for (int round = 0; round < 3; ++round) {
+        for (const std::uint32_t colour : {red, blue, white}) {
+            startWith(black);
+            const auto text = strokes(); // made anew, as a screen opened again makes its labels
+            text->topColor = text->bottomColor = Color::rgb(colour);
+            text->outline = 0;
+            canvas().draw(std::shared_ptr<const TextBlock>(text));
+            screen.drawFrame(list);
+            ASSERT_THAT(screen.colorAt({-40, 0}), IsNear(colour)) << round;
+        }
+    }
+    EXPECT_EQ(screen.rasterised(), 3);
+}
+
 TEST_F(Rendering, ATweenRasterisesLittleAndEndsSharp)
 {
     const auto text = strokes();

@@ -126,7 +126,8 @@ Textures::Found Textures::find(const PictureShape& shape, const Placement& place
 
 Textures::Found Textures::find(const TextShape& shape, const Placement& placement)
 {
-    const TextBlock& block = *shape.block;
+    const std::shared_ptr<const TextBlock> kept = sameText(shape.block);
+    const TextBlock& block = *kept;
     const Vec2 area = TextPainter::areaOf(block).size();
     const auto evenScale = [&](float wanted) { return withinLimits(area, {wanted, wanted}).x; };
     float scale = evenScale(std::max(placement.scale.x, placement.scale.y));
@@ -140,7 +141,7 @@ Textures::Found Textures::find(const TextShape& shape, const Placement& placemen
     const Key chosen = key();
     const auto make = [&] {
         ++made_;
-        return upload(texts_.paint(block, scale), chosen, shape.block);
+        return upload(texts_.paint(block, scale), chosen, kept);
     };
     return {&cache_.get(chosen, make), provisional};
 }
@@ -163,10 +164,31 @@ std::optional<Color> Textures::swatch(const PictureShape& shape)
     return shape.grey ? std::nullopt : pictures_.swatch(*shape.picture);
 }
 
+std::shared_ptr<const TextBlock> Textures::sameText(const std::shared_ptr<const TextBlock>& block)
+{
+    if (const auto alias = aliases_.find(block.get()); alias != aliases_.end() && !alias->second.shown.expired())
+        if (std::shared_ptr<const TextBlock> kept = alias->second.kept.lock())
+            return kept;
+    std::size_t hash = std::hash<float>{}(block->size) ^ std::hash<float>{}(block->bounds.right);
+    for (const TextBlock::Glyph& glyph : block->glyphs)
+        hash = hash * 31 + std::hash<char32_t>{}(glyph.character) + std::hash<float>{}(glyph.position.x);
+    std::shared_ptr<const TextBlock> kept = block;
+    const auto [first, last] = textLooks_.equal_range(hash);
+    if (const auto same = std::find_if(first, last, [&](const auto& entry) { return *entry.second == *block; });
+        same != last)
+        kept = same->second;
+    else
+        textLooks_.emplace(hash, block);
+    aliases_[block.get()] = {block, kept};
+    return kept;
+}
+
 void Textures::endFrame()
 {
-    if (!misses_.empty())
-        cache_.eraseIf([](const Texture& texture) { return texture.text.use_count() == 1; });
+    if (!misses_.empty()) {
+        std::erase_if(textLooks_, [](const auto& entry) { return entry.second.use_count() == 1; });
+        std::erase_if(aliases_, [](const auto& entry) { return entry.second.shown.expired(); });
+    }
     cache_.trim();
     painted_.trim();
     pictures_.endFrame();

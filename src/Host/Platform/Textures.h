@@ -5,6 +5,8 @@
 #include "Host/Platform/Sdl.h"
 #include "Host/Platform/TextPainter.h"
 
+#include <unordered_map>
+
 namespace annals {
 
 struct Texture {
@@ -91,6 +93,7 @@ private:
     float roundScale(float scale) const;
     Vec2 withinLimits(Vec2 area, Vec2 scale) const;
     Texture upload(Image image, const Key& key, std::shared_ptr<const TextBlock> text = nullptr);
+    std::shared_ptr<const TextBlock> sameText(const std::shared_ptr<const TextBlock>& block);
     Image paint(const Picture& picture, const Key& key, Vec2 scale);
 
     SDL_Renderer& renderer_;
@@ -100,6 +103,15 @@ private:
     /// Small pictures as painted, neither grey nor turned, so that showing one so, as a figure's limbs are when they
     /// swing, does not rasterise it again.
     Cache<Key, Image> painted_{4 * mebibyte};
+    /// One block for each look of a text, so that a text shown again, by a screen opened again, is not rasterised
+    /// again. The textures hold them too; one that only this holds goes.
+    std::unordered_multimap<std::size_t, std::shared_ptr<const TextBlock>> textLooks_;
+    /// The block that each block shown stands for, while both are there.
+    struct Alias {
+        std::weak_ptr<const TextBlock> shown;
+        std::weak_ptr<const TextBlock> kept;
+    };
+    std::unordered_map<const TextBlock*, Alias> aliases_;
     std::vector<Miss> misses_;
     std::vector<Miss> earlierMisses_;
     float scale_ = 1;

@@ -15,6 +15,8 @@ struct TextBlock {
     struct Glyph {
         char32_t character = 0;
         Vec2 position; ///< the left end of the middle line of the glyph's em square
+
+        bool operator==(const Glyph&) const = default;
     };
 
     std::vector<Glyph> glyphs;
@@ -25,6 +27,8 @@ struct TextBlock {
     Color bottomColor;
     float outline = 0;
     Color outlineColor;
+
+    bool operator==(const TextBlock&) const = default;
 };
 
 enum class Blend { Normal, Additive };
