@@ -131,10 +131,8 @@ TEST_F(Rendering, NineSlicesKeepTheirBorderAndHaveNoSeamsAtOddScales)
 
 TEST_F(Rendering, TurnedPicturesLookAsIfRasterisedTurned)
 {
-    // A picture turned and flipped, blended or adding light, against the same drawing turned in the picture itself.
-    constexpr std::string_view drawing = R"(<rect width="20" height="20" fill="#00f" fill-opacity="0.5"/>
-        <rect width="10" height="10" fill="#f80"/><circle cx="14" cy="14" r="4" fill="#fff"/>)";
-    const Picture lit = svg(drawing);
+    // A picture turned and flipped, blended or adding light, against the same drawing turned in the picture itself;
+    // the second drawing shows only a corner of its picture.
     struct Case {
         float degrees;
         Vec2 flips;
@@ -142,31 +140,39 @@ TEST_F(Rendering, TurnedPicturesLookAsIfRasterisedTurned)
     };
     const Case cases[] = {{30, {1, 1}, Blend::Normal}, {-100, {-1, 1}, Blend::Additive}, {45, {1, -1}, Blend::Normal},
         {200, {1, 1}, Blend::Additive}};
-    std::vector<Picture> turnedInThePicture; // apart, since a picture is known by its address
-    for (const auto& [degrees, flips, blend] : cases)
-        turnedInThePicture.push_back({"turned",
-            fmt::format(R"svg(<svg width="40" height="40"><g transform="translate(20 20) rotate({}) scale({} {})
+    const std::string_view drawings[] = {R"(<rect width="20" height="20" fill="#00f" fill-opacity="0.5"/>
+        <rect width="10" height="10" fill="#f80"/><circle cx="14" cy="14" r="4" fill="#fff"/>)",
+        R"(<circle cx="14" cy="5" r="4" fill="#f80"/>)"};
+    std::vector<Picture> pictures; // all kept apart, since a picture is known by its address
+    pictures.reserve(std::size(drawings) * (std::size(cases) + 1));
+    for (const std::string_view drawing : drawings) {
+        const Picture& lit = pictures.emplace_back(svg(drawing));
+        const std::size_t turnedInThePicture = pictures.size();
+        for (const auto& [degrees, flips, blend] : cases)
+            pictures.push_back({"turned",
+                fmt::format(R"svg(<svg width="40" height="40"><g transform="translate(20 20) rotate({}) scale({} {})
                 translate(-10 -10)">{}</g></svg>)svg",
-                -degrees, flips.x, flips.y, drawing),
-            {40, 40}});
-    for (std::size_t number = 0; number < std::size(cases); ++number) {
-        const auto& [degrees, flips, blend] = cases[number];
-        const Picture& turned = turnedInThePicture[number];
-        std::vector<std::uint32_t> looks[2];
-        for (const bool inThePicture : {false, true}) {
-            startWith(black);
-            if (inThePicture)
-                canvas(Affine::place({9, -7})).draw({&turned, Rect::around({}, {160, 160}), blend});
-            else
-                canvas(Affine::place({9, -7}, degrees, flips)).draw({&lit, square, blend});
-            screen.draw(list);
-            looks[inThePicture] = pixelsOf(screen);
+                    -degrees, flips.x, flips.y, drawing),
+                {40, 40}});
+        for (std::size_t number = 0; number < std::size(cases); ++number) {
+            const auto& [degrees, flips, blend] = cases[number];
+            const Picture& turned = pictures[turnedInThePicture + number];
+            std::vector<std::uint32_t> looks[2];
+            for (const bool inThePicture : {false, true}) {
+                startWith(black);
+                if (inThePicture)
+                    canvas(Affine::place({9, -7})).draw({&turned, Rect::around({}, {160, 160}), blend});
+                else
+                    canvas(Affine::place({9, -7}, degrees, flips)).draw({&lit, square, blend});
+                screen.draw(list);
+                looks[inThePicture] = pixelsOf(screen);
+            }
+            double total = 0;
+            for (std::size_t index = 0; index < looks[0].size(); ++index)
+                for (const int shift : {0, 8, 16})
+                    total += std::abs(int(looks[0][index] >> shift & 0xff) - int(looks[1][index] >> shift & 0xff));
+            EXPECT_LT(total / double(looks[0].size() * 3), 1.5) << degrees;
         }
-        double total = 0;
-        for (std::size_t index = 0; index < looks[0].size(); ++index)
-            for (const int shift : {0, 8, 16})
-                total += std::abs(int(looks[0][index] >> shift & 0xff) - int(looks[1][index] >> shift & 0xff));
-        EXPECT_LT(total / double(looks[0].size() * 3), 1.5) << degrees;
     }
 }
 

@@ -252,8 +252,9 @@ Texture Textures::upload(Image image, const Key& key, std::shared_ptr<const Text
     SDL_UpdateTexture(handle.get(), nullptr, image.row(0), width * int(sizeof(Pixel)));
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
     const bool opaque = image.opaque();
+    const PixelRect visible = key.keepsPixels ? image.visible() : PixelRect{};
     return {std::move(handle), key.size, key.turned ? 1 : 0, opaque, std::move(text),
-        key.keepsPixels ? std::move(image) : Image()};
+        key.keepsPixels ? std::move(image) : Image(), visible};
 }
 
 } // namespace annals

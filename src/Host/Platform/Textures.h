@@ -15,7 +15,8 @@ struct Texture {
     int rim = 0;    ///< the clear pixels around a texture that is shown turned
     bool opaque = false;
     std::shared_ptr<const TextBlock> text; ///< held, so that no other block can take its address
-    Image pixels; ///< kept, with the rim, for a picture that is turned: the renderer turns it itself
+    Image pixels;      ///< kept, with the rim, for a picture that is turned: the renderer turns it itself
+    PixelRect visible; ///< of those pixels, the box around all that are not clear
 
     std::size_t bytes() const
     {
