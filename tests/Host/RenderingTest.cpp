@@ -225,6 +225,7 @@ TEST_F(Rendering, WhatIsAskedForAheadIsPreparedAShareAFrameWithinAShareOfTheBudg
 {
     const auto squares = [](int count, int side) {
         std::vector<Picture> pictures;
+        pictures.reserve(std::size_t(count));
         for (int index = 0; index < count; ++index)
             pictures.push_back({fmt::format("square {}", index),
                 fmt::format(R"(<svg width="{0}" height="{0}"><rect width="{0}" height="{0}" fill="#0{1:02x}"/></svg>)",
@@ -276,18 +277,28 @@ TEST_F(Rendering, OutlinesLieBehindAllGlyphsAndATextFadesAsOne)
 
 TEST_F(Rendering, ATextShownAgainIsNotRasterisedAgainButEveryOtherLookIs)
 {
-    for (int round = 0; round < 3; ++round) {
-        for (const std::uint32_t colour : {red, blue, white}) {
-            startWith(black);
-            const auto text = strokes(); // made anew, as a screen opened again makes its labels
-            text->topColor = text->bottomColor = Color::rgb(colour);
-            text->outline = 0;
-            canvas().draw(std::shared_ptr<const TextBlock>(text));
-            screen.drawFrame(list);
-            ASSERT_THAT(screen.colorAt({-40, 0}), IsNear(colour)) << round;
-        }
-    }
+    const auto show = [&](std::uint32_t colour) {
+        startWith(black);
+        const auto text = strokes(); // made anew, as a screen opened again makes its labels
+        text->topColor = text->bottomColor = Color::rgb(colour);
+        text->outline = 0;
+        canvas().draw(std::shared_ptr<const TextBlock>(text));
+        screen.drawFrame(list);
+        return screen.colorAt({-40, 0});
+    };
+    for (int round = 0; round < 3; ++round)
+        for (const std::uint32_t colour : {red, blue, white})
+            ASSERT_THAT(show(colour), IsNear(colour)) << round;
     EXPECT_EQ(screen.rasterised(), 3);
+
+    // Of the texts no longer shown, only the latest keep their textures.
+    for (std::uint32_t colour = 0x000040; colour < 0x0000c0; ++colour)
+        show(colour);
+    const int before = screen.rasterised();
+    show(0x0000bf);
+    EXPECT_EQ(screen.rasterised(), before);
+    show(red);
+    EXPECT_EQ(screen.rasterised(), before + 1);
 }
 
 TEST_F(Rendering, ATweenRasterisesLittleAndEndsSharp)

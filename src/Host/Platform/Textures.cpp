@@ -92,8 +92,9 @@ Textures::Ahead Textures::makeAhead(std::span<const Shown> shown, int pixels)
             wanted.push_back({shape->picture, key.size, scale});
     }
     pictures_.prepare(wanted);
-    for (const auto& [picture, key, scale] : making)
-        ahead.bytes += cache_.get(key, [&] { return upload(paint(*picture, key, scale), key); }).bytes();
+    for (const Making& item : making)
+        ahead.bytes +=
+            cache_.get(item.key, [&] { return upload(paint(*item.picture, item.key, item.scale), item.key); }).bytes();
     return ahead;
 }
 
@@ -167,8 +168,7 @@ std::optional<Color> Textures::swatch(const PictureShape& shape)
 std::shared_ptr<const TextBlock> Textures::sameText(const std::shared_ptr<const TextBlock>& block)
 {
     if (const auto alias = aliases_.find(block.get()); alias != aliases_.end() && !alias->second.shown.expired())
-        if (std::shared_ptr<const TextBlock> kept = alias->second.kept.lock())
-            return kept;
+        return alias->second.kept ? alias->second.kept : block;
     std::size_t hash = std::hash<float>{}(block->size) ^ std::hash<float>{}(block->bounds.right);
     for (const TextBlock::Glyph& glyph : block->glyphs)
         hash = hash * 31 + std::hash<char32_t>{}(glyph.character) + std::hash<float>{}(glyph.position.x);
@@ -179,15 +179,23 @@ std::shared_ptr<const TextBlock> Textures::sameText(const std::shared_ptr<const 
         kept = same->second;
     else
         textLooks_.emplace(hash, block);
-    aliases_[block.get()] = {block, kept};
+    aliases_[block.get()] = {block, kept == block ? nullptr : kept};
     return kept;
 }
 
 void Textures::endFrame()
 {
     if (!misses_.empty()) {
-        std::erase_if(textLooks_, [](const auto& entry) { return entry.second.use_count() == 1; });
         std::erase_if(aliases_, [](const auto& entry) { return entry.second.shown.expired(); });
+        // Held by its texture and its look alone, a text is no longer shown.
+        std::size_t unshown = 0;
+        cache_.eraseIf([&](const Texture& texture) {
+            if (texture.text.use_count() != 2)
+                return false;
+            unshown += texture.bytes();
+            return unshown > unshownTexts;
+        });
+        std::erase_if(textLooks_, [](const auto& entry) { return entry.second.use_count() == 1; });
     }
     cache_.trim();
     painted_.trim();

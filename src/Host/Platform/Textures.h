@@ -35,6 +35,7 @@ public:
 
     /// What the textures of pictures and texts may take, but for those of the current frame.
     static constexpr std::size_t budget = 33 * mebibyte;
+    static constexpr std::size_t unshownTexts = 2 * mebibyte;
 
     Textures(SDL_Renderer& renderer, Font& font, Log& log);
 
@@ -105,12 +106,13 @@ private:
     /// swing, does not rasterise it again.
     Cache<Key, Image> painted_{4 * mebibyte};
     /// One block for each look of a text, so that a text shown again, by a screen opened again, is not rasterised
-    /// again. The textures hold them too; one that only this holds goes.
+    /// again. The textures and the aliases hold them too; of those that nothing else holds, the most recently shown
+    /// keep their textures within `unshownTexts` bytes.
     std::unordered_multimap<std::size_t, std::shared_ptr<const TextBlock>> textLooks_;
-    /// The block that each block shown stands for, while both are there.
+    /// The block that each block shown stands for, while the block shown is there; none for a block that is kept.
     struct Alias {
         std::weak_ptr<const TextBlock> shown;
-        std::weak_ptr<const TextBlock> kept;
+        std::shared_ptr<const TextBlock> kept;
     };
     std::unordered_map<const TextBlock*, Alias> aliases_;
     std::vector<Miss> misses_;
