@@ -194,9 +194,12 @@ void Renderer::makeAhead()
 {
     if (ahead_.empty())
         return;
+    // Those kept already are passed over at once; a frame looks at a few hundred at most.
+    constexpr std::size_t mostLooked = 256;
     std::vector<Textures::Shown> shown;
-    for (const auto& [shape, placement] : ahead_)
-        shown.push_back({&shape, placement});
+    shown.reserve(std::min(ahead_.size(), mostLooked));
+    for (std::size_t index = 0; index < ahead_.size() && index < mostLooked; ++index)
+        shown.push_back({&ahead_[index].shape, ahead_[index].placement});
     const auto [taken, bytes] = textures_.makeAhead(shown, aheadPixelsPerFrame);
     ahead_.erase(ahead_.begin(), ahead_.begin() + std::ptrdiff_t(taken));
     aheadMade_ += bytes;
