@@ -156,6 +156,39 @@ TEST_F(Animated, EveryShippedSkinPlaysEveryAnimationAndHasAPortrait)
     EXPECT_THAT(held, testing::UnorderedElementsAreArray(everySkin));
 }
 
+TEST_F(Animated, AFigureAsksOnceForEveryLookThatItsAnimationsWillShowAtItsSize)
+{
+    const Ref<Node> actor = templates.instantiate("Actors/daojian");
+    actor->hangUnder(scene.uiRoot());
+    actor->setScale(0.78f);
+    const Ref<Figure> figure = actor->child("body")->require<Figure>();
+    figure->setSkin(figure->skins().front());
+    // Turning changes neither the picture nor the length of its sides.
+    const auto lookOf = [](const DrawItem& item) {
+        const Vec2 side = item.transform.xAxis;
+        return std::pair{std::get<PictureShape>(item.shape).picture, std::round(std::hypot(side.x, side.y) * 1000)};
+    };
+    std::set<std::pair<const Picture*, float>> asked;
+    figure->prepareLooks();
+    for (const DrawItem& item : draw())
+        if (item.ahead)
+            asked.insert(lookOf(item));
+    EXPECT_THAT(draw(), testing::Each(testing::Field(&DrawItem::ahead, false)));
+
+    std::set<std::pair<const Picture*, float>> shown;
+    for (const char* animation : {"idle", "run", "attack", "skill", "hit"}) {
+        figure->play(animation);
+        for (int step = 0; step < 14; ++step) {
+            wait(0.1f);
+            for (const DrawItem& item : draw())
+                shown.insert(lookOf(item));
+        }
+    }
+    EXPECT_GT(shown.size(), 5u);
+    for (const auto& look : shown)
+        EXPECT_TRUE(asked.contains(look)) << look.first->name << " at " << look.second / 1000;
+}
+
 TEST_F(Animated, ClipRunsBothWaysFromWhereItIs)
 {
     const Ref<Node> drawer = show(R"(<Clip autoplay="false" times="0 1" moveY="0 -100"/>)");

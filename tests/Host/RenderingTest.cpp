@@ -131,10 +131,8 @@ TEST_F(Rendering, NineSlicesKeepTheirBorderAndHaveNoSeamsAtOddScales)
 
 TEST_F(Rendering, TurnedPicturesLookAsIfRasterisedTurned)
 {
-    // A picture turned and flipped, blended or adding light, against the same drawing turned in the picture itself.
-    constexpr std::string_view drawing = R"(<rect width="20" height="20" fill="#00f" fill-opacity="0.5"/>
-        <rect width="10" height="10" fill="#f80"/><circle cx="14" cy="14" r="4" fill="#fff"/>)";
-    const Picture lit = svg(drawing);
+    // A picture turned and flipped, blended or adding light, against the same drawing turned in the picture itself;
+    // the second drawing shows only a corner of its picture.
     struct Case {
         float degrees;
         Vec2 flips;
@@ -142,31 +140,39 @@ TEST_F(Rendering, TurnedPicturesLookAsIfRasterisedTurned)
     };
     const Case cases[] = {{30, {1, 1}, Blend::Normal}, {-100, {-1, 1}, Blend::Additive}, {45, {1, -1}, Blend::Normal},
         {200, {1, 1}, Blend::Additive}};
-    std::vector<Picture> turnedInThePicture; // apart, since a picture is known by its address
-    for (const auto& [degrees, flips, blend] : cases)
-        turnedInThePicture.push_back({"turned",
-            fmt::format(R"svg(<svg width="40" height="40"><g transform="translate(20 20) rotate({}) scale({} {})
+    const std::string_view drawings[] = {R"(<rect width="20" height="20" fill="#00f" fill-opacity="0.5"/>
+        <rect width="10" height="10" fill="#f80"/><circle cx="14" cy="14" r="4" fill="#fff"/>)",
+        R"(<circle cx="14" cy="5" r="4" fill="#f80"/>)"};
+    std::vector<Picture> pictures; // all kept apart, since a picture is known by its address
+    pictures.reserve(std::size(drawings) * (std::size(cases) + 1));
+    for (const std::string_view drawing : drawings) {
+        const Picture& lit = pictures.emplace_back(svg(drawing));
+        const std::size_t turnedInThePicture = pictures.size();
+        for (const auto& [degrees, flips, blend] : cases)
+            pictures.push_back({"turned",
+                fmt::format(R"svg(<svg width="40" height="40"><g transform="translate(20 20) rotate({}) scale({} {})
                 translate(-10 -10)">{}</g></svg>)svg",
-                -degrees, flips.x, flips.y, drawing),
-            {40, 40}});
-    for (std::size_t number = 0; number < std::size(cases); ++number) {
-        const auto& [degrees, flips, blend] = cases[number];
-        const Picture& turned = turnedInThePicture[number];
-        std::vector<std::uint32_t> looks[2];
-        for (const bool inThePicture : {false, true}) {
-            startWith(black);
-            if (inThePicture)
-                canvas(Affine::place({9, -7})).draw({&turned, Rect::around({}, {160, 160}), blend});
-            else
-                canvas(Affine::place({9, -7}, degrees, flips)).draw({&lit, square, blend});
-            screen.draw(list);
-            looks[inThePicture] = pixelsOf(screen);
+                    -degrees, flips.x, flips.y, drawing),
+                {40, 40}});
+        for (std::size_t number = 0; number < std::size(cases); ++number) {
+            const auto& [degrees, flips, blend] = cases[number];
+            const Picture& turned = pictures[turnedInThePicture + number];
+            std::vector<std::uint32_t> looks[2];
+            for (const bool inThePicture : {false, true}) {
+                startWith(black);
+                if (inThePicture)
+                    canvas(Affine::place({9, -7})).draw({&turned, Rect::around({}, {160, 160}), blend});
+                else
+                    canvas(Affine::place({9, -7}, degrees, flips)).draw({&lit, square, blend});
+                screen.draw(list);
+                looks[inThePicture] = pixelsOf(screen);
+            }
+            double total = 0;
+            for (std::size_t index = 0; index < looks[0].size(); ++index)
+                for (const int shift : {0, 8, 16})
+                    total += std::abs(int(looks[0][index] >> shift & 0xff) - int(looks[1][index] >> shift & 0xff));
+            EXPECT_LT(total / double(looks[0].size() * 3), 1.5) << degrees;
         }
-        double total = 0;
-        for (std::size_t index = 0; index < looks[0].size(); ++index)
-            for (const int shift : {0, 8, 16})
-                total += std::abs(int(looks[0][index] >> shift & 0xff) - int(looks[1][index] >> shift & 0xff));
-        EXPECT_LT(total / double(looks[0].size() * 3), 1.5) << degrees;
     }
 }
 
@@ -191,6 +197,67 @@ TEST_F(Rendering, APictureThatStartsToTurnIsNotRasterisedAgain)
     EXPECT_THAT(screen.colorAt({}), IsNear(white));
 }
 
+TEST_F(Rendering, WhatIsAskedForAheadDrawsNothingAndIsReadyAndSharpWhenShown)
+{
+    const Picture disc = svg(R"(<circle cx="10" cy="10" r="6" fill="#fff"/>)");
+    // At a scale that a tween would start from, a picture seen for the first time gets a stand-in.
+    const Affine small = Affine::place({-40, 0}, 0, {0.78f, 0.78f});
+    const Affine turned = Affine::place({40, 0}, 30, {0.78f, -0.78f});
+    startWith(black);
+    canvas(small).prepare({&marked, square});
+    canvas(small).prepare({&disc, square});
+    EXPECT_TRUE(screen.drawFrame(list));
+    EXPECT_EQ(screen.rasterised(), 2);
+    EXPECT_THAT(pixelsOf(screen), testing::Each(black));
+
+    startWith(black);
+    canvas(small).draw({&marked, square});
+    canvas(turned).draw({&disc, square}); // asked for upright, shown turned
+    EXPECT_TRUE(screen.drawFrame(list));
+    EXPECT_FALSE(screen.drawFrame(list));
+    EXPECT_EQ(screen.rasterised(), 2);
+    Offscreen still(font, log, size);
+    still.draw(list);
+    EXPECT_TRUE(pixelsOf(screen) == pixelsOf(still));
+}
+
+TEST_F(Rendering, WhatIsAskedForAheadIsPreparedAShareAFrameWithinAShareOfTheBudget)
+{
+    const auto squares = [](int count, int side) {
+        std::vector<Picture> pictures;
+        pictures.reserve(std::size_t(count));
+        for (int index = 0; index < count; ++index)
+            pictures.push_back({fmt::format("square {}", index),
+                fmt::format(R"(<svg width="{0}" height="{0}"><rect width="{0}" height="{0}" fill="#0{1:02x}"/></svg>)",
+                    side, index),
+                {float(side), float(side)}});
+        return pictures;
+    };
+    const auto askFor = [&](const std::vector<Picture>& pictures) {
+        startWith(black);
+        for (const Picture& picture : pictures)
+            canvas().prepare({&picture, Rect::around({}, picture.size)});
+    };
+
+    const std::vector<Picture> few = squares(40, 64); // a sixteenth of a frame's share each
+    askFor(few);
+    std::vector<int> made;
+    for (int frame = 0; frame < 4; ++frame) {
+        screen.drawFrame(list);
+        startWith(black); // asked once; then nothing changes
+        made.push_back(screen.rasterised());
+    }
+    EXPECT_THAT(made, testing::ElementsAre(16, 32, 40, 40));
+
+    const std::vector<Picture> large = squares(12, 512); // a mebibyte each, a frame's share and more
+    askFor(large);
+    screen.drawFrame(list);
+    startWith(black);
+    for (int frame = 0; frame < 14; ++frame)
+        screen.drawFrame(list);
+    EXPECT_EQ(screen.rasterised() - 40, 9);
+}
+
 TEST_F(Rendering, OutlinesLieBehindAllGlyphsAndATextFadesAsOne)
 {
     const auto brightestAt = [&](float x) {
@@ -206,6 +273,32 @@ TEST_F(Rendering, OutlinesLieBehindAllGlyphsAndATextFadesAsOne)
     for (int x = -55; x < 45; ++x)
         ASSERT_THAT(brightestAt(static_cast<float>(x)), IsNear(0x808080u)) << x;
     EXPECT_THAT(pixelsOf(screen), testing::Contains(IsNear(0x800000u)));
+}
+
+TEST_F(Rendering, ATextShownAgainIsNotRasterisedAgainButEveryOtherLookIs)
+{
+    const auto show = [&](std::uint32_t colour) {
+        startWith(black);
+        const auto text = strokes(); // made anew, as a screen opened again makes its labels
+        text->topColor = text->bottomColor = Color::rgb(colour);
+        text->outline = 0;
+        canvas().draw(std::shared_ptr<const TextBlock>(text));
+        screen.drawFrame(list);
+        return screen.colorAt({-40, 0});
+    };
+    for (int round = 0; round < 3; ++round)
+        for (const std::uint32_t colour : {red, blue, white})
+            ASSERT_THAT(show(colour), IsNear(colour)) << round;
+    EXPECT_EQ(screen.rasterised(), 3);
+
+    // Of the texts no longer shown, only the latest keep their textures.
+    for (std::uint32_t colour = 0x000040; colour < 0x0000c0; ++colour)
+        show(colour);
+    const int before = screen.rasterised();
+    show(0x0000bf);
+    EXPECT_EQ(screen.rasterised(), before);
+    show(red);
+    EXPECT_EQ(screen.rasterised(), before + 1);
 }
 
 TEST_F(Rendering, ATweenRasterisesLittleAndEndsSharp)

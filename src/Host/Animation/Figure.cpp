@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <utility>
 
 namespace annals {
 
@@ -126,6 +128,28 @@ void Figure::draw(const Canvas& canvas)
     forEachCutout([&](const PictureShape& shape, const Skeleton::Joint& joint) {
         canvas.transformed(joint.transform).draw(shape, look_.tint.withAlpha(alpha() * std::min(joint.alpha, 1.f)));
     });
+    if (std::exchange(preparingLooks_, false))
+        askForLooks(canvas);
+}
+
+/// Each bone's pictures in the resting look and in every animation's, where the bone lies now.
+void Figure::askForLooks(const Canvas& canvas)
+{
+    if (!look_.skin)
+        return;
+    const Skeleton& skeleton = *look_.skeleton;
+    const Affine toUnits = Affine::place({}, 0, {skeleton.scale, skeleton.scale});
+    std::set<std::pair<std::size_t, const Picture*>> asked;
+    const auto ask = [&](const Skeleton::Animation* animation) {
+        const auto& cutouts = scene()->assets.animations.dress(skeleton, *look_.skin, animation);
+        for (std::size_t bone = 0; bone < cutouts.size() && bone < joints_.size(); ++bone)
+            if (cutouts[bone].picture && asked.emplace(bone, cutouts[bone].picture).second)
+                canvas.transformed(joints_[bone].transform)
+                    .prepare(PictureShape{cutouts[bone].picture, toUnits.bounds(cutouts[bone].area)});
+    };
+    ask(nullptr);
+    for (const auto& [name, animation] : skeleton.animations)
+        ask(&animation);
 }
 
 Rect Figure::bounds()

@@ -37,6 +37,9 @@ public:
     Color tint() const { return look_.tint; }
     void setTint(Color tint) { look_.tint = tint; }
 
+    /// Asks, in the next frame that draws it, to have its skin's pictures ready in every animation at its size then.
+    void prepareLooks() { preparingLooks_ = true; }
+
     void read(const Attributes& attributes) override;
     std::unique_ptr<Component> clone() const override;
     void draw(const Canvas& canvas) override;
@@ -58,6 +61,7 @@ private:
     template <class Visit>
     void forEachCutout(Visit visit);
     float poseTime() const;
+    void askForLooks(const Canvas& canvas);
 
     Look look_;
     Completion completion_;
@@ -65,6 +69,7 @@ private:
     int loopCount_ = 0;
     float phase_ = 0; ///< shifts the pose of a loop, so that an army does not breathe in step
     std::vector<Skeleton::Joint> joints_;
+    bool preparingLooks_ = false;
 };
 
 } // namespace annals

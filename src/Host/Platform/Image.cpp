@@ -50,6 +50,25 @@ bool Image::opaque() const
     return std::ranges::all_of(pixels_, [](Pixel pixel) { return pixel.a >= nearlyOpaque; });
 }
 
+PixelRect Image::visible() const
+{
+    PixelRect box;
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < size_.height; ++y) {
+        const Pixel* pixels = row(y);
+        for (int x = 0; x < size_.width; ++x) {
+            if (pixels[x].a == 0)
+                continue;
+            box.x = right < 0 ? x : std::min(box.x, x);
+            box.y = bottom < 0 ? y : box.y;
+            right = std::max(right, x);
+            bottom = y;
+        }
+    }
+    return right < 0 ? PixelRect{} : PixelRect{box.x, box.y, right - box.x + 1, bottom - box.y + 1};
+}
+
 bool Image::uniform() const
 {
     return !empty() && std::ranges::all_of(pixels_, [this](Pixel pixel) { return pixel == pixels_.front(); });

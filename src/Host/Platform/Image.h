@@ -44,6 +44,8 @@ public:
     /// The image inside a clear rim one pixel wide. Clear pixels take their neighbours' colour, which is what keeps
     /// the edges from darkening when the image is turned.
     Image rimmed() const;
+    /// The box around every pixel that is not clear; empty when none is.
+    PixelRect visible() const;
 
 private:
     Pixel strongestAround(int x, int y) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <span>
 #include <utility>
@@ -136,8 +137,10 @@ void Renderer::setViewport(const Viewport& viewport)
 {
     if (viewport == viewport_)
         return;
-    if (viewport.scale() != viewport_.scale())
+    if (viewport.scale() != viewport_.scale()) {
         textures_.reset(viewport.scale());
+        ahead_.clear(); // its sizes are those of the old scale
+    }
     viewport_ = viewport;
     invalidate();
 }
@@ -148,11 +151,15 @@ void Renderer::reset()
     invalidate();
 }
 
-bool Renderer::draw(const DisplayList& list)
+bool Renderer::draw(const DisplayList& asked)
 {
+    const std::optional<DisplayList> drawn = takeAhead(asked);
+    const DisplayList& list = drawn ? *drawn : asked;
     findDamage(list);
-    if (damage_.empty())
+    if (damage_.empty()) {
+        makeAhead();
         return false;
+    }
     if (!software_)
         invalidate();
     shown_ = list;
@@ -161,8 +168,45 @@ bool Renderer::draw(const DisplayList& list)
     for (const PixelRect region : std::exchange(damage_, {}))
         repaint(list, region);
     SDL_RenderFlush(sdl());
+    makeAhead();
     textures_.endFrame();
     return true;
+}
+
+std::optional<DisplayList> Renderer::takeAhead(const DisplayList& list)
+{
+    if (std::ranges::none_of(list, &DrawItem::ahead))
+        return std::nullopt;
+    DisplayList drawn;
+    for (const DrawItem& item : list) {
+        const auto* picture = std::get_if<PictureShape>(&item.shape);
+        if (!item.ahead)
+            drawn.push_back(item);
+        else if (picture && isDrawable(placementOf(item)))
+            ahead_.push_back({*picture, placementOf(item)});
+    }
+    return drawn;
+}
+
+/// Prepares the next of what waits, within the frame's share; what would go beyond the share of the budget is
+/// forgotten, since it would only push out what was prepared before it.
+void Renderer::makeAhead()
+{
+    if (ahead_.empty())
+        return;
+    // Those kept already are passed over at once; a frame looks at a few hundred at most.
+    constexpr std::size_t mostLooked = 256;
+    std::vector<Textures::Shown> shown;
+    shown.reserve(std::min(ahead_.size(), mostLooked));
+    for (std::size_t index = 0; index < ahead_.size() && index < mostLooked; ++index)
+        shown.push_back({&ahead_[index].shape, ahead_[index].placement});
+    const auto [taken, bytes] = textures_.makeAhead(shown, aheadPixelsPerFrame);
+    ahead_.erase(ahead_.begin(), ahead_.begin() + std::ptrdiff_t(taken));
+    aheadMade_ += bytes;
+    if (aheadMade_ > aheadBytes)
+        ahead_.clear();
+    if (ahead_.empty())
+        aheadMade_ = 0;
 }
 
 /// Pairs off equal items in their order, from both ends; whatever finds no partner has changed.
@@ -352,16 +396,6 @@ void Renderer::turn(
     const Image& source = texture.pixels;
     const auto [width, height] = source.size();
     const Vec2 centre{target.x + target.w / 2, target.y + target.h / 2};
-    const PixelRect area =
-        PixelRect::nearest(Affine::place(centre, placement.degrees).bounds(Rect::around({}, {target.w, target.h})))
-            .grown(1)
-            .intersected(clip_);
-    if (area.empty())
-        return;
-    // Both grow to the largest turn so far, so that a turning picture does not make them anew in every frame.
-    const auto roomy = [](int kept, int wanted) { return std::max(kept, (wanted + 63) / 64 * 64); };
-    if (turned_.size().width < area.width || turned_.size().height < area.height)
-        turned_ = Image({roomy(turned_.size().width, area.width), roomy(turned_.size().height, area.height)});
     const float radians = placement.degrees * std::numbers::pi_v<float> / 180;
     const float cosine = std::cos(radians);
     const float sine = std::sin(radians);
@@ -369,6 +403,34 @@ void Renderer::turn(
     const float flipY = placement.flipsY ? -1 : 1;
     const float toU = float(width) / target.w;
     const float toV = float(height) / target.h;
+    // Only the pixels that sample some of the picture's visible ones can show, so the rest need neither turning nor
+    // blending: a sample at u reaches the pixels u and u + 1.
+    const PixelRect visible = texture.visible;
+    if (visible.empty())
+        return;
+    Rect reached{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+        std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (const float u : {float(visible.x) - 0.5f, float(visible.x + visible.width) + 0.5f}) {
+        for (const float v : {float(visible.y) - 0.5f, float(visible.y + visible.height) + 0.5f}) {
+            // Through the flips, then the turn, out of the picture's pixels.
+            const float along = flipX * (u - float(width) / 2) / toU;
+            const float sideways = flipY * (v - float(height) / 2) / toV;
+            const Vec2 corner = centre + Vec2{cosine * along - sine * sideways, sine * along + cosine * sideways};
+            reached = {std::min(reached.left, corner.x), std::min(reached.bottom, corner.y),
+                std::max(reached.right, corner.x), std::max(reached.top, corner.y)};
+        }
+    }
+    const PixelRect area =
+        PixelRect::nearest(Affine::place(centre, placement.degrees).bounds(Rect::around({}, {target.w, target.h})))
+            .grown(1)
+            .intersected(PixelRect::nearest(reached).grown(2))
+            .intersected(clip_);
+    if (area.empty())
+        return;
+    // Both grow to the largest turn so far, so that a turning picture does not make them anew in every frame.
+    const auto roomy = [](int kept, int wanted) { return std::max(kept, (wanted + 63) / 64 * 64); };
+    if (turned_.size().width < area.width || turned_.size().height < area.height)
+        turned_ = Image({roomy(turned_.size().width, area.width), roomy(turned_.size().height, area.height)});
     for (int y = 0; y < area.height; ++y) {
         const float down = float(area.y + y) + 0.5f - centre.y;
         const float across = float(area.x) + 0.5f - centre.x;

@@ -3,12 +3,22 @@
 #include "Host/Platform/Textures.h"
 #include "Host/Platform/Viewport.h"
 
+#include <deque>
+#include <optional>
+
 namespace annals {
 
 /// Draws display lists through an SDL renderer. In software, where the output keeps its pixels, it repaints only the
 /// regions that have changed. The pictures of the lists must outlive it.
+///
+/// What a list asks to have ready ahead it makes a share of in each frame, drawn or not, within a share of the
+/// textures' budget, so that the frame that first shows it need not rasterise it.
 class Renderer {
 public:
+    /// The pixels of pictures prepared ahead in a frame, and what all that a list asks for may take.
+    static constexpr int aheadPixelsPerFrame = 64 * 1024;
+    static constexpr std::size_t aheadBytes = Textures::budget / 4;
+
     Renderer(sdl::Handle<SDL_Renderer> renderer, Font& font, Log& log);
 
     SDL_Renderer* sdl() const { return renderer_.get(); }
@@ -27,6 +37,14 @@ public:
     int texturesMade() const { return textures_.made(); }
 
 private:
+    struct Ahead {
+        PictureShape shape;
+        Placement placement;
+    };
+
+    /// The list without what it asks to have ready ahead, which joins the waiting; null when it asks for nothing.
+    std::optional<DisplayList> takeAhead(const DisplayList& list);
+    void makeAhead();
     void findDamage(const DisplayList& list);
     void addDamage(PixelRect region);
     void prepare(const DisplayList& list);
@@ -55,6 +73,8 @@ private:
     Image turned_;
     sdl::Handle<SDL_Texture> turning_;
     PixelSize turningSize_;
+    std::deque<Ahead> ahead_;
+    std::size_t aheadMade_ = 0; ///< the bytes made for what waits, or waited
 };
 
 } // namespace annals

@@ -76,6 +76,40 @@ void Textures::prepare(std::span<const Shown> shown)
     });
 }
 
+Textures::Ahead Textures::makeAhead(std::span<const Shown> shown, int pixels)
+{
+    struct Making {
+        const Picture* picture;
+        Key key;
+        Vec2 scale;
+    };
+    std::vector<Making> making;
+    std::vector<PicturePainter::Wanted> wanted;
+    Ahead ahead;
+    for (; ahead.taken < shown.size(); ++ahead.taken) {
+        const auto& [shape, placement] = shown[ahead.taken];
+        if (placement.upright() && swatch(*shape))
+            continue;
+        const Vec2 area = shape->area.size();
+        const Vec2 scale = withinLimits(area, placement.scale);
+        const Key key = keyOf(*shape, placement, area, scale);
+        if (cache_.find(key))
+            continue;
+        const int cost = key.size.width * key.size.height;
+        if (!making.empty() && cost > pixels)
+            break;
+        pixels -= cost;
+        making.push_back({shape->picture, key, scale});
+        if (!painted_.find({key.source, key.size, key.borderScale, false, false}))
+            wanted.push_back({shape->picture, key.size, scale});
+    }
+    pictures_.prepare(wanted);
+    for (const Making& item : making)
+        ahead.bytes +=
+            cache_.get(item.key, [&] { return upload(paint(*item.picture, item.key, item.scale), item.key); }).bytes();
+    return ahead;
+}
+
 Textures::Found Textures::find(const PictureShape& shape, const Placement& placement)
 {
     const Picture& picture = *shape.picture;
@@ -84,6 +118,9 @@ Textures::Found Textures::find(const PictureShape& shape, const Placement& place
     const auto key = [&] { return keyOf(shape, placement, area, scale); };
     if (const Texture* exact = cache_.find(key()))
         return {exact, false};
+    // Painted at this size already, upright or turned, it needs no stand-in.
+    if (const Key exact = key(); painted_.find({exact.source, exact.size, exact.borderScale, false, false}))
+        return {&cache_.get(exact, [&] { return upload(paint(picture, exact, scale), exact); }), false};
 
     Motion motion = noteMiss(&picture, area, placement);
     if (motion == Motion::Resizing && picture.sliced())
@@ -102,7 +139,8 @@ Textures::Found Textures::find(const PictureShape& shape, const Placement& place
 
 Textures::Found Textures::find(const TextShape& shape, const Placement& placement)
 {
-    const TextBlock& block = *shape.block;
+    const std::shared_ptr<const TextBlock> kept = sameText(shape.block);
+    const TextBlock& block = *kept;
     const Vec2 area = TextPainter::areaOf(block).size();
     const auto evenScale = [&](float wanted) { return withinLimits(area, {wanted, wanted}).x; };
     float scale = evenScale(std::max(placement.scale.x, placement.scale.y));
@@ -116,7 +154,7 @@ Textures::Found Textures::find(const TextShape& shape, const Placement& placemen
     const Key chosen = key();
     const auto make = [&] {
         ++made_;
-        return upload(texts_.paint(block, scale), chosen, shape.block);
+        return upload(texts_.paint(block, scale), chosen, kept);
     };
     return {&cache_.get(chosen, make), provisional};
 }
@@ -139,10 +177,38 @@ std::optional<Color> Textures::swatch(const PictureShape& shape)
     return shape.grey ? std::nullopt : pictures_.swatch(*shape.picture);
 }
 
+std::shared_ptr<const TextBlock> Textures::sameText(const std::shared_ptr<const TextBlock>& block)
+{
+    if (const auto alias = aliases_.find(block.get()); alias != aliases_.end() && !alias->second.shown.expired())
+        return alias->second.kept ? alias->second.kept : block;
+    std::size_t hash = std::hash<float>{}(block->size) ^ std::hash<float>{}(block->bounds.right);
+    for (const TextBlock::Glyph& glyph : block->glyphs)
+        hash = hash * 31 + std::hash<char32_t>{}(glyph.character) + std::hash<float>{}(glyph.position.x);
+    std::shared_ptr<const TextBlock> kept = block;
+    const auto [first, last] = textLooks_.equal_range(hash);
+    if (const auto same = std::find_if(first, last, [&](const auto& entry) { return *entry.second == *block; });
+        same != last)
+        kept = same->second;
+    else
+        textLooks_.emplace(hash, block);
+    aliases_[block.get()] = {block, kept == block ? nullptr : kept};
+    return kept;
+}
+
 void Textures::endFrame()
 {
-    if (!misses_.empty())
-        cache_.eraseIf([](const Texture& texture) { return texture.text.use_count() == 1; });
+    if (!misses_.empty()) {
+        std::erase_if(aliases_, [](const auto& entry) { return entry.second.shown.expired(); });
+        // Held by its texture and its look alone, a text is no longer shown.
+        std::size_t unshown = 0;
+        cache_.eraseIf([&](const Texture& texture) {
+            if (texture.text.use_count() != 2)
+                return false;
+            unshown += texture.bytes();
+            return unshown > unshownTexts;
+        });
+        std::erase_if(textLooks_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    }
     cache_.trim();
     painted_.trim();
     pictures_.endFrame();
@@ -211,8 +277,9 @@ Texture Textures::upload(Image image, const Key& key, std::shared_ptr<const Text
     SDL_UpdateTexture(handle.get(), nullptr, image.row(0), width * int(sizeof(Pixel)));
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
     const bool opaque = image.opaque();
+    const PixelRect visible = key.keepsPixels ? image.visible() : PixelRect{};
     return {std::move(handle), key.size, key.turned ? 1 : 0, opaque, std::move(text),
-        key.keepsPixels ? std::move(image) : Image()};
+        key.keepsPixels ? std::move(image) : Image(), visible};
 }
 
 sdl::Handle<SDL_Texture> Textures::makeTexture(PixelSize size)

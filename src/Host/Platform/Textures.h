@@ -5,6 +5,8 @@
 #include "Host/Platform/Sdl.h"
 #include "Host/Platform/TextPainter.h"
 
+#include <unordered_map>
+
 namespace annals {
 
 struct Texture {
@@ -13,7 +15,8 @@ struct Texture {
     int rim = 0;    ///< the clear pixels around a texture that is shown turned
     bool opaque = false;
     std::shared_ptr<const TextBlock> text; ///< held, so that no other block can take its address
-    Image pixels; ///< kept, with the rim, for a picture that is turned: the renderer turns it itself
+    Image pixels;      ///< kept, with the rim, for a picture that is turned: the renderer turns it itself
+    PixelRect visible; ///< of those pixels, the box around all that are not clear
 
     std::size_t bytes() const
     {
@@ -30,6 +33,10 @@ public:
         bool provisional; ///< asking again in the next frame may give a sharper one
     };
 
+    /// What the textures of pictures and texts may take, but for those of the current frame.
+    static constexpr std::size_t budget = 33 * mebibyte;
+    static constexpr std::size_t unshownTexts = 2 * mebibyte;
+
     Textures(SDL_Renderer& renderer, Font& font, Log& log);
 
     /// Drops every texture; the scale is the output's, in pixels per UI unit.
@@ -42,6 +49,15 @@ public:
 
     /// Rasterises side by side what `find` will be asked for in this frame and would have to make.
     void prepare(std::span<const Shown> shown);
+    /// What `makeAhead` dealt with: how many of the pictures, and the bytes of the textures it made.
+    struct Ahead {
+        std::size_t taken = 0;
+        std::size_t bytes = 0;
+    };
+    /// Makes side by side the textures that later frames will ask for at these placements, as they would be made for
+    /// a picture at rest, from the first until they would rasterise more than `pixels`, but at least one. Those that
+    /// are kept already only count as used.
+    Ahead makeAhead(std::span<const Shown> shown, int pixels);
     Found find(const PictureShape& shape, const Placement& placement);
     Found find(const TextShape& shape, const Placement& placement);
     std::optional<Color> swatch(const PictureShape& shape);
@@ -80,18 +96,29 @@ private:
     Vec2 withinLimits(Vec2 area, Vec2 scale) const;
     Texture upload(Image image, const Key& key, std::shared_ptr<const TextBlock> text = nullptr);
     sdl::Handle<SDL_Texture> makeTexture(PixelSize size);
+    std::shared_ptr<const TextBlock> sameText(const std::shared_ptr<const TextBlock>& block);
     Image paint(const Picture& picture, const Key& key, Vec2 scale);
 
     SDL_Renderer& renderer_;
     PicturePainter pictures_;
     TextPainter texts_;
-    Cache<Key, Texture> cache_{33 * mebibyte};
+    Cache<Key, Texture> cache_{budget};
     /// Small pictures as painted, neither grey nor turned, so that showing one so, as a figure's limbs are when they
     /// swing, does not rasterise it again.
     Cache<Key, Image> painted_{4 * mebibyte};
     /// Made, empty, while the pictures that are to fill them are rasterised, since making a large one takes a while.
     /// What is not filled in the frame goes.
     std::map<Key, sdl::Handle<SDL_Texture>> blanks_;
+    /// One block for each look of a text, so that a text shown again, by a screen opened again, is not rasterised
+    /// again. The textures and the aliases hold them too; of those that nothing else holds, the most recently shown
+    /// keep their textures within `unshownTexts` bytes.
+    std::unordered_multimap<std::size_t, std::shared_ptr<const TextBlock>> textLooks_;
+    /// The block that each block shown stands for, while the block shown is there; none for a block that is kept.
+    struct Alias {
+        std::weak_ptr<const TextBlock> shown;
+        std::shared_ptr<const TextBlock> kept;
+    };
+    std::unordered_map<const TextBlock*, Alias> aliases_;
     std::vector<Miss> misses_;
     std::vector<Miss> earlierMisses_;
     float scale_ = 1;

@@ -39,6 +39,12 @@ void Canvas::fill(const Rect& area, Color color) const
     add(FillShape{area}, area, color);
 }
 
+void Canvas::prepare(const PictureShape& shape) const
+{
+    if (shape.picture)
+        list_->push_back({shape, transform_, {}, {}, true});
+}
+
 void Canvas::add(Shape shape, const Rect& area, Color tint) const
 {
     tint.a *= alpha_;

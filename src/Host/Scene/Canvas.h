@@ -15,6 +15,8 @@ struct TextBlock {
     struct Glyph {
         char32_t character = 0;
         Vec2 position; ///< the left end of the middle line of the glyph's em square
+
+        bool operator==(const Glyph&) const = default;
     };
 
     std::vector<Glyph> glyphs;
@@ -25,6 +27,8 @@ struct TextBlock {
     Color bottomColor;
     float outline = 0;
     Color outlineColor;
+
+    bool operator==(const TextBlock&) const = default;
 };
 
 enum class Blend { Normal, Additive };
@@ -58,6 +62,8 @@ struct DrawItem {
     Affine transform; ///< from the shape's space to the screen: UI units, origin at the centre, y up
     Color tint;
     Rect clip; ///< on the screen
+    /// Not drawn: a picture that a later frame will show so, which the renderer prepares when it has time.
+    bool ahead = false;
 
     bool operator==(const DrawItem&) const = default;
 };
@@ -78,6 +84,9 @@ public:
     void draw(const PictureShape& shape, Color tint = {}) const;
     void draw(std::shared_ptr<const TextBlock> text, Color tint = {}) const;
     void fill(const Rect& area, Color color) const;
+    /// Asks for the picture to be prepared as it would be drawn here, wherever that is, for a later frame. Asking
+    /// once is enough: the renderer keeps the request until it has prepared it.
+    void prepare(const PictureShape& shape) const;
 
 private:
     void add(Shape shape, const Rect& area, Color tint) const;

@@ -201,8 +201,12 @@ void FightControler::placeTeam(const TeamInfo& team, TeamSide side)
     const auto positions = GeneratePositions(client, static_cast<int>(StandType::HeroArea), side);
     for (std::size_t i = 0; i < team.onlyIds.size(); ++i) {
         const auto position = positions.find(static_cast<int>(i) + 1);
-        if (position != positions.end())
-            createActor("0", side, 0, team.onlyIds[i], position->second);
+        if (position == positions.end())
+            continue;
+        // Whatever the fighter will look like is made ready while the battle opens, so that no blow waits for it.
+        if (const auto actor = createActor("0", side, 0, team.onlyIds[i], position->second);
+            actor && actor->bodySkeleton)
+            actor->bodySkeleton->prepareLooks();
     }
 }
 
