@@ -170,6 +170,42 @@ TEST_F(Rendering, TurnedPicturesLookAsIfRasterisedTurned)
     }
 }
 
+TEST_F(Rendering, AWheelThatAQuarterTurnKeepsTurnsAsAnyPicture)
+{
+    // Four arms that a quarter turn moves onto each other and a mirror does not, around a soft hub; the same wheel
+    // with a faint mark beside the hub is no longer kept by a quarter turn, and is turned whole.
+    constexpr std::string_view arms = R"(<rect x="10" y="1" width="8" height="4" fill="#f80"/>
+        <rect x="15" y="10" width="4" height="8" fill="#f80"/><rect x="2" y="15" width="8" height="4" fill="#f80"/>
+        <rect x="1" y="2" width="4" height="8" fill="#f80"/><circle cx="10" cy="10" r="3" fill="#fff" fill-opacity="0.6"/>)";
+    const Picture wheel = svg(arms);
+    const Picture marked = svg(fmt::format(R"({}<rect x="10" y="9" width="1" height="1" fill="#00f"/>)", arms));
+    struct Case {
+        float degrees;
+        Blend blend;
+        bool shaded; ///< under a translucent fill over the whole screen
+    };
+    for (const auto& [degrees, blend, shaded] :
+        {Case{30, Blend::Additive, false}, Case{-75, Blend::Normal, true}, Case{200, Blend::Additive, true}}) {
+        std::vector<std::uint32_t> looks[2];
+        for (const Picture* picture : {&wheel, &marked}) {
+            startWith(0x203040);
+            if (shaded)
+                canvas().fill(Rect::around({}, size), Color::rgb(0x802010).withAlpha(0.6f));
+            canvas(Affine::place({9, -7}, degrees)).draw({picture, square, blend}, Color{}.withAlpha(0.9f));
+            screen.draw(list);
+            looks[picture == &marked] = pixelsOf(screen);
+        }
+        for (int y = 0; y < screen.size().height; ++y) {
+            for (int x = 0; x < screen.size().width; ++x) {
+                const auto index = std::size_t(y * screen.size().width + x);
+                if (std::abs(x - 109) > 10 || std::abs(y - 107) > 10) {
+                    ASSERT_THAT(looks[0][index], IsNear(looks[1][index])) << degrees << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Rendering, TurnedPicturesHaveNoDarkFringe)
 {
     const Picture disc = svg(R"(<circle cx="10" cy="10" r="6" fill="#fff"/><rect width="5" height="20" fill="#fff"/>)");
@@ -234,10 +270,15 @@ TEST_F(Rendering, ATweenRasterisesLittleAndEndsSharp)
 TEST_F(Rendering, RepaintingOnlyWhatChangedLooksLikeRepaintingAll)
 {
     const auto text = strokes();
+    // Round, and kept by a quarter turn: it reaches no further than its circle.
+    const Picture wheel = svg(R"(<circle cx="10" cy="10" r="7" fill="#fc0" fill-opacity="0.7"/>
+        <rect x="9" y="4" width="2" height="12" fill="#fff"/><rect x="4" y="9" width="12" height="2" fill="#fff"/>)");
     Offscreen whole(font, log, size);
     for (int frame = 0; frame < 40; ++frame) {
         const auto step = float(frame);
         startWith(0x203040);
+        canvas().fill(Rect::around({}, size), Color::rgb(0x401008).withAlpha(0.5f));
+        canvas(Affine::place({-40, -30}, step * 7)).draw({&wheel, Rect::around({}, {90, 90}), Blend::Additive});
         canvas(Affine::place({40, 40}, 20)).draw({&marked, square}, Color{}.withAlpha(0.5f));
         if (frame % 3 == 0)
             canvas().draw(text);
@@ -326,6 +367,36 @@ TEST(PicturePainter, ALargePictureRasterisedInBandsLooksAsIfWhole)
             }
         EXPECT_LE(worst, 64) << size.width << "x" << size.height;
         EXPECT_LT(total / (size.width * size.height * 4), 0.05) << size.width << "x" << size.height;
+    }
+}
+
+TEST(Image, KnowsHowFarItReachesAndWhetherAQuarterTurnKeepsIt)
+{
+    Log log;
+    PicturePainter painter(log, 0);
+    const auto painted = [&](std::string_view body) { return painter.paint(svg(body), {80, 80}, {4, 4}); };
+    struct Case {
+        std::string_view body;
+        float reach;
+        bool turnsIntoItself;
+    };
+    const Case cases[] = {
+        {R"(<circle cx="10" cy="10" r="5" fill="#fff" fill-opacity="0.5"/>)", 0.5f, true},
+        {R"(<rect width="20" height="20" fill="#00f"/>)", std::sqrt(2.f), true},
+        {R"(<rect x="12" y="9" width="6" height="2" fill="#fff"/>)", 0.81f, false},
+        {R"(<rect x="12" y="9" width="6" height="2" fill="#fff"/><rect x="9" y="12" width="2" height="6" fill="#fff"/>
+            <rect x="2" y="9" width="6" height="2" fill="#fff"/><rect x="9" y="2" width="2" height="6" fill="#fff"/>)",
+            0.81f, true},
+        {"", 0, true},
+        {R"(<rect x="10" y="1" width="8" height="4" fill="#f80"/>
+        <rect x="15" y="10" width="4" height="8" fill="#f80"/><rect x="2" y="15" width="8" height="4" fill="#f80"/>
+        <rect x="1" y="2" width="4" height="8" fill="#f80"/><circle cx="10" cy="10" r="3" fill="#fff" fill-opacity="0.6"/>)",
+            1.2f, true},
+    };
+    for (const auto& [body, reach, turnsIntoItself] : cases) {
+        const Image image = painted(body);
+        EXPECT_NEAR(image.reach(), reach, 0.04f) << body;
+        EXPECT_EQ(image.turnsIntoItself(), turnsIntoItself) << body;
     }
 }
 

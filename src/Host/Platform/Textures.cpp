@@ -127,6 +127,12 @@ std::optional<Color> Textures::swatch(const PictureShape& shape)
     return shape.grey ? std::nullopt : pictures_.swatch(*shape.picture);
 }
 
+std::optional<float> Textures::reach(const PictureShape& shape) const
+{
+    const auto found = reaches_.find(shape.picture);
+    return found == reaches_.end() ? std::nullopt : std::optional(found->second);
+}
+
 void Textures::endFrame()
 {
     if (!misses_.empty())
@@ -184,6 +190,10 @@ Texture Textures::upload(Image image, const Key& key, std::shared_ptr<const Text
 {
     if (key.grey)
         image.makeGrey();
+    if (key.keepsPixels) {
+        float& reach = reaches_.try_emplace(key.source, 0.f).first->second;
+        reach = std::max(reach, image.reach());
+    }
     if (key.turned)
         image = image.rimmed();
 
@@ -194,8 +204,9 @@ Texture Textures::upload(Image image, const Key& key, std::shared_ptr<const Text
     SDL_UpdateTexture(handle.get(), nullptr, image.row(0), width * int(sizeof(Pixel)));
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
     const bool opaque = image.opaque();
+    const bool turnsIntoItself = key.keepsPixels && image.turnsIntoItself();
     return {std::move(handle), key.size, key.turned ? 1 : 0, opaque, std::move(text),
-        key.keepsPixels ? std::move(image) : Image()};
+        key.keepsPixels ? std::move(image) : Image(), turnsIntoItself};
 }
 
 } // namespace annals

@@ -13,7 +13,8 @@ struct Texture {
     int rim = 0;    ///< the clear pixels around a texture that is shown turned
     bool opaque = false;
     std::shared_ptr<const TextBlock> text; ///< held, so that no other block can take its address
-    Image pixels; ///< kept, with the rim, for a picture that is turned: the renderer turns it itself
+    Image pixels;                 ///< kept, with the rim, for a picture that is turned: the renderer turns it itself
+    bool turnsIntoItself = false; ///< the kept pixels look the same turned a quarter
 
     std::size_t bytes() const
     {
@@ -45,6 +46,8 @@ public:
     Found find(const PictureShape& shape, const Placement& placement);
     Found find(const TextShape& shape, const Placement& placement);
     std::optional<Color> swatch(const PictureShape& shape);
+    /// For a picture that has been shown turned: how far from its centre it shows, as `Image::reach` tells it.
+    std::optional<float> reach(const PictureShape& shape) const;
     /// What was found in this frame may go.
     void endFrame();
 
@@ -88,6 +91,7 @@ private:
     /// Small pictures as painted, neither grey nor turned, so that showing one so, as a figure's limbs are when they
     /// swing, does not rasterise it again.
     Cache<Key, Image> painted_{4 * mebibyte};
+    std::map<const void*, float> reaches_;
     std::vector<Miss> misses_;
     std::vector<Miss> earlierMisses_;
     float scale_ = 1;
