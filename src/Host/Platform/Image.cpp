@@ -91,11 +91,24 @@ bool Image::turnsIntoItself() const
         const auto times = [&](int channel) { return channel * pixel.a / 255; };
         return std::array{times(pixel.b), times(pixel.g), times(pixel.r), int(pixel.a)};
     };
+    const auto within = [](const std::array<int, 4>& value, const std::array<int, 4>& least,
+                            const std::array<int, 4>& most) {
+        for (std::size_t channel = 0; channel < value.size(); ++channel)
+            if (value[channel] < least[channel] - slack || value[channel] > most[channel] + slack)
+                return false;
+        return true;
+    };
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
-            const auto counterpart = channels(row(x)[side - 1 - y]);
-            std::array<int, 4> least{255, 255, 255, 255};
-            std::array<int, 4> most{};
+            const Pixel pixel = row(y)[x];
+            const Pixel turned = row(x)[side - 1 - y];
+            if (pixel == turned || (pixel.a == 0 && turned.a == 0))
+                continue;
+            const auto counterpart = channels(turned);
+            std::array<int, 4> least = channels(pixel);
+            std::array<int, 4> most = least;
+            if (within(counterpart, least, most))
+                continue;
             for (int v = std::max(y - 1, 0); v <= std::min(y + 1, side - 1); ++v) {
                 for (int u = std::max(x - 1, 0); u <= std::min(x + 1, side - 1); ++u) {
                     const auto near = channels(row(v)[u]);
@@ -105,9 +118,8 @@ bool Image::turnsIntoItself() const
                     }
                 }
             }
-            for (std::size_t channel = 0; channel < least.size(); ++channel)
-                if (counterpart[channel] < least[channel] - slack || counterpart[channel] > most[channel] + slack)
-                    return false;
+            if (!within(counterpart, least, most))
+                return false;
         }
     }
     return true;
