@@ -65,7 +65,7 @@ std::string sourceAt(const Picture& picture, PixelSize size, std::optional<Band>
 /// How many bands a picture is rasterised in: none for a small one or one whose view box cannot be read.
 int bandsOf(const Picture& picture, PixelSize size, unsigned helpers)
 {
-    constexpr int pixelsPerBand = 256 * 1024; // each band parses and outlines the whole picture again
+    constexpr int pixelsPerBand = 128 * 1024; // each band parses and outlines the whole picture again
     constexpr int leastRows = 16;
     const std::size_t start = picture.source.find(root);
     if (picture.source.starts_with("\x89PNG") || start == std::string::npos)
