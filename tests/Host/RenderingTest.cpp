@@ -1,6 +1,7 @@
 #include "Host/Assets/Picture.h"
 #include "Host/Platform/Cache.h"
 #include "Host/Platform/Font.h"
+#include "Host/Platform/Mask.h"
 #include "Host/Platform/Offscreen.h"
 #include "Host/Platform/PicturePainter.h"
 #include "Host/Services/Log.h"
@@ -397,6 +398,37 @@ TEST(Image, KnowsHowFarItReachesAndWhetherAQuarterTurnKeepsIt)
         const Image image = painted(body);
         EXPECT_NEAR(image.reach(), reach, 0.04f) << body;
         EXPECT_EQ(image.turnsIntoItself(), turnsIntoItself) << body;
+    }
+}
+
+TEST(Mask, WidensAsIfEveryCoveredPixelReachedOut)
+{
+    // A solid block wider than the outline, a soft disc and a hole: every covered pixel stamping its reach, as the
+    // plain rule says, must give the same.
+    Mask shape({-30, -20, 70, 50});
+    for (int y = -20; y < 30; ++y) {
+        for (int x = -30; x < 40; ++x) {
+            const float fromDisc = std::hypot(float(x - 22), float(y - 8));
+            const bool block = x > -26 && x < 6 && y > -16 && y < 24 && !(x == -10 && y == 0);
+            shape.at(x, y) = block ? 255 : std::uint8_t(std::clamp(int((12 - fromDisc) * 60), 0, 255));
+        }
+    }
+    for (const float distance : {1.5f, 4.f}) {
+        const int reach = int(std::ceil(distance));
+        const Mask widened = shape.widened(distance);
+        ASSERT_EQ(widened.area(), shape.area().grown(reach));
+        Mask expected(widened.area());
+        for (int y = -20; y < 30; ++y)
+            for (int x = -30; x < 40; ++x)
+                for (int down = -reach; shape.at(x, y) > 0 && down <= reach; ++down)
+                    for (int right = -reach; right <= reach; ++right) {
+                        const int gain = roundToPixel((distance - float(std::hypot(right, down))) * 255);
+                        std::uint8_t& target = expected.at(x + right, y + down);
+                        target = std::uint8_t(std::clamp(shape.at(x, y) + gain, int(target), 255));
+                    }
+        for (int y = widened.area().y; y < widened.area().y + widened.area().height; ++y)
+            for (int x = widened.area().x; x < widened.area().x + widened.area().width; ++x)
+                ASSERT_EQ(widened.at(x, y), expected.at(x, y)) << distance << " at " << x << "," << y;
     }
 }
 
