@@ -4,6 +4,7 @@
 #include "Host/Platform/Mask.h"
 #include "Host/Platform/Offscreen.h"
 #include "Host/Platform/PicturePainter.h"
+#include "Host/Platform/SvgLayout.h"
 #include "Host/Services/Log.h"
 
 #include <gmock/gmock.h>
@@ -334,6 +335,32 @@ TEST_F(Rendering, TheFontMeasuresInFractionsOfItsSize)
     EXPECT_FALSE(font.hasGlyph(0x10fffd));
 }
 
+/// Rasterises a picture in bands and whole, and expects the same but for the drift of long edges.
+void expectBandsLookAsIfWhole(const Picture& picture, PixelSize size)
+{
+    Log log;
+    PicturePainter banded(log, 3);
+    PicturePainter whole(log, 0);
+    const Image inBands = banded.paint(picture, size, {1, 1});
+    const Image inOne = whole.paint(picture, size, {1, 1});
+    ASSERT_EQ(inBands.size(), size);
+    ASSERT_EQ(inOne.size(), size);
+    int worst = 0;
+    double total = 0;
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            const Pixel a = inBands.row(y)[x];
+            const Pixel b = inOne.row(y)[x];
+            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+                const int difference = std::abs(int(a.*channel) - int(b.*channel));
+                worst = std::max(worst, difference);
+                total += difference;
+            }
+        }
+    EXPECT_LE(worst, 64) << picture.name << " " << size.width << "x" << size.height;
+    EXPECT_LT(total / (size.width * size.height * 4), 0.05) << picture.name << " " << size.width << "x" << size.height;
+}
+
 TEST(PicturePainter, ALargePictureRasterisedInBandsLooksAsIfWhole)
 {
     // A view box away from the origin, a gradient, and curves across every seam between bands. A long edge drifts by
@@ -346,29 +373,19 @@ TEST(PicturePainter, ALargePictureRasterisedInBandsLooksAsIfWhole)
         <rect x="20" y="260" width="160" height="300" fill="none" stroke="#1d1a17" stroke-width="3.3"/>
         <path d="M-50 300 Q100 100 250 700" fill="none" stroke="#d2a955" stroke-width="7"/></svg>)svg",
         {300, 700}};
-    Log log;
-    PicturePainter banded(log, 3);
-    PicturePainter whole(log, 0);
-    for (const PixelSize size : {PixelSize{600, 1400}, PixelSize{901, 2003}}) {
-        const Image inBands = banded.paint(tall, size, {1, 1});
-        const Image inOne = whole.paint(tall, size, {1, 1});
-        ASSERT_EQ(inBands.size(), size);
-        ASSERT_EQ(inOne.size(), size);
-        int worst = 0;
-        double total = 0;
-        for (int y = 0; y < size.height; ++y)
-            for (int x = 0; x < size.width; ++x) {
-                const Pixel a = inBands.row(y)[x];
-                const Pixel b = inOne.row(y)[x];
-                for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
-                    const int difference = std::abs(int(a.*channel) - int(b.*channel));
-                    worst = std::max(worst, difference);
-                    total += difference;
-                }
-            }
-        EXPECT_LE(worst, 64) << size.width << "x" << size.height;
-        EXPECT_LT(total / (size.width * size.height * 4), 0.05) << size.width << "x" << size.height;
+    // Small shapes at every height, each band holding only some: a band that left out one of its own would miss it.
+    std::string scattered = R"(<svg width="300" height="700"><rect width="300" height="700" fill="#3f8a6e"/>)";
+    for (int row = 0; row < 14; ++row) {
+        const int y = row * 50 + 7;
+        scattered += fmt::format(R"svg(<g transform="translate({} {}) rotate({}) scale(1.5 0.75)">
+            <path d="M-20 0a20 12 0 0 1 40 0q-10 25 -20 10t-20 -10z" fill="#efe2c4" stroke="#1d1a17" stroke-width="{}"/>
+            </g><circle cx="{}" cy="{}" r="6" fill="#9c2f25"/>)svg",
+            40 + row * 17, y, row * 29, row % 4, 280 - row * 13, y + 20);
     }
+    const Picture many{"many", scattered + "</svg>", {300, 700}};
+    for (const PixelSize size : {PixelSize{600, 1400}, PixelSize{901, 2003}})
+        for (const Picture* picture : {&tall, &many})
+            expectBandsLookAsIfWhole(*picture, size);
 }
 
 TEST(Image, KnowsHowFarItReachesAndWhetherAQuarterTurnKeepsIt)
@@ -430,6 +447,38 @@ TEST(Mask, WidensAsIfEveryCoveredPixelReachedOut)
             for (int x = widened.area().x; x < widened.area().x + widened.area().width; ++x)
                 ASSERT_EQ(widened.at(x, y), expected.at(x, y)) << distance << " at " << x << "," << y;
     }
+}
+
+TEST(SvgLayout, LeavesOutOfABandOnlyWhatCannotPaintThere)
+{
+    // Shapes in rows of 100 units: a rect, a circle, a path of every kind of step, a turned and scaled group, a
+    // stroke that reaches past its shape, and what is not understood, which may paint anywhere.
+    constexpr std::string_view svg = R"svg(<svg width="200" height="800"><defs><linearGradient id="a"/></defs>
+        <!-- a note -->
+        <rect x="10" y="0" width="50" height="90"/>
+        <circle cx="100" cy="150" r="40"/>
+        <path d="M10 210h50v20l-10 10q5 5 10 10t10 10c5 5 10 5 10 10s5 5 5 10a10 10 0 0 1 0 20z"/>
+        <g transform="translate(100 350) rotate(90) scale(0.5)"><rect x="-80" y="-20" width="160" height="40"/></g>
+        <path d="M10 450H60" stroke="#000" stroke-width="30"/>
+        <text x="10" y="550">?</text>
+        <g transform="skewX(10)"><rect y="650" width="10" height="10"/></g>
+        <ellipse cx="50" cy="750" rx="40" ry="20"/></svg>)svg";
+    const SvgLayout layout(svg);
+    struct Case {
+        float top;
+        float bottom;
+        std::size_t kept; ///< of the ten elements: the definitions, the text and the skewed group everywhere
+    };
+    for (const auto& [top, bottom, kept] :
+        {Case{0, 40, 4}, Case{95, 100, 3}, Case{105, 110, 4}, Case{255, 280, 4}, Case{315, 322, 5}, Case{395, 400, 4},
+            Case{470, 480, 4}, Case{700, 720, 3}, Case{735, 740, 4}, Case{0, 800, 9}}) {
+        EXPECT_EQ(layout.keptWithin(top, bottom), kept) << top << " to " << bottom;
+        const std::string within = layout.within(svg, top, bottom);
+        EXPECT_TRUE(within.starts_with("<svg width=\"200\"") && within.ends_with("</svg>")) << within;
+    }
+    // A file that it cannot follow is left whole.
+    EXPECT_EQ(SvgLayout(R"(<svg><rect y="5" height="1"/>)").within(R"(<svg><rect y="5" height="1"/>)", 50, 60),
+        R"(<svg><rect y="5" height="1"/>)");
 }
 
 TEST(Cache, EvictsTheLeastRecentlyUsedButNothingStillInUse)
