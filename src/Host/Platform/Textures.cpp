@@ -191,8 +191,10 @@ Texture Textures::upload(Image image, const Key& key, std::shared_ptr<const Text
     if (key.grey)
         image.makeGrey();
     if (key.keepsPixels) {
+        // With two of its pixels to spare, for what a coarser raster rounds away.
+        const float spare = 2.f / float(std::max(1, std::min(image.size().width, image.size().height)));
         float& reach = reaches_.try_emplace(key.source, 0.f).first->second;
-        reach = std::max(reach, image.reach());
+        reach = std::max(reach, image.reach() + spare);
     }
     if (key.turned)
         image = image.rimmed();
