@@ -131,6 +131,32 @@ TEST_F(Rendering, NineSlicesKeepTheirBorderAndHaveNoSeamsAtOddScales)
         }
 }
 
+TEST_F(Rendering, APictureKeptInOneTintLooksAsItDidInTheFirstFrame)
+{
+    // An opaque picture and a text, in a tint that stays while they move: from the second frame on they are drawn from
+    // copies made in that tint, which must look as tinting them afresh does.
+    const auto text = strokes();
+    struct Case {
+        Color tint;
+        Blend blend;
+    };
+    for (const auto& [tint, blend] : {Case{Color{}.withAlpha(0.5f), Blend::Normal},
+             Case{Color::rgb(0x80c040), Blend::Normal}, Case{Color::rgb(0xffd98a).withAlpha(0.8f), Blend::Additive}}) {
+        for (int frame = 0; frame < 4; ++frame) {
+            startWith(0x203040);
+            canvas(Affine::place({float(frame) * 7 - 10, 0})).draw({&marked, square, blend}, tint);
+            canvas({}, tint.a).draw(text);
+            screen.drawFrame(list);
+            Offscreen fresh(font, log, size);
+            fresh.draw(list);
+            const auto shown = pixelsOf(screen);
+            const auto afresh = pixelsOf(fresh);
+            for (std::size_t index = 0; index < shown.size(); ++index)
+                ASSERT_THAT(shown[index], IsNear(afresh[index])) << "frame " << frame << " pixel " << index;
+        }
+    }
+}
+
 TEST_F(Rendering, TurnedPicturesLookAsIfRasterisedTurned)
 {
     // A picture turned and flipped, blended or adding light, against the same drawing turned in the picture itself.

@@ -170,14 +170,19 @@ void Renderer::setViewport(const Viewport& viewport)
 {
     if (viewport == viewport_)
         return;
-    if (viewport.scale() != viewport_.scale())
+    if (viewport.scale() != viewport_.scale()) {
+        tinted_.clear();
+        tintedBytes_ = 0;
         textures_.reset(viewport.scale());
+    }
     viewport_ = viewport;
     invalidate();
 }
 
 void Renderer::reset()
 {
+    tinted_.clear();
+    tintedBytes_ = 0;
     textures_.reset(viewport_.scale());
     invalidate();
 }
@@ -196,6 +201,14 @@ bool Renderer::draw(const DisplayList& list)
         repaint(list, region);
     SDL_RenderFlush(sdl());
     textures_.endFrame();
+    // What was not shown in this frame or the one before goes.
+    std::erase_if(tintsShown_, [&](const auto& entry) { return entry.second + 1 < frame_; });
+    std::erase_if(tinted_, [&](const auto& entry) {
+        const bool unused = entry.second.frame + 1 < frame_;
+        tintedBytes_ -= unused ? entry.second.bytes : 0;
+        return unused;
+    });
+    ++frame_;
     return true;
 }
 
@@ -381,8 +394,13 @@ void Renderer::fill(const DrawItem& item, Color color, SDL_BlendMode blend)
 void Renderer::blit(const Texture& texture, const Placement& placement, Color tint, SDL_BlendMode blend)
 {
     SDL_Texture* handle = texture.handle.get();
-    const Pixel ink = Pixel::of(tint);
+    Pixel ink = Pixel::of(tint);
     const bool replaces = texture.opaque && ink.a == 255 && blend == SDL_BLENDMODE_BLEND;
+    if (software_ && placement.upright() && ink != Pixel{255, 255, 255, 255})
+        if (SDL_Texture* ready = tinted(texture, ink)) {
+            handle = ready;
+            ink = {255, 255, 255, 255};
+        }
     SDL_SetTextureBlendMode(handle, replaces ? SDL_BLENDMODE_NONE : blend);
     SDL_SetTextureColorMod(handle, ink.r, ink.g, ink.b);
     SDL_SetTextureAlphaMod(handle, ink.a);
@@ -468,6 +486,43 @@ void Renderer::turn(
         turned_.size().width * int(sizeof(Pixel)));
     const SDL_Rect place = toSdl(area);
     SDL_RenderCopy(sdl(), turning_.get(), &part, &place);
+}
+
+/// The texture made in the tint, once it has been asked for in the frame before too; none while a tint changes.
+SDL_Texture* Renderer::tinted(const Texture& texture, Pixel ink)
+{
+    constexpr std::size_t mostBytes = 4 * mebibyte;
+    const std::pair key{texture.serial, packed(ink)};
+    if (const auto found = tinted_.find(key); found != tinted_.end()) {
+        found->second.frame = frame_;
+        return found->second.handle.get();
+    }
+    const auto [shown, isNew] = tintsShown_.try_emplace(key, frame_);
+    const bool steady = !isNew && shown->second + 1 == frame_;
+    shown->second = frame_;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture.handle.get(), nullptr, nullptr, &width, &height);
+    const std::size_t bytes = std::size_t(width) * std::size_t(height) * sizeof(Pixel);
+    if (!steady || tintedBytes_ + bytes > mostBytes)
+        return nullptr;
+    auto made = sdl::Handle<SDL_Texture>(
+        SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!made)
+        return nullptr;
+    SDL_Texture* source = texture.handle.get();
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, ink.r, ink.g, ink.b);
+    SDL_SetTextureAlphaMod(source, ink.a);
+    SDL_SetRenderTarget(sdl(), made.get());
+    SDL_RenderCopy(sdl(), source, nullptr, nullptr);
+    SDL_SetRenderTarget(sdl(), nullptr);
+    SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
+    // The output's clip came back with it; make sure it is the one kept.
+    const SDL_Rect clip = toSdl(clip_);
+    SDL_RenderSetClipRect(sdl(), clip_.empty() ? nullptr : &clip);
+    tintedBytes_ += bytes;
+    return tinted_.insert_or_assign(key, Tinted{std::move(made), bytes, frame_}).first->second.handle.get();
 }
 
 void Renderer::clipTo(PixelRect region)

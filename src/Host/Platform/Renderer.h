@@ -41,6 +41,7 @@ private:
     void turn(
         const Texture& texture, const SDL_FRect& target, const Placement& placement, Pixel ink, SDL_BlendMode blend);
     void clipTo(PixelRect region);
+    SDL_Texture* tinted(const Texture& texture, Pixel ink);
 
     Placement placementOf(const DrawItem& item) const;
     PixelRect clipOf(const DrawItem& item) const;
@@ -59,6 +60,17 @@ private:
     Image turned_;
     sdl::Handle<SDL_Texture> turning_;
     PixelSize turningSize_;
+    /// Textures in a tint that they were shown in two frames running, made once, so that software need not tint
+    /// them pixel by pixel in every frame; by the texture's serial and the tint.
+    struct Tinted {
+        sdl::Handle<SDL_Texture> handle;
+        std::size_t bytes;
+        unsigned frame; ///< when last shown
+    };
+    std::map<std::pair<unsigned, std::uint32_t>, Tinted> tinted_;
+    std::map<std::pair<unsigned, std::uint32_t>, unsigned> tintsShown_;
+    std::size_t tintedBytes_ = 0;
+    unsigned frame_ = 0;
 };
 
 } // namespace annals

@@ -208,7 +208,7 @@ Texture Textures::upload(Image image, const Key& key, std::shared_ptr<const Text
     const bool opaque = image.opaque();
     const bool turnsIntoItself = key.keepsPixels && image.turnsIntoItself();
     return {std::move(handle), key.size, key.turned ? 1 : 0, opaque, std::move(text),
-        key.keepsPixels ? std::move(image) : Image(), turnsIntoItself};
+        key.keepsPixels ? std::move(image) : Image(), turnsIntoItself, ++uploads_};
 }
 
 } // namespace annals

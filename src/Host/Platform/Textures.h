@@ -15,6 +15,7 @@ struct Texture {
     std::shared_ptr<const TextBlock> text; ///< held, so that no other block can take its address
     Image pixels;                 ///< kept, with the rim, for a picture that is turned: the renderer turns it itself
     bool turnsIntoItself = false; ///< the kept pixels look the same turned a quarter
+    unsigned serial = 0;          ///< tells it from a texture made since at the same address
 
     std::size_t bytes() const
     {
@@ -97,6 +98,7 @@ private:
     float scale_ = 1;
     float longestSide_ = 8192;
     int made_ = 0;
+    unsigned uploads_ = 0;
 };
 
 } // namespace annals
