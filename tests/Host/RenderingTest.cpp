@@ -234,6 +234,38 @@ TEST_F(Rendering, AWheelThatAQuarterTurnKeepsTurnsAsAnyPicture)
     }
 }
 
+TEST_F(Rendering, LightTurnedOverAPlainGroundAddsAsSoftwareDoes)
+{
+    // Over the ground, a shade over all of it, or a shade over a picture elsewhere, the light is added to their colour
+    // as it is turned; a speck under it, which leaves the ground not plain, makes software add it instead.
+    const Picture light = svg(R"(<circle cx="10" cy="10" r="8" fill="#ffd98a" fill-opacity="0.8"/>
+        <rect x="9" y="1" width="2" height="18" fill="#fff"/>)");
+    for (const int under : {0, 1, 2}) {
+        std::vector<std::uint32_t> looks[2];
+        for (const bool speck : {false, true}) {
+            startWith(0x203040);
+            if (under == 2)
+                canvas().draw({&marked, Rect::around({-70, 70}, {30, 30})});
+            if (under > 0)
+                canvas().fill(Rect::around({}, size), Color::rgb(0x0d0a08).withAlpha(0.72f));
+            if (speck)
+                canvas().fill(Rect::around({-25, -25}, {2, 2}), Color::rgb(red));
+            canvas(Affine::place({}, 33)).draw({&light, square, Blend::Additive}, Color{}.withAlpha(0.9f));
+            screen.invalidate();
+            screen.draw(list);
+            looks[speck] = pixelsOf(screen);
+        }
+        for (int y = 0; y < screen.size().height; ++y) {
+            for (int x = 0; x < screen.size().width; ++x) {
+                const auto index = std::size_t(y * screen.size().width + x);
+                if (std::abs(x - 75) > 3 || std::abs(y - 125) > 3) {
+                    ASSERT_THAT(looks[0][index], IsNear(looks[1][index])) << under << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Rendering, TurnedPicturesHaveNoDarkFringe)
 {
     const Picture disc = svg(R"(<circle cx="10" cy="10" r="6" fill="#fff"/><rect width="5" height="20" fill="#fff"/>)");

@@ -277,34 +277,42 @@ void Renderer::repaint(const DisplayList& list, PixelRect region)
     const auto cover =
         std::find_if(list.rbegin(), list.rend(), [&](const DrawItem& item) { return hides(item, inside); });
     auto item = cover == list.rend() ? list.begin() : std::prev(cover.base());
+    std::optional<Pixel> ground;
     if (cover == list.rend() || inside != region) {
-        Pixel ground = Pixel::of(letterbox);
+        ground = Pixel::of(letterbox);
         if (inside == region)
-            item = mixFills(list, item, inside, ground);
+            item = mixFills(item, list.end(), inside, *ground);
         const SDL_Rect area = toSdl(region);
         clipTo(region);
         SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl(), ground.r, ground.g, ground.b, ground.a);
+        SDL_SetRenderDrawColor(sdl(), ground->r, ground->g, ground->b, ground->a);
         SDL_RenderFillRect(sdl(), &area);
-        plainGround_ = ground;
     }
+    const auto first = item;
     for (; item != list.end(); ++item) {
         const PixelRect reach = reachOf(*item).intersected(inside);
         if (reach.empty())
             continue;
         clipTo(reach);
+        // Light turned where only the ground and fills over all of it lie beneath is added to their colour.
+        const auto* picture = std::get_if<PictureShape>(&item->shape);
+        if (ground && picture && picture->blend == Blend::Additive && !placementOf(*item).upright()) {
+            Pixel under = *ground;
+            if (mixFills(first, item, reach, under) == item)
+                plainGround_ = under;
+        }
         paint(*item);
         plainGround_.reset();
     }
-    plainGround_.reset();
 }
 
 /// Mixes into the ground the fills from `item` on that cover the whole region, as a translucent shade does, and
-/// returns the first item after them: blending them over every pixel would come to the same.
+/// returns the first item before `end` that touches the region and is no such fill: blending them over every pixel
+/// would come to the same.
 DisplayList::const_iterator Renderer::mixFills(
-    const DisplayList& list, DisplayList::const_iterator item, PixelRect region, Pixel& ground) const
+    DisplayList::const_iterator item, DisplayList::const_iterator end, PixelRect region, Pixel& ground) const
 {
-    for (; item != list.end(); ++item) {
+    for (; item != end; ++item) {
         if (reachOf(*item).intersected(region).empty())
             continue;
         const auto* fill = std::get_if<FillShape>(&item->shape);

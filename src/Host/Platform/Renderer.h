@@ -32,7 +32,7 @@ private:
     void prepare(const DisplayList& list);
     void repaint(const DisplayList& list, PixelRect region);
     DisplayList::const_iterator mixFills(
-        const DisplayList& list, DisplayList::const_iterator item, PixelRect region, Pixel& ground) const;
+        DisplayList::const_iterator item, DisplayList::const_iterator end, PixelRect region, Pixel& ground) const;
     bool mayHide(const DrawItem& item, const Placement& placement, PixelRect region) const;
     bool hides(const DrawItem& item, PixelRect region);
     void paint(const DrawItem& item);
@@ -54,7 +54,7 @@ private:
     DisplayList shown_;
     std::vector<PixelRect> damage_;
     PixelRect clip_;
-    /// While the first item of a region is painted: the one colour beneath it.
+    /// While a turned light is painted: the one colour beneath it, if that is known.
     std::optional<Pixel> plainGround_;
     /// What `turn` last drew, and the texture that takes it to the output.
     Image turned_;
