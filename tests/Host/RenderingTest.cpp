@@ -1,8 +1,10 @@
 #include "Host/Assets/Picture.h"
 #include "Host/Platform/Cache.h"
 #include "Host/Platform/Font.h"
+#include "Host/Platform/Mask.h"
 #include "Host/Platform/Offscreen.h"
 #include "Host/Platform/PicturePainter.h"
+#include "Host/Platform/SvgLayout.h"
 #include "Host/Services/Log.h"
 
 #include <gmock/gmock.h>
@@ -129,6 +131,32 @@ TEST_F(Rendering, NineSlicesKeepTheirBorderAndHaveNoSeamsAtOddScales)
         }
 }
 
+TEST_F(Rendering, APictureKeptInOneTintLooksAsItDidInTheFirstFrame)
+{
+    // An opaque picture and a text, in a tint that stays while they move: from the second frame on they are drawn from
+    // copies made in that tint, which must look as tinting them afresh does.
+    const auto text = strokes();
+    struct Case {
+        Color tint;
+        Blend blend;
+    };
+    for (const auto& [tint, blend] : {Case{Color{}.withAlpha(0.5f), Blend::Normal},
+             Case{Color::rgb(0x80c040), Blend::Normal}, Case{Color::rgb(0xffd98a).withAlpha(0.8f), Blend::Additive}}) {
+        for (int frame = 0; frame < 4; ++frame) {
+            startWith(0x203040);
+            canvas(Affine::place({float(frame) * 7 - 10, 0})).draw({&marked, square, blend}, tint);
+            canvas({}, tint.a).draw(text);
+            screen.drawFrame(list);
+            Offscreen fresh(font, log, size);
+            fresh.draw(list);
+            const auto shown = pixelsOf(screen);
+            const auto afresh = pixelsOf(fresh);
+            for (std::size_t index = 0; index < shown.size(); ++index)
+                ASSERT_THAT(shown[index], IsNear(afresh[index])) << "frame " << frame << " pixel " << index;
+        }
+    }
+}
+
 TEST_F(Rendering, TurnedPicturesLookAsIfRasterisedTurned)
 {
     // A picture turned and flipped, blended or adding light, against the same drawing turned in the picture itself;
@@ -172,6 +200,74 @@ TEST_F(Rendering, TurnedPicturesLookAsIfRasterisedTurned)
                 for (const int shift : {0, 8, 16})
                     total += std::abs(int(looks[0][index] >> shift & 0xff) - int(looks[1][index] >> shift & 0xff));
             EXPECT_LT(total / double(looks[0].size() * 3), 1.5) << degrees;
+        }
+    }
+}
+
+TEST_F(Rendering, AWheelThatAQuarterTurnKeepsTurnsAsAnyPicture)
+{
+    // Four arms that a quarter turn moves onto each other and a mirror does not, around a soft hub; the same wheel
+    // with a faint mark beside the hub is no longer kept by a quarter turn, and is turned whole.
+    constexpr std::string_view arms = R"(<rect x="10" y="1" width="8" height="4" fill="#f80"/>
+        <rect x="15" y="10" width="4" height="8" fill="#f80"/><rect x="2" y="15" width="8" height="4" fill="#f80"/>
+        <rect x="1" y="2" width="4" height="8" fill="#f80"/><circle cx="10" cy="10" r="3" fill="#fff" fill-opacity="0.6"/>)";
+    const Picture wheel = svg(arms);
+    const Picture marked = svg(fmt::format(R"({}<rect x="10" y="9" width="1" height="1" fill="#00f"/>)", arms));
+    struct Case {
+        float degrees;
+        Blend blend;
+        bool shaded; ///< under a translucent fill over the whole screen
+    };
+    for (const auto& [degrees, blend, shaded] :
+        {Case{30, Blend::Additive, false}, Case{-75, Blend::Normal, true}, Case{200, Blend::Additive, true}}) {
+        std::vector<std::uint32_t> looks[2];
+        for (const Picture* picture : {&wheel, &marked}) {
+            startWith(0x203040);
+            if (shaded)
+                canvas().fill(Rect::around({}, size), Color::rgb(0x802010).withAlpha(0.6f));
+            canvas(Affine::place({9, -7}, degrees)).draw({picture, square, blend}, Color{}.withAlpha(0.9f));
+            screen.draw(list);
+            looks[picture == &marked] = pixelsOf(screen);
+        }
+        for (int y = 0; y < screen.size().height; ++y) {
+            for (int x = 0; x < screen.size().width; ++x) {
+                const auto index = std::size_t(y * screen.size().width + x);
+                if (std::abs(x - 109) > 10 || std::abs(y - 107) > 10) {
+                    ASSERT_THAT(looks[0][index], IsNear(looks[1][index])) << degrees << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Rendering, LightTurnedOverAPlainGroundAddsAsSoftwareDoes)
+{
+    // Over the ground, a shade over all of it, or a shade over a picture elsewhere, the light is added to their colour
+    // as it is turned; a speck under it, which leaves the ground not plain, makes software add it instead.
+    const Picture light = svg(R"(<circle cx="10" cy="10" r="8" fill="#ffd98a" fill-opacity="0.8"/>
+        <rect x="9" y="1" width="2" height="18" fill="#fff"/>)");
+    for (const int under : {0, 1, 2}) {
+        std::vector<std::uint32_t> looks[2];
+        for (const bool speck : {false, true}) {
+            startWith(0x203040);
+            if (under == 2)
+                canvas().draw({&marked, Rect::around({-70, 70}, {30, 30})});
+            if (under > 0)
+                canvas().fill(Rect::around({}, size), Color::rgb(0x0d0a08).withAlpha(0.72f));
+            if (speck)
+                canvas().fill(Rect::around({-25, -25}, {2, 2}), Color::rgb(red));
+            canvas(Affine::place({}, 33)).draw({&light, square, Blend::Additive}, Color{}.withAlpha(0.9f));
+            screen.invalidate();
+            screen.draw(list);
+            looks[speck] = pixelsOf(screen);
+        }
+        for (int y = 0; y < screen.size().height; ++y) {
+            for (int x = 0; x < screen.size().width; ++x) {
+                const auto index = std::size_t(y * screen.size().width + x);
+                if (std::abs(x - 75) > 3 || std::abs(y - 125) > 3) {
+                    ASSERT_THAT(looks[0][index], IsNear(looks[1][index])) << under << " at " << x << "," << y;
+                }
+            }
         }
     }
 }
@@ -327,10 +423,15 @@ TEST_F(Rendering, ATweenRasterisesLittleAndEndsSharp)
 TEST_F(Rendering, RepaintingOnlyWhatChangedLooksLikeRepaintingAll)
 {
     const auto text = strokes();
+    // Round, and kept by a quarter turn: it reaches no further than its circle.
+    const Picture wheel = svg(R"(<circle cx="10" cy="10" r="7" fill="#fc0" fill-opacity="0.7"/>
+        <rect x="9" y="4" width="2" height="12" fill="#fff"/><rect x="4" y="9" width="12" height="2" fill="#fff"/>)");
     Offscreen whole(font, log, size);
     for (int frame = 0; frame < 40; ++frame) {
         const auto step = float(frame);
         startWith(0x203040);
+        canvas().fill(Rect::around({}, size), Color::rgb(0x401008).withAlpha(0.5f));
+        canvas(Affine::place({-40, -30}, step * 7)).draw({&wheel, Rect::around({}, {90, 90}), Blend::Additive});
         canvas(Affine::place({40, 40}, 20)).draw({&marked, square}, Color{}.withAlpha(0.5f));
         if (frame % 3 == 0)
             canvas().draw(text);
@@ -397,6 +498,32 @@ TEST_F(Rendering, TheFontMeasuresInFractionsOfItsSize)
     EXPECT_FALSE(font.hasGlyph(0x10fffd));
 }
 
+/// Rasterises a picture in bands and whole, and expects the same but for the drift of long edges.
+void expectBandsLookAsIfWhole(const Picture& picture, PixelSize size)
+{
+    Log log;
+    PicturePainter banded(log, 3);
+    PicturePainter whole(log, 0);
+    const Image inBands = banded.paint(picture, size, {1, 1});
+    const Image inOne = whole.paint(picture, size, {1, 1});
+    ASSERT_EQ(inBands.size(), size);
+    ASSERT_EQ(inOne.size(), size);
+    int worst = 0;
+    double total = 0;
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            const Pixel a = inBands.row(y)[x];
+            const Pixel b = inOne.row(y)[x];
+            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+                const int difference = std::abs(int(a.*channel) - int(b.*channel));
+                worst = std::max(worst, difference);
+                total += difference;
+            }
+        }
+    EXPECT_LE(worst, 64) << picture.name << " " << size.width << "x" << size.height;
+    EXPECT_LT(total / (size.width * size.height * 4), 0.05) << picture.name << " " << size.width << "x" << size.height;
+}
+
 TEST(PicturePainter, ALargePictureRasterisedInBandsLooksAsIfWhole)
 {
     // A view box away from the origin, a gradient, and curves across every seam between bands. A long edge drifts by
@@ -409,29 +536,112 @@ TEST(PicturePainter, ALargePictureRasterisedInBandsLooksAsIfWhole)
         <rect x="20" y="260" width="160" height="300" fill="none" stroke="#1d1a17" stroke-width="3.3"/>
         <path d="M-50 300 Q100 100 250 700" fill="none" stroke="#d2a955" stroke-width="7"/></svg>)svg",
         {300, 700}};
-    Log log;
-    PicturePainter banded(log, 3);
-    PicturePainter whole(log, 0);
-    for (const PixelSize size : {PixelSize{600, 1400}, PixelSize{901, 2003}}) {
-        const Image inBands = banded.paint(tall, size, {1, 1});
-        const Image inOne = whole.paint(tall, size, {1, 1});
-        ASSERT_EQ(inBands.size(), size);
-        ASSERT_EQ(inOne.size(), size);
-        int worst = 0;
-        double total = 0;
-        for (int y = 0; y < size.height; ++y)
-            for (int x = 0; x < size.width; ++x) {
-                const Pixel a = inBands.row(y)[x];
-                const Pixel b = inOne.row(y)[x];
-                for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
-                    const int difference = std::abs(int(a.*channel) - int(b.*channel));
-                    worst = std::max(worst, difference);
-                    total += difference;
-                }
-            }
-        EXPECT_LE(worst, 64) << size.width << "x" << size.height;
-        EXPECT_LT(total / (size.width * size.height * 4), 0.05) << size.width << "x" << size.height;
+    // Small shapes at every height, each band holding only some: a band that left out one of its own would miss it.
+    std::string scattered = R"(<svg width="300" height="700"><rect width="300" height="700" fill="#3f8a6e"/>)";
+    for (int row = 0; row < 14; ++row) {
+        const int y = row * 50 + 7;
+        scattered += fmt::format(R"svg(<g transform="translate({} {}) rotate({}) scale(1.5 0.75)">
+            <path d="M-20 0a20 12 0 0 1 40 0q-10 25 -20 10t-20 -10z" fill="#efe2c4" stroke="#1d1a17" stroke-width="{}"/>
+            </g><circle cx="{}" cy="{}" r="6" fill="#9c2f25"/>)svg",
+            40 + row * 17, y, row * 29, row % 4, 280 - row * 13, y + 20);
     }
+    const Picture many{"many", scattered + "</svg>", {300, 700}};
+    for (const PixelSize size : {PixelSize{600, 1400}, PixelSize{901, 2003}})
+        for (const Picture* picture : {&tall, &many})
+            expectBandsLookAsIfWhole(*picture, size);
+}
+
+TEST(Image, KnowsHowFarItReachesAndWhetherAQuarterTurnKeepsIt)
+{
+    Log log;
+    PicturePainter painter(log, 0);
+    const auto painted = [&](std::string_view body) { return painter.paint(svg(body), {80, 80}, {4, 4}); };
+    struct Case {
+        std::string_view body;
+        float reach;
+        bool turnsIntoItself;
+    };
+    const Case cases[] = {
+        {R"(<circle cx="10" cy="10" r="5" fill="#fff" fill-opacity="0.5"/>)", 0.5f, true},
+        {R"(<rect width="20" height="20" fill="#00f"/>)", std::sqrt(2.f), true},
+        {R"(<rect x="12" y="9" width="6" height="2" fill="#fff"/>)", 0.81f, false},
+        {R"(<rect x="12" y="9" width="6" height="2" fill="#fff"/><rect x="9" y="12" width="2" height="6" fill="#fff"/>
+            <rect x="2" y="9" width="6" height="2" fill="#fff"/><rect x="9" y="2" width="2" height="6" fill="#fff"/>)",
+            0.81f, true},
+        {"", 0, true},
+        {R"(<rect x="10" y="1" width="8" height="4" fill="#f80"/>
+        <rect x="15" y="10" width="4" height="8" fill="#f80"/><rect x="2" y="15" width="8" height="4" fill="#f80"/>
+        <rect x="1" y="2" width="4" height="8" fill="#f80"/><circle cx="10" cy="10" r="3" fill="#fff" fill-opacity="0.6"/>)",
+            1.2f, true},
+    };
+    for (const auto& [body, reach, turnsIntoItself] : cases) {
+        const Image image = painted(body);
+        EXPECT_NEAR(image.reach(), reach, 0.04f) << body;
+        EXPECT_EQ(image.turnsIntoItself(), turnsIntoItself) << body;
+    }
+}
+
+TEST(Mask, WidensAsIfEveryCoveredPixelReachedOut)
+{
+    // A solid block wider than the outline, a soft disc and a hole: every covered pixel stamping its reach, as the
+    // plain rule says, must give the same.
+    Mask shape({-30, -20, 70, 50});
+    for (int y = -20; y < 30; ++y) {
+        for (int x = -30; x < 40; ++x) {
+            const float fromDisc = std::hypot(float(x - 22), float(y - 8));
+            const bool block = x > -26 && x < 6 && y > -16 && y < 24 && !(x == -10 && y == 0);
+            shape.at(x, y) = block ? 255 : std::uint8_t(std::clamp(int((12 - fromDisc) * 60), 0, 255));
+        }
+    }
+    for (const float distance : {1.5f, 4.f}) {
+        const int reach = int(std::ceil(distance));
+        const Mask widened = shape.widened(distance);
+        ASSERT_EQ(widened.area(), shape.area().grown(reach));
+        Mask expected(widened.area());
+        for (int y = -20; y < 30; ++y)
+            for (int x = -30; x < 40; ++x)
+                for (int down = -reach; shape.at(x, y) > 0 && down <= reach; ++down)
+                    for (int right = -reach; right <= reach; ++right) {
+                        const int gain = roundToPixel((distance - float(std::hypot(right, down))) * 255);
+                        std::uint8_t& target = expected.at(x + right, y + down);
+                        target = std::uint8_t(std::clamp(shape.at(x, y) + gain, int(target), 255));
+                    }
+        for (int y = widened.area().y; y < widened.area().y + widened.area().height; ++y)
+            for (int x = widened.area().x; x < widened.area().x + widened.area().width; ++x)
+                ASSERT_EQ(widened.at(x, y), expected.at(x, y)) << distance << " at " << x << "," << y;
+    }
+}
+
+TEST(SvgLayout, LeavesOutOfABandOnlyWhatCannotPaintThere)
+{
+    // Shapes in rows of 100 units: a rect, a circle, a path of every kind of step, a turned and scaled group, a
+    // stroke that reaches past its shape, and what is not understood, which may paint anywhere.
+    constexpr std::string_view svg = R"svg(<svg width="200" height="800"><defs><linearGradient id="a"/></defs>
+        <!-- a note -->
+        <rect x="10" y="0" width="50" height="90"/>
+        <circle cx="100" cy="150" r="40"/>
+        <path d="M10 210h50v20l-10 10q5 5 10 10t10 10c5 5 10 5 10 10s5 5 5 10a10 10 0 0 1 0 20z"/>
+        <g transform="translate(100 350) rotate(90) scale(0.5)"><rect x="-80" y="-20" width="160" height="40"/></g>
+        <path d="M10 450H60" stroke="#000" stroke-width="30"/>
+        <text x="10" y="550">?</text>
+        <g transform="skewX(10)"><rect y="650" width="10" height="10"/></g>
+        <ellipse cx="50" cy="750" rx="40" ry="20"/></svg>)svg";
+    const SvgLayout layout(svg);
+    struct Case {
+        float top;
+        float bottom;
+        std::size_t kept; ///< of the ten elements: the definitions, the text and the skewed group everywhere
+    };
+    for (const auto& [top, bottom, kept] :
+        {Case{0, 40, 4}, Case{95, 100, 3}, Case{105, 110, 4}, Case{255, 280, 4}, Case{315, 322, 5}, Case{395, 400, 4},
+            Case{470, 480, 4}, Case{700, 720, 3}, Case{735, 740, 4}, Case{0, 800, 9}}) {
+        EXPECT_EQ(layout.keptWithin(top, bottom), kept) << top << " to " << bottom;
+        const std::string within = layout.within(svg, top, bottom);
+        EXPECT_TRUE(within.starts_with("<svg width=\"200\"") && within.ends_with("</svg>")) << within;
+    }
+    // A file that it cannot follow is left whole.
+    EXPECT_EQ(SvgLayout(R"(<svg><rect y="5" height="1"/>)").within(R"(<svg><rect y="5" height="1"/>)", 50, 60),
+        R"(<svg><rect y="5" height="1"/>)");
 }
 
 TEST(Cache, EvictsTheLeastRecentlyUsedButNothingStillInUse)

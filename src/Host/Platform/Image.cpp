@@ -5,6 +5,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
 
 namespace annals {
 
@@ -72,6 +75,73 @@ PixelRect Image::visible() const
 bool Image::uniform() const
 {
     return !empty() && std::ranges::all_of(pixels_, [this](Pixel pixel) { return pixel == pixels_.front(); });
+}
+
+float Image::reach() const
+{
+    const auto [width, height] = size_;
+    const float halfWidth = float(width) / 2;
+    const float halfHeight = float(height) / 2;
+    float farthest = 0;
+    for (int y = 0; y < height; ++y) {
+        const Pixel* line = row(y);
+        const auto shows = [](Pixel pixel) { return pixel.a > 0; };
+        const Pixel* first = std::find_if(line, line + width, shows);
+        if (first == line + width)
+            continue;
+        const Pixel* last =
+            std::find_if(std::make_reverse_iterator(line + width), std::make_reverse_iterator(line), shows).base() - 1;
+        // The far corner of the pixel, so that the circle holds the whole of it.
+        const float across = std::max(halfWidth - float(first - line), float(last - line) + 1 - halfWidth) / halfWidth;
+        const float down = std::max(halfHeight - float(y), float(y) + 1 - halfHeight) / halfHeight;
+        farthest = std::max(farthest, across * across + down * down);
+    }
+    return std::sqrt(farthest);
+}
+
+bool Image::turnsIntoItself() const
+{
+    constexpr int slack = 12;
+    const int side = size_.width;
+    if (side != size_.height || side < 2)
+        return false;
+    // In premultiplied terms, in which a clear pixel has no colour.
+    const auto channels = [](Pixel pixel) {
+        const auto times = [&](int channel) { return channel * pixel.a / 255; };
+        return std::array{times(pixel.b), times(pixel.g), times(pixel.r), int(pixel.a)};
+    };
+    const auto within = [](const std::array<int, 4>& value, const std::array<int, 4>& least,
+                            const std::array<int, 4>& most) {
+        for (std::size_t channel = 0; channel < value.size(); ++channel)
+            if (value[channel] < least[channel] - slack || value[channel] > most[channel] + slack)
+                return false;
+        return true;
+    };
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const Pixel pixel = row(y)[x];
+            const Pixel turned = row(x)[side - 1 - y];
+            if (pixel == turned || (pixel.a == 0 && turned.a == 0))
+                continue;
+            const auto counterpart = channels(turned);
+            std::array<int, 4> least = channels(pixel);
+            std::array<int, 4> most = least;
+            if (within(counterpart, least, most))
+                continue;
+            for (int v = std::max(y - 1, 0); v <= std::min(y + 1, side - 1); ++v) {
+                for (int u = std::max(x - 1, 0); u <= std::min(x + 1, side - 1); ++u) {
+                    const auto near = channels(row(v)[u]);
+                    for (std::size_t channel = 0; channel < near.size(); ++channel) {
+                        least[channel] = std::min(least[channel], near[channel]);
+                        most[channel] = std::max(most[channel], near[channel]);
+                    }
+                }
+            }
+            if (!within(counterpart, least, most))
+                return false;
+        }
+    }
+    return true;
 }
 
 void Image::copy(const Image& source, PixelRect from, PixelRect to)

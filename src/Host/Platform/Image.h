@@ -37,6 +37,12 @@ public:
 
     bool opaque() const;
     bool uniform() const;
+    /// How far from the centre the pixels that show reach, as a part of the half width and the half height: 1 is the
+    /// middle of a side, about 1.42 a corner. Turned about its centre, the image stays within that circle.
+    float reach() const;
+    /// Whether a quarter turn about the centre leaves a square image as it is, but for how its edges are smoothed:
+    /// each pixel's counterpart lies within what the pixel and its neighbours span.
+    bool turnsIntoItself() const;
 
     /// Replaces an area with a piece of another image, stretched smoothly.
     void copy(const Image& source, PixelRect from, PixelRect to);

@@ -32,10 +32,25 @@ Mask Mask::widened(float distance) const
                 target[column] = std::uint8_t(std::clamp(coverage + *gain++, int(target[column]), 255));
         }
     };
-    for (int y = area_.y; y < area_.y + area_.height; ++y)
-        for (int x = area_.x; x < area_.x + area_.width; ++x)
-            if (at(x, y) > 0)
+    // A fully covered pixel amid fully covered ones reaches nowhere that a neighbour nearer the edge does not reach
+    // as strongly, so it only covers itself.
+    const auto inside = [&](int x, int y) {
+        for (int down = -1; down <= 1; ++down)
+            for (int right = -1; right <= 1; ++right)
+                if (!area_.covers({x + right, y + down, 1, 1}) || at(x + right, y + down) < 255)
+                    return false;
+        return true;
+    };
+    for (int y = area_.y; y < area_.y + area_.height; ++y) {
+        for (int x = area_.x; x < area_.x + area_.width; ++x) {
+            if (at(x, y) == 0)
+                continue;
+            if (inside(x, y))
+                result.at(x, y) = 255;
+            else
                 stamp(x, y, at(x, y));
+        }
+    }
     return result;
 }
 

@@ -43,9 +43,10 @@ std::optional<std::array<float, 4>> viewBoxOf(const Picture& picture, std::size_
     return box;
 }
 
-/// The picture's file; an SVG is told to stretch to the size, or to show only a band of its rows. Of two equal
-/// attributes the rasteriser takes the last.
-std::string sourceAt(const Picture& picture, PixelSize size, std::optional<Band> band = {})
+/// The picture's file; an SVG is told to stretch to the size, or to show only a band of its rows, and then holds only
+/// what may paint there. Of two equal attributes the rasteriser takes the last.
+std::string sourceAt(
+    const Picture& picture, PixelSize size, std::optional<Band> band = {}, const SvgLayout* layout = nullptr)
 {
     std::string source = picture.source;
     const std::size_t start = source.starts_with("\x89PNG") ? std::string::npos : source.find(root);
@@ -57,8 +58,13 @@ std::string sourceAt(const Picture& picture, PixelSize size, std::optional<Band>
         R"( width="{}" height="{}" preserveAspectRatio="none")", size.width, box ? band->rows : size.height);
     if (box) {
         const float unitsPerRow = (*box)[3] / float(size.height);
-        stretch += fmt::format(R"( viewBox="{} {} {} {}")", (*box)[0], (*box)[1] + unitsPerRow * float(band->top),
-            (*box)[2], unitsPerRow * float(band->rows));
+        const float top = (*box)[1] + unitsPerRow * float(band->top);
+        stretch += fmt::format(R"( viewBox="{} {} {} {}")", (*box)[0], top, (*box)[2], unitsPerRow * float(band->rows));
+        // A shape just beyond the band may still smooth the rows at its edge.
+        constexpr float smoothing = 2;
+        if (layout)
+            source = layout->within(
+                picture.source, top - unitsPerRow * smoothing, top + unitsPerRow * (float(band->rows) + smoothing));
     }
     source.insert(source[end - 1] == '/' ? end - 1 : end, stretch);
     source.insert(start + root.size(), fmt::format(R"( viewBox="0 0 {} {}")", picture.size.x, picture.size.y));
@@ -68,7 +74,7 @@ std::string sourceAt(const Picture& picture, PixelSize size, std::optional<Band>
 /// How many bands a picture is rasterised in: none for a small one or one whose view box cannot be read.
 int bandsOf(const Picture& picture, PixelSize size, unsigned helpers)
 {
-    constexpr int pixelsPerBand = 256 * 1024; // each band parses and outlines the whole picture again
+    constexpr int pixelsPerBand = 128 * 1024; // each band parses what may paint in it
     constexpr int leastRows = 16;
     const std::size_t start = picture.source.find(root);
     if (picture.source.starts_with("\x89PNG") || start == std::string::npos)
@@ -166,6 +172,9 @@ std::vector<Image> PicturePainter::decode(std::span<const Raster> rasters, const
             pieces.push_back({index, Band{top, size.height * (band + 1) / bands - top}, {}});
         }
     }
+    for (const Piece& piece : pieces)
+        if (piece.band)
+            layouts_.try_emplace(rasters[piece.raster].first, rasters[piece.raster].first->source);
     // The largest first, so that the last to end is a small one.
     const auto pixelsOf = [&](const Piece& piece) {
         return rasters[piece.raster].second.width
@@ -179,7 +188,8 @@ std::vector<Image> PicturePainter::decode(std::span<const Raster> rasters, const
         workers_.run(order.size(), [&](std::size_t index) {
             Piece& piece = *order[index];
             const auto [picture, size] = rasters[piece.raster];
-            Image image = Image::decode(sourceAt(*picture, size, piece.band));
+            Image image =
+                Image::decode(sourceAt(*picture, size, piece.band, piece.band ? &layouts_.at(picture) : nullptr));
             if (!piece.band) {
                 piece.image = std::move(image);
                 return;

@@ -3,6 +3,7 @@
 #include "Host/Base/Workers.h"
 #include "Host/Platform/Cache.h"
 #include "Host/Platform/Image.h"
+#include "Host/Platform/SvgLayout.h"
 
 #include <functional>
 #include <optional>
@@ -49,6 +50,8 @@ private:
     Cache<Raster, Image> unsliced_{4 * mebibyte};
     std::map<Raster, Image> prepared_;
     std::map<const Picture*, std::optional<Color>> swatches_;
+    /// Of the pictures rasterised in bands.
+    std::map<const Picture*, SvgLayout> layouts_;
     std::set<const Picture*> damaged_;
 };
 

@@ -81,11 +81,12 @@ std::pair<int, int> stepsWithin(float start, float step, float last, int count)
 }
 
 /// Part of a row of a turned picture: each pixel is the picture's colour between its pixels, in the tint. For light
-/// that is added, it is already multiplied by its opacity, and opaque, as an additive blit takes it.
+/// that is added, it is already multiplied by its opacity, and opaque, as an additive blit takes it, and added to
+/// what is known to lie under it: dark when nothing is.
 void turnAlong(const Image& source, float u, float v, float stepU, float stepV, const Pixel& tint, bool adding,
-    Pixel* row, int count)
+    Pixel under, Pixel* row, int count)
 {
-    const Pixel none = adding ? dark : clear;
+    const Pixel none = adding ? under : clear;
     const auto [width, height] = source.size();
     const auto [uFrom, uTo] = stepsWithin(u, stepU, float(width - 1), count);
     const auto [vFrom, vTo] = stepsWithin(v, stepV, float(height - 1), count);
@@ -118,8 +119,41 @@ void turnAlong(const Image& source, float u, float v, float stepU, float stepV, 
                 times(pixel.b, tint.b), times(pixel.g, tint.g), times(pixel.r, tint.r), times(pixel.a, tint.a)};
         } else {
             const int opacity = times(pixel.a, tint.a);
-            row[index] = {times(times(pixel.b, tint.b), opacity), times(times(pixel.g, tint.g), opacity),
-                times(times(pixel.r, tint.r), opacity), 255};
+            const auto light = [&](std::uint8_t byte, std::uint8_t factor, std::uint8_t ground) {
+                return std::uint8_t(std::min(255, times(times(byte, factor), opacity) + ground));
+            };
+            row[index] = {
+                light(pixel.b, tint.b, under.b), light(pixel.g, tint.g, under.g), light(pixel.r, tint.r, under.r), 255};
+        }
+    }
+}
+
+/// The square of pixels about a centre that lies on a pixel's corner or middle, holding the bounds.
+std::optional<PixelRect> squareAround(Vec2 centre, PixelRect bounds)
+{
+    const float twiceX = centre.x * 2;
+    const float twiceY = centre.y * 2;
+    if (twiceX != std::round(twiceX) || twiceY != std::round(twiceY) || std::abs(twiceX) > 1e6f
+        || std::abs(twiceY) > 1e6f || (int(twiceX) - int(twiceY)) % 2 != 0)
+        return std::nullopt;
+    const float reach = std::max({centre.x - float(bounds.x), float(bounds.x + bounds.width) - centre.x,
+        centre.y - float(bounds.y), float(bounds.y + bounds.height) - centre.y});
+    int side = int(std::ceil(reach * 2));
+    side += (side - int(twiceX)) % 2 != 0 ? 1 : 0;
+    return PixelRect{(int(twiceX) - side) / 2, (int(twiceY) - side) / 2, side, side};
+}
+
+/// Fills a square at the top left of the image from its top left quarter, turned about the square's centre. Of an
+/// odd side, the quarter holds the middle column, and the middle row is made with the rest.
+void turnQuarter(Image& image, int side)
+{
+    const int last = side - 1;
+    for (int y = 0; y < side / 2; ++y) {
+        for (int x = 0; x < (side + 1) / 2; ++x) {
+            const Pixel pixel = image.row(y)[x];
+            image.row(x)[last - y] = pixel;
+            image.row(last - y)[last - x] = pixel;
+            image.row(last - x)[y] = pixel;
         }
     }
 }
@@ -138,6 +172,8 @@ void Renderer::setViewport(const Viewport& viewport)
     if (viewport == viewport_)
         return;
     if (viewport.scale() != viewport_.scale()) {
+        tinted_.clear();
+        tintedBytes_ = 0;
         textures_.reset(viewport.scale());
         ahead_.clear(); // its sizes are those of the old scale
     }
@@ -147,6 +183,8 @@ void Renderer::setViewport(const Viewport& viewport)
 
 void Renderer::reset()
 {
+    tinted_.clear();
+    tintedBytes_ = 0;
     textures_.reset(viewport_.scale());
     invalidate();
 }
@@ -170,6 +208,14 @@ bool Renderer::draw(const DisplayList& asked)
     SDL_RenderFlush(sdl());
     makeAhead();
     textures_.endFrame();
+    // What was not shown in this frame or the one before goes.
+    std::erase_if(tintsShown_, [&](const auto& entry) { return entry.second + 1 < frame_; });
+    std::erase_if(tinted_, [&](const auto& entry) {
+        const bool unused = entry.second.frame + 1 < frame_;
+        tintedBytes_ -= unused ? entry.second.bytes : 0;
+        return unused;
+    });
+    ++frame_;
     return true;
 }
 
@@ -273,20 +319,58 @@ void Renderer::repaint(const DisplayList& list, PixelRect region)
     const PixelRect inside = region.intersected(viewport_.area());
     const auto cover =
         std::find_if(list.rbegin(), list.rend(), [&](const DrawItem& item) { return hides(item, inside); });
+    auto item = cover == list.rend() ? list.begin() : std::prev(cover.base());
+    std::optional<Pixel> ground;
     if (cover == list.rend() || inside != region) {
-        const Pixel ground = Pixel::of(letterbox);
+        ground = Pixel::of(letterbox);
+        if (inside == region)
+            item = mixFills(item, list.end(), inside, *ground);
         const SDL_Rect area = toSdl(region);
         clipTo(region);
         SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl(), ground.r, ground.g, ground.b, ground.a);
+        SDL_SetRenderDrawColor(sdl(), ground->r, ground->g, ground->b, ground->a);
         SDL_RenderFillRect(sdl(), &area);
     }
-    for (auto item = cover == list.rend() ? list.begin() : std::prev(cover.base()); item != list.end(); ++item) {
-        if (reachOf(*item).intersected(inside).empty())
+    const auto first = item;
+    for (; item != list.end(); ++item) {
+        const PixelRect reach = reachOf(*item).intersected(inside);
+        if (reach.empty())
             continue;
-        clipTo(clipOf(*item).intersected(inside));
+        clipTo(reach);
+        // Light turned where only the ground and fills over all of it lie beneath is added to their colour.
+        const auto* picture = std::get_if<PictureShape>(&item->shape);
+        if (ground && picture && picture->blend == Blend::Additive && !placementOf(*item).upright()) {
+            Pixel under = *ground;
+            if (mixFills(first, item, reach, under) == item)
+                plainGround_ = under;
+        }
         paint(*item);
+        plainGround_.reset();
     }
+}
+
+/// Mixes into the ground the fills from `item` on that cover the whole region, as a translucent shade does, and
+/// returns the first item before `end` that touches the region and is no such fill: blending them over every pixel
+/// would come to the same.
+DisplayList::const_iterator Renderer::mixFills(
+    DisplayList::const_iterator item, DisplayList::const_iterator end, PixelRect region, Pixel& ground) const
+{
+    for (; item != end; ++item) {
+        if (reachOf(*item).intersected(region).empty())
+            continue;
+        const auto* fill = std::get_if<FillShape>(&item->shape);
+        const Affine toPixels = viewport_.toPixels() * item->transform;
+        if (!fill || !Placement(fill->area, toPixels).upright()
+            || !PixelRect::nearest(toPixels.bounds(fill->area)).intersected(clipOf(*item)).covers(region))
+            return item;
+        // As a blended fill mixes, premultiplying first.
+        const Pixel ink = Pixel::of(item->tint);
+        const auto mix = [&](std::uint8_t inked, std::uint8_t under) {
+            return std::uint8_t(inked * ink.a / 255 + (255 - ink.a) * under / 255);
+        };
+        ground = {mix(ink.b, ground.b), mix(ink.g, ground.g), mix(ink.r, ground.r), 255};
+    }
+    return item;
 }
 
 /// Whether the item, placed so, covers the region, if its picture is opaque.
@@ -361,8 +445,13 @@ void Renderer::fill(const DrawItem& item, Color color, SDL_BlendMode blend)
 void Renderer::blit(const Texture& texture, const Placement& placement, Color tint, SDL_BlendMode blend)
 {
     SDL_Texture* handle = texture.handle.get();
-    const Pixel ink = Pixel::of(tint);
+    Pixel ink = Pixel::of(tint);
     const bool replaces = texture.opaque && ink.a == 255 && blend == SDL_BLENDMODE_BLEND;
+    if (software_ && placement.upright() && ink != Pixel{255, 255, 255, 255})
+        if (SDL_Texture* ready = tinted(texture, ink)) {
+            handle = ready;
+            ink = {255, 255, 255, 255};
+        }
     SDL_SetTextureBlendMode(handle, replaces ? SDL_BLENDMODE_NONE : blend);
     SDL_SetTextureColorMod(handle, ink.r, ink.g, ink.b);
     SDL_SetTextureAlphaMod(handle, ink.a);
@@ -389,7 +478,8 @@ void Renderer::blit(const Texture& texture, const Placement& placement, Color ti
 }
 
 /// Turns a picture in one pass over what it may reach: software would copy and turn all of its bounds for every blit,
-/// and then blend them.
+/// and then blend them. A picture that a quarter turn leaves as it is, such as a wheel of rays, is turned for one
+/// quarter of its square, and the other three are that quarter turned.
 void Renderer::turn(
     const Texture& texture, const SDL_FRect& target, const Placement& placement, Pixel ink, SDL_BlendMode blend)
 {
@@ -420,38 +510,87 @@ void Renderer::turn(
                 std::max(reached.right, corner.x), std::max(reached.top, corner.y)};
         }
     }
-    const PixelRect area =
+    const PixelRect bounds =
         PixelRect::nearest(Affine::place(centre, placement.degrees).bounds(Rect::around({}, {target.w, target.h})))
-            .grown(1)
-            .intersected(PixelRect::nearest(reached).grown(2))
-            .intersected(clip_);
+            .grown(1);
+    const PixelRect area = bounds.intersected(PixelRect::nearest(reached).grown(2)).intersected(clip_);
     if (area.empty())
         return;
+    const std::optional<PixelRect> square =
+        texture.turnsIntoItself && target.w == target.h ? squareAround(centre, bounds) : std::nullopt;
+    const bool byQuarters =
+        square && square->covers(area) && 2 * area.width * area.height > square->width * square->height;
+    const PixelRect drawn = byQuarters ? *square : area;
     // Both grow to the largest turn so far, so that a turning picture does not make them anew in every frame.
     const auto roomy = [](int kept, int wanted) { return std::max(kept, (wanted + 63) / 64 * 64); };
-    if (turned_.size().width < area.width || turned_.size().height < area.height)
-        turned_ = Image({roomy(turned_.size().width, area.width), roomy(turned_.size().height, area.height)});
-    for (int y = 0; y < area.height; ++y) {
-        const float down = float(area.y + y) + 0.5f - centre.y;
-        const float across = float(area.x) + 0.5f - centre.x;
+    if (turned_.size().width < drawn.width || turned_.size().height < drawn.height)
+        turned_ = Image({roomy(turned_.size().width, drawn.width), roomy(turned_.size().height, drawn.height)});
+    const int rows = byQuarters ? (drawn.height + 1) / 2 : drawn.height;
+    const int columns = byQuarters ? (drawn.width + 1) / 2 : drawn.width;
+    for (int y = 0; y < rows; ++y) {
+        const float down = float(drawn.y + y) + 0.5f - centre.y;
+        const float across = float(drawn.x) + 0.5f - centre.x;
         // Back through the clockwise turn, then the flips, into the picture's pixels.
         const float u = flipX * (cosine * across + sine * down) * toU + float(width) / 2 - 0.5f;
         const float v = flipY * (cosine * down - sine * across) * toV + float(height) / 2 - 0.5f;
         turnAlong(source, u, v, flipX * cosine * toU, -flipY * sine * toV, ink, blend == SDL_BLENDMODE_ADD,
-            turned_.row(y), area.width);
+            plainGround_.value_or(dark), turned_.row(y), columns);
     }
+    if (byQuarters)
+        turnQuarter(turned_, drawn.width);
 
-    if (!turning_ || turningSize_.width < area.width || turningSize_.height < area.height) {
+    if (!turning_ || turningSize_.width < drawn.width || turningSize_.height < drawn.height) {
         turningSize_ = turned_.size();
         turning_ = sdl::require(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING,
                                     turningSize_.width, turningSize_.height),
             "Cannot make a texture");
     }
+    // Light added to a plain ground is added to it as it is turned, and the sum copied.
+    if (blend == SDL_BLENDMODE_ADD && plainGround_)
+        blend = SDL_BLENDMODE_NONE;
     SDL_SetTextureBlendMode(turning_.get(), blend);
     const SDL_Rect part{0, 0, area.width, area.height};
-    SDL_UpdateTexture(turning_.get(), &part, turned_.row(0), turned_.size().width * int(sizeof(Pixel)));
+    SDL_UpdateTexture(turning_.get(), &part, turned_.row(area.y - drawn.y) + (area.x - drawn.x),
+        turned_.size().width * int(sizeof(Pixel)));
     const SDL_Rect place = toSdl(area);
     SDL_RenderCopy(sdl(), turning_.get(), &part, &place);
+}
+
+/// The texture made in the tint, once it has been asked for in the frame before too; none while a tint changes.
+SDL_Texture* Renderer::tinted(const Texture& texture, Pixel ink)
+{
+    constexpr std::size_t mostBytes = 4 * mebibyte;
+    const std::pair key{texture.serial, packed(ink)};
+    if (const auto found = tinted_.find(key); found != tinted_.end()) {
+        found->second.frame = frame_;
+        return found->second.handle.get();
+    }
+    const auto [shown, isNew] = tintsShown_.try_emplace(key, frame_);
+    const bool steady = !isNew && shown->second + 1 == frame_;
+    shown->second = frame_;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture.handle.get(), nullptr, nullptr, &width, &height);
+    const std::size_t bytes = std::size_t(width) * std::size_t(height) * sizeof(Pixel);
+    if (!steady || tintedBytes_ + bytes > mostBytes)
+        return nullptr;
+    auto made = sdl::Handle<SDL_Texture>(
+        SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!made)
+        return nullptr;
+    SDL_Texture* source = texture.handle.get();
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, ink.r, ink.g, ink.b);
+    SDL_SetTextureAlphaMod(source, ink.a);
+    SDL_SetRenderTarget(sdl(), made.get());
+    SDL_RenderCopy(sdl(), source, nullptr, nullptr);
+    SDL_SetRenderTarget(sdl(), nullptr);
+    SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
+    // The output's clip came back with it; make sure it is the one kept.
+    const SDL_Rect clip = toSdl(clip_);
+    SDL_RenderSetClipRect(sdl(), clip_.empty() ? nullptr : &clip);
+    tintedBytes_ += bytes;
+    return tinted_.insert_or_assign(key, Tinted{std::move(made), bytes, frame_}).first->second.handle.get();
 }
 
 void Renderer::clipTo(PixelRect region)
@@ -480,7 +619,15 @@ PixelRect Renderer::reachOf(const DrawItem& item) const
         return placement.snapped().grown(1).intersected(clipOf(item));
     constexpr int rimAndRounding = 5;
     const Rect turned = Affine::place(placement.centre, placement.degrees).bounds(Rect::around({}, placement.size));
-    return PixelRect::nearest(turned).grown(rimAndRounding).intersected(clipOf(item));
+    PixelRect reach = PixelRect::nearest(turned).grown(rimAndRounding).intersected(clipOf(item));
+    // A round picture, such as a wheel of rays, reaches less far than the corners of its square.
+    if (const auto* picture = std::get_if<PictureShape>(&item.shape))
+        if (const std::optional<float> part = textures_.reach(*picture)) {
+            const float across = *part * std::max(placement.size.x, placement.size.y);
+            reach = reach.intersected(
+                PixelRect::nearest(Rect::around(placement.centre, {across, across})).grown(rimAndRounding));
+        }
+    return reach;
 }
 
 } // namespace annals

@@ -49,6 +49,8 @@ private:
     void addDamage(PixelRect region);
     void prepare(const DisplayList& list);
     void repaint(const DisplayList& list, PixelRect region);
+    DisplayList::const_iterator mixFills(
+        DisplayList::const_iterator item, DisplayList::const_iterator end, PixelRect region, Pixel& ground) const;
     bool mayHide(const DrawItem& item, const Placement& placement, PixelRect region) const;
     bool hides(const DrawItem& item, PixelRect region);
     void paint(const DrawItem& item);
@@ -57,6 +59,7 @@ private:
     void turn(
         const Texture& texture, const SDL_FRect& target, const Placement& placement, Pixel ink, SDL_BlendMode blend);
     void clipTo(PixelRect region);
+    SDL_Texture* tinted(const Texture& texture, Pixel ink);
 
     Placement placementOf(const DrawItem& item) const;
     PixelRect clipOf(const DrawItem& item) const;
@@ -69,12 +72,25 @@ private:
     DisplayList shown_;
     std::vector<PixelRect> damage_;
     PixelRect clip_;
+    /// While a turned light is painted: the one colour beneath it, if that is known.
+    std::optional<Pixel> plainGround_;
     /// What `turn` last drew, and the texture that takes it to the output.
     Image turned_;
     sdl::Handle<SDL_Texture> turning_;
     PixelSize turningSize_;
     std::deque<Ahead> ahead_;
     std::size_t aheadMade_ = 0; ///< the bytes made for what waits, or waited
+    /// Textures in a tint that they were shown in two frames running, made once, so that software need not tint
+    /// them pixel by pixel in every frame; by the texture's serial and the tint.
+    struct Tinted {
+        sdl::Handle<SDL_Texture> handle;
+        std::size_t bytes;
+        unsigned frame; ///< when last shown
+    };
+    std::map<std::pair<unsigned, std::uint32_t>, Tinted> tinted_;
+    std::map<std::pair<unsigned, std::uint32_t>, unsigned> tintsShown_;
+    std::size_t tintedBytes_ = 0;
+    unsigned frame_ = 0;
 };
 
 } // namespace annals

@@ -195,6 +195,12 @@ std::shared_ptr<const TextBlock> Textures::sameText(const std::shared_ptr<const 
     return kept;
 }
 
+std::optional<float> Textures::reach(const PictureShape& shape) const
+{
+    const auto found = reaches_.find(shape.picture);
+    return found == reaches_.end() ? std::nullopt : std::optional(found->second);
+}
+
 void Textures::endFrame()
 {
     if (!misses_.empty()) {
@@ -263,6 +269,12 @@ Texture Textures::upload(Image image, const Key& key, std::shared_ptr<const Text
 {
     if (key.grey)
         image.makeGrey();
+    if (key.keepsPixels) {
+        // With two of its pixels to spare, for what a coarser raster rounds away.
+        const float spare = 2.f / float(std::max(1, std::min(image.size().width, image.size().height)));
+        float& reach = reaches_.try_emplace(key.source, 0.f).first->second;
+        reach = std::max(reach, image.reach() + spare);
+    }
     if (key.turned)
         image = image.rimmed();
 
@@ -278,8 +290,9 @@ Texture Textures::upload(Image image, const Key& key, std::shared_ptr<const Text
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
     const bool opaque = image.opaque();
     const PixelRect visible = key.keepsPixels ? image.visible() : PixelRect{};
+    const bool turnsIntoItself = key.keepsPixels && image.turnsIntoItself();
     return {std::move(handle), key.size, key.turned ? 1 : 0, opaque, std::move(text),
-        key.keepsPixels ? std::move(image) : Image(), visible};
+        key.keepsPixels ? std::move(image) : Image(), visible, turnsIntoItself, ++uploads_};
 }
 
 sdl::Handle<SDL_Texture> Textures::makeTexture(PixelSize size)

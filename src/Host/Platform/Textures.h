@@ -15,8 +15,10 @@ struct Texture {
     int rim = 0;    ///< the clear pixels around a texture that is shown turned
     bool opaque = false;
     std::shared_ptr<const TextBlock> text; ///< held, so that no other block can take its address
-    Image pixels;      ///< kept, with the rim, for a picture that is turned: the renderer turns it itself
-    PixelRect visible; ///< of those pixels, the box around all that are not clear
+    Image pixels;                 ///< kept, with the rim, for a picture that is turned: the renderer turns it itself
+    PixelRect visible;            ///< of those pixels, the box around all that are not clear
+    bool turnsIntoItself = false; ///< the kept pixels look the same turned a quarter
+    unsigned serial = 0;          ///< tells it from a texture made since at the same address
 
     std::size_t bytes() const
     {
@@ -61,6 +63,8 @@ public:
     Found find(const PictureShape& shape, const Placement& placement);
     Found find(const TextShape& shape, const Placement& placement);
     std::optional<Color> swatch(const PictureShape& shape);
+    /// For a picture that has been shown turned: how far from its centre it shows, as `Image::reach` tells it.
+    std::optional<float> reach(const PictureShape& shape) const;
     /// What was found in this frame may go.
     void endFrame();
 
@@ -119,11 +123,13 @@ private:
         std::shared_ptr<const TextBlock> kept;
     };
     std::unordered_map<const TextBlock*, Alias> aliases_;
+    std::map<const void*, float> reaches_;
     std::vector<Miss> misses_;
     std::vector<Miss> earlierMisses_;
     float scale_ = 1;
     float longestSide_ = 8192;
     int made_ = 0;
+    unsigned uploads_ = 0;
 };
 
 } // namespace annals
