@@ -30,8 +30,6 @@
 #include <numeric>
 #include <sstream>
 
-extern char** environ;
-
 namespace annals {
 
 namespace {

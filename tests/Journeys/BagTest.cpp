@@ -79,6 +79,7 @@ TEST_F(Bag, ListsEachStackByItemAndExpiryAndFillsTheGridToWholeRows)
     for (const auto& [stacks, expected] : cases) {
         SCOPED_TRACE(stacks);
         std::vector<PropData> props;
+        props.reserve(stacks);
         for (int index = 0; index < stacks; ++index)
             props.push_back(stack(index + 1, 1010, 2));
         client().propDataProxy.setMyProps(props);

@@ -296,13 +296,13 @@ TEST_F(Tutorial, TheTalkAboutALowControlGoesAboveItAndDrawsOverIt)
     const std::vector<Ref<Node>> controls = find(lifted)->children();
     const auto shown = std::ranges::find_if(controls, [](const Ref<Node>& child) { return child->activeSelf(); });
     ASSERT_NE(shown, controls.end());
-    const Ref<Node> control = *shown;
+    const Ref<Node>& control = *shown;
     const Rect talk = node(overlay + "/TalkPanel").area;
     const Rect face = node(overlay + "/NPCPanel").area;
     EXPECT_GT(talk.bottom, control->worldRect().top - 20);
     EXPECT_GT(face.bottom, talk.bottom);
-    for (const std::string part : {"NPCPanel", "TalkPanel", "handPanel"})
-        EXPECT_GT(find(overlay + "/" + part)->get<Panel>()->depth, GetMaxPanelDepth(control)) << part;
+    for (const char* part : {"/NPCPanel", "/TalkPanel", "/handPanel"})
+        EXPECT_GT(find(overlay + part)->get<Panel>()->depth, GetMaxPanelDepth(control)) << part;
 }
 
 TEST_F(Tutorial, AShownControlGoesBackUnderWhatWasDrawnOverIt)

@@ -181,6 +181,7 @@ std::vector<Image> PicturePainter::decode(std::span<const Raster> rasters, const
             * (piece.band ? piece.band->rows : rasters[piece.raster].second.height);
     };
     std::vector<Piece*> order;
+    order.reserve(pieces.size());
     for (Piece& piece : pieces)
         order.push_back(&piece);
     std::ranges::stable_sort(order, std::greater{}, [&](const Piece* piece) { return pixelsOf(*piece); });
