@@ -1,6 +1,7 @@
 #include "Host/Platform/PicturePainter.h"
 
 #include "Host/Assets/Picture.h"
+#include "Host/Platform/Sdl.h"
 #include "Host/Services/Log.h"
 
 #include <algorithm>
@@ -107,12 +108,24 @@ Slices slicesAlong(int source, int target, float firstBorder, float lastBorder)
     return {{0, from[1], from[2] + 1, source}, cuts(target, from[1], from[3] - from[2])};
 }
 
+/// SDL shares one description of each pixel format among the surfaces in it, and frees it with the last of them.
+/// Held here for the program's life, those that decoding uses are never made or freed by helpers decoding side by side.
+struct KeptFormats {
+    static sdl::Handle<SDL_PixelFormat> hold(std::uint32_t format)
+    {
+        return sdl::Handle<SDL_PixelFormat>(SDL_AllocFormat(format));
+    }
+    std::array<sdl::Handle<SDL_PixelFormat>, 4> formats{hold(SDL_PIXELFORMAT_BGRA32), hold(SDL_PIXELFORMAT_RGBA32),
+        hold(SDL_PIXELFORMAT_RGB24), hold(SDL_PIXELFORMAT_BGR24)};
+};
+
 } // namespace
 
 PicturePainter::PicturePainter(Log& log, unsigned helpers)
     : log_(log)
     , workers_(helpers)
 {
+    static const KeptFormats kept;
 }
 
 Image PicturePainter::paint(const Picture& picture, PixelSize size, Vec2 scale)
