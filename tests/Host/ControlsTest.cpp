@@ -109,8 +109,8 @@ TEST_F(ControlsTest, AnInputEditsAtItsCaretWithinItsLimit)
     EXPECT_EQ(input->value(), "留名史");
 
     touch({-110, 0});
-    scene.input.text("芳");
-    EXPECT_EQ(input->value(), "留芳名史");
+    scene.input.text("芳\xee\x80\x80");
+    EXPECT_EQ(input->value(), "留芳名史") << "a character that the font lacks is not taken";
 
     touch({0, 300});
     EXPECT_FALSE(scene.input.textField());

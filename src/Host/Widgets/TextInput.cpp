@@ -2,6 +2,7 @@
 
 #include "Host/Assets/Assets.h"
 #include "Host/Assets/Attributes.h"
+#include "Host/Assets/Typeface.h"
 #include "Host/Base/Utf8.h"
 #include "Host/Scene/Scene.h"
 #include "Host/Services/Log.h"
@@ -156,6 +157,10 @@ std::u32string TextInput::admitted(std::string_view text, std::size_t held) cons
         scene()->log.warn("The text of {} is not valid UTF-8", node()->path());
     std::u32string characters = utf8::decode(text);
     std::erase_if(characters, [this](char32_t c) { return c == U'\n' ? !multiline_ : c < U' ' || c == 0x7f; });
+    // What the font cannot draw the player would not see, in the field or wherever the text is shown later.
+    if (scene())
+        std::erase_if(characters,
+            [&typeface = scene()->assets.typeface](char32_t c) { return c > U' ' && !typeface.hasGlyph(c); });
     if (const auto limit = static_cast<std::size_t>(limit_); limit_ > 0)
         characters.resize(std::min(characters.size(), limit - std::min(limit, held)));
     return characters;

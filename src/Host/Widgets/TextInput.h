@@ -14,7 +14,8 @@ public:
     Uncloned<Action> onChange;
 
     std::string value() const;
-    /// The text is cut to the limit, and loses the control characters that the field cannot hold.
+    /// The text is cut to the limit, and loses the control characters that the field cannot hold and the characters
+    /// that the font cannot draw. Typing loses them too.
     void setValue(std::string_view text);
     std::string placeholder() const { return placeholder_; }
     void setPlaceholder(std::string_view text);
