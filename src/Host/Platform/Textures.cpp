@@ -60,7 +60,7 @@ void Textures::prepare(std::span<const Shown> shown)
         const Vec2 area = shape->area.size();
         const Vec2 scale = withinLimits(area, placement.scale);
         const Key key = keyOf(*shape, placement, area, scale);
-        if (!cache_.find(key) && !painted_.find({key.source, key.size, key.borderScale, false, false})
+        if (!cache_.find(key) && !painted_.find(key.painted())
             && motionOf(shape->picture, area, placement) == Motion::None) {
             wanted.push_back({shape->picture, key.size, scale});
             if (!key.grey && !key.turned && key.size.width * key.size.height >= largeTexture)
@@ -100,7 +100,7 @@ Textures::Ahead Textures::makeAhead(std::span<const Shown> shown, int pixels)
             break;
         pixels -= cost;
         making.push_back({shape->picture, key, scale});
-        if (!painted_.find({key.source, key.size, key.borderScale, false, false}))
+        if (!painted_.find(key.painted()))
             wanted.push_back({shape->picture, key.size, scale});
     }
     pictures_.prepare(wanted);
@@ -116,10 +116,11 @@ Textures::Found Textures::find(const PictureShape& shape, const Placement& place
     Vec2 area = shape.area.size();
     Vec2 scale = withinLimits(area, placement.scale);
     const auto key = [&] { return keyOf(shape, placement, area, scale); };
-    if (const Texture* exact = cache_.find(key()))
-        return {exact, false};
+    const Key exact = key();
+    if (const Texture* found = cache_.find(exact))
+        return {found, false};
     // Painted at this size already, upright or turned, it needs no stand-in.
-    if (const Key exact = key(); painted_.find({exact.source, exact.size, exact.borderScale, false, false}))
+    if (painted_.find(exact.painted()))
         return {&cache_.get(exact, [&] { return upload(paint(picture, exact, scale), exact); }), false};
 
     Motion motion = noteMiss(&picture, area, placement);
@@ -162,7 +163,7 @@ Textures::Found Textures::find(const TextShape& shape, const Placement& placemen
 Image Textures::paint(const Picture& picture, const Key& key, Vec2 scale)
 {
     constexpr std::size_t smallPicture = std::size_t{64} * 1024;
-    const Key plain{key.source, key.size, key.borderScale, false, false};
+    const Key plain = key.painted();
     if (const Image* kept = painted_.find(plain))
         return *kept;
     ++made_;

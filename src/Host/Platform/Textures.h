@@ -80,6 +80,8 @@ private:
         bool turned;
         bool keepsPixels = false; ///< a turned picture's, which the renderer turns itself
 
+        /// The same picture at the same size as it is painted: neither grey nor turned.
+        Key painted() const { return {source, size, borderScale, false, false}; }
         auto operator<=>(const Key&) const = default;
     };
 
