@@ -163,26 +163,24 @@ std::vector<Image> PicturePainter::decode(std::span<const Raster> rasters, const
     struct Piece {
         std::size_t raster;
         std::optional<Band> band;
-        Image image;
     };
-    /// A picture in bands, put together by the threads that rasterise them as each ends.
+    /// Of a picture in bands, which the threads that rasterise them put together as each ends.
     struct Whole {
-        bool banded = false;
         std::mutex mutex;
-        Image image;
         bool broken = false; ///< a band came out at another size
     };
+    // Each thread writes only the image of its own picture, and of a banded one only its own rows.
+    std::vector<Image> images(rasters.size());
     std::vector<Piece> pieces;
     std::vector<Whole> wholes(rasters.size());
     for (std::size_t index = 0; index < rasters.size(); ++index) {
         const auto [picture, size] = rasters[index];
         const int bands = bandsOf(*picture, size, workers_.helpers());
         if (bands == 1)
-            pieces.push_back({index, std::nullopt, {}});
-        wholes[index].banded = bands > 1;
+            pieces.push_back({index, std::nullopt});
         for (int band = 0; bands > 1 && band < bands; ++band) {
             const int top = size.height * band / bands;
-            pieces.push_back({index, Band{top, size.height * (band + 1) / bands - top}, {}});
+            pieces.push_back({index, Band{top, size.height * (band + 1) / bands - top}});
         }
     }
     for (const Piece& piece : pieces)
@@ -205,19 +203,20 @@ std::vector<Image> PicturePainter::decode(std::span<const Raster> rasters, const
             Image image =
                 Image::decode(sourceAt(*picture, size, piece.band, piece.band ? &layouts_.at(picture) : nullptr));
             if (!piece.band) {
-                piece.image = std::move(image);
+                images[piece.raster] = std::move(image);
                 return;
             }
             Whole& whole = wholes[piece.raster];
+            Image& assembled = images[piece.raster];
             {
                 const std::lock_guard lock(whole.mutex);
                 whole.broken |= image.size() != PixelSize{size.width, piece.band->rows};
                 if (whole.broken)
                     return;
-                if (whole.image.empty())
-                    whole.image = Image(size);
+                if (assembled.empty())
+                    assembled = Image(size);
             }
-            whole.image.copy(image, image.whole(), {0, piece.band->top, size.width, piece.band->rows});
+            assembled.copy(image, image.whole(), {0, piece.band->top, size.width, piece.band->rows});
         });
     };
     if (!meanwhile || order.empty()) {
@@ -239,16 +238,9 @@ std::vector<Image> PicturePainter::decode(std::span<const Raster> rasters, const
             std::rethrow_exception(failed);
     }
 
-    std::vector<Image> images(rasters.size());
-    for (Piece& piece : pieces)
-        if (!piece.band)
-            images[piece.raster] = std::move(piece.image);
-    for (std::size_t raster = 0; raster < rasters.size(); ++raster) {
-        Whole& whole = wholes[raster];
-        if (whole.banded)
-            images[raster] = whole.broken ? Image::decode(sourceAt(*rasters[raster].first, rasters[raster].second))
-                                          : std::move(whole.image);
-    }
+    for (std::size_t raster = 0; raster < rasters.size(); ++raster)
+        if (wholes[raster].broken)
+            images[raster] = Image::decode(sourceAt(*rasters[raster].first, rasters[raster].second));
     return images;
 }
 
