@@ -56,7 +56,7 @@ public:
     Tap* tap() { return tap_.get(); }
     WebTap* webTap() { return webTap_.get(); }
     /// Null when playing on a real server.
-    const std::shared_ptr<standin::Server>& server() const { return server_; }
+    const std::shared_ptr<standin::Server>& server();
 
 private:
     class ServerInTheMaking;
