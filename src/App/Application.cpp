@@ -184,9 +184,19 @@ void Application::step(double seconds)
         open(*std::exchange(toOpen_, std::nullopt));
     host_->step(seconds, [this] { client_->gameManager.Update(); });
     checkFirstScreen();
+    giveBackAfterClosing();
     // The first screen is shown before the tables are all read; one that cannot be read stops the game here.
     if (drawn_ && !std::exchange(tablesRead_, true))
         client_->config.awaitAll();
+}
+
+/// What a screen held goes as it closes, in pieces among those of what stays; the pages that they leave free go back
+/// to the system, which the allocator does by itself only for those at the end of its heap.
+void Application::giveBackAfterClosing()
+{
+    const std::size_t open = client_->viewManager.viewQueue.size();
+    if (open < std::exchange(screensOpen_, open))
+        malloc_trim(0);
 }
 
 /// Later errors leave a game to play; one that takes the first screen away would leave an empty window.

@@ -63,6 +63,7 @@ private:
 
     void connect(const Options& options, const Surroundings& surroundings);
     void checkFirstScreen();
+    void giveBackAfterClosing();
 
     Clock clock_; // the network's, which is needed before there is a host
     Diagnostics diagnostics_;
@@ -80,6 +81,7 @@ private:
     std::string firstError_;
     bool drawn_ = false; ///< once, since the start
     bool tablesRead_ = false;
+    std::size_t screensOpen_ = 0;
     DisplayList list_;
 };
 
