@@ -93,9 +93,7 @@ void LeagueApplyView::apply(const LeagueListData& guild, const Ref<Node>& button
 
 void LeagueApplyView::createLeagueDialog()
 {
-    const Ref<Node> dialog = instantiate("UI/LeagueCreate", gameObject);
-    client.viewUtil.CreateShadeView()->hangUnder(dialog);
-    client.viewUtil.sortLayerOrder(dialog, LayerName::Dialog);
+    const Ref<Node> dialog = client.viewUtil.openDialog("UI/LeagueCreate", gameObject);
     dialog->child("Mode/Name")->require<TextInput>()->setPlaceholder(client.config.GetWord("InputTips"));
     onClick(dialog->child("Mode/BtnCancel"), [dialog] { dialog->destroy(); });
     onClick(dialog->child("Mode/BtnConfirm"), [this, dialog] { found(dialog); });
