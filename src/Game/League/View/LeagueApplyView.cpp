@@ -5,7 +5,6 @@
 #include "Game/Common/Config.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Network/Network.h"
-#include "Game/League/View/LeagueText.h"
 #include "Host/Widgets/Button.h"
 #include "Host/Widgets/Grid.h"
 #include "Host/Widgets/Label.h"
@@ -101,7 +100,7 @@ void LeagueApplyView::createLeagueDialog()
 
 void LeagueApplyView::found(const Ref<Node>& dialog)
 {
-    const std::string name = withoutSeparator(dialog->child("Mode/Name")->require<TextInput>()->value());
+    const std::string name = withoutSeparators(dialog->child("Mode/Name")->require<TextInput>()->value());
     if (isBlank(name) || name == client.config.GetWord("InputTips"))
         return client.viewUtil.showMsg(client.config.GetWord("InputError"));
     if (client.teamData.GetGem() < foundingPrice)
