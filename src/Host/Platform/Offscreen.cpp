@@ -78,4 +78,9 @@ int Offscreen::rasterised() const
     return target_->renderer.texturesMade();
 }
 
+int Offscreen::turned() const
+{
+    return target_->renderer.turnsMade();
+}
+
 } // namespace annals

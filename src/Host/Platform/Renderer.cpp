@@ -15,6 +15,8 @@ namespace {
 /// Beyond this many regions, going through the list for each costs more than it saves.
 constexpr std::size_t mostRegions = 8;
 constexpr Color letterbox = Color::rgb(0x0d0b0a);
+/// A turned copy not shown in so many frames goes.
+constexpr unsigned turnedFrames = 60;
 
 bool isSoftware(SDL_Renderer& renderer)
 {
@@ -49,6 +51,13 @@ bool isDrawable(const Placement& placement)
 
 constexpr Pixel dark{0, 0, 0, 255};
 constexpr Pixel clear{};
+constexpr Pixel untinted{255, 255, 255, 255};
+
+/// A size kept for pictures that grow, rounded up so that it need not change with every one.
+int roomy(int kept, int wanted)
+{
+    return std::max(kept, (wanted + 63) / 64 * 64);
+}
 
 constexpr std::uint32_t whole = 256;
 
@@ -65,6 +74,12 @@ std::uint32_t between(std::uint32_t first, std::uint32_t second, std::uint32_t p
     const std::uint32_t even = ((first & evenBytes) * rest + (second & evenBytes) * part) >> 8 & evenBytes;
     const std::uint32_t odd = ((first >> 8 & evenBytes) * rest + (second >> 8 & evenBytes) * part) & ~evenBytes;
     return even | odd;
+}
+
+/// A byte times a factor, both in 255ths.
+std::uint8_t times(int byte, int factor)
+{
+    return std::uint8_t((byte * factor * 257 + 32768) >> 16);
 }
 
 /// The first and the end of the steps `start + step * k` that lie within [0, last].
@@ -94,8 +109,7 @@ void turnAlong(const Image& source, float u, float v, float stepU, float stepV, 
     const int to = std::max(from, std::min(uTo, vTo));
     std::fill(row, row + from, none);
     std::fill(row + to, row + count, none);
-    const bool plain = !adding && tint == Pixel{255, 255, 255, 255};
-    const auto times = [](int byte, int factor) { return std::uint8_t((byte * factor * 257 + 32768) >> 16); };
+    const bool plain = !adding && tint == untinted;
     for (int index = from; index < to; ++index) {
         const float atU = u + stepU * float(index);
         const float atV = v + stepV * float(index);
@@ -174,6 +188,7 @@ void Renderer::setViewport(const Viewport& viewport)
     if (viewport.scale() != viewport_.scale()) {
         tinted_.clear();
         tintedBytes_ = 0;
+        turnedCopies_.clear();
         textures_.reset(viewport.scale());
         ahead_.clear(); // its sizes are those of the old scale
     }
@@ -185,6 +200,7 @@ void Renderer::reset()
 {
     tinted_.clear();
     tintedBytes_ = 0;
+    turnedCopies_.clear();
     textures_.reset(viewport_.scale());
     invalidate();
 }
@@ -215,6 +231,8 @@ bool Renderer::draw(const DisplayList& asked)
         tintedBytes_ -= unused ? entry.second.bytes : 0;
         return unused;
     });
+    turnedCopies_.eraseIf([&](const TurnedCopy& copy) { return copy.frame + turnedFrames < frame_; });
+    turnedCopies_.trim();
     ++frame_;
     return true;
 }
@@ -447,7 +465,7 @@ void Renderer::blit(const Texture& texture, const Placement& placement, Color ti
     SDL_Texture* handle = texture.handle.get();
     Pixel ink = Pixel::of(tint);
     const bool replaces = texture.opaque && ink.a == 255 && blend == SDL_BLENDMODE_BLEND;
-    if (software_ && placement.upright() && ink != Pixel{255, 255, 255, 255})
+    if (software_ && placement.upright() && ink != untinted)
         if (SDL_Texture* ready = tinted(texture, ink)) {
             handle = ready;
             ink = {255, 255, 255, 255};
@@ -479,14 +497,28 @@ void Renderer::blit(const Texture& texture, const Placement& placement, Color ti
 
 /// Turns a picture in one pass over what it may reach: software would copy and turn all of its bounds for every blit,
 /// and then blend them. A picture that a quarter turn leaves as it is, such as a wheel of rays, is turned for one
-/// quarter of its square, and the other three are that quarter turned.
+/// quarter of its square, and the other three are that quarter turned. A small picture is turned once for each angle
+/// that looks different, and the copy kept for every other time it is shown so.
 void Renderer::turn(
     const Texture& texture, const SDL_FRect& target, const Placement& placement, Pixel ink, SDL_BlendMode blend)
 {
     const Image& source = texture.pixels;
     const auto [width, height] = source.size();
-    const Vec2 centre{target.x + target.w / 2, target.y + target.h / 2};
-    const float radians = placement.degrees * std::numbers::pi_v<float> / 180;
+    // Software turns on whole pixels: all is reckoned from the target's top left, and is the same wherever that is.
+    const int left = roundToPixel(target.x);
+    const int top = roundToPixel(target.y);
+    const Vec2 centre{target.w / 2, target.h / 2};
+    const bool adding = blend == SDL_BLENDMODE_ADD;
+    // A kept picture's angle goes to the nearest of steps in which its farthest pixels move by half a pixel.
+    const bool kept = target.w * target.h <= mostTurnedPixels;
+    float degrees = placement.degrees;
+    int step = 0;
+    if (kept) {
+        const float stepDegrees = 180 / std::numbers::pi_v<float> / std::hypot(target.w, target.h);
+        step = int(std::lround(std::remainder(degrees, 360.f) / stepDegrees));
+        degrees = float(step) * stepDegrees;
+    }
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
     const float cosine = std::cos(radians);
     const float sine = std::sin(radians);
     const float flipX = placement.flipsX ? -1 : 1;
@@ -511,47 +543,70 @@ void Renderer::turn(
         }
     }
     const PixelRect bounds =
-        PixelRect::nearest(Affine::place(centre, placement.degrees).bounds(Rect::around({}, {target.w, target.h})))
-            .grown(1);
-    const PixelRect area = bounds.intersected(PixelRect::nearest(reached).grown(2)).intersected(clip_);
+        PixelRect::nearest(Affine::place(centre, degrees).bounds(Rect::around({}, {target.w, target.h}))).grown(1);
+    const PixelRect shows = bounds.intersected(PixelRect::nearest(reached).grown(2));
+    const PixelRect area = shows.intersected(clip_.moved(-left, -top));
     if (area.empty())
         return;
+    // A kept copy holds all that may show, for wherever it is shown next.
+    const PixelRect wanted = kept ? shows : area;
     const std::optional<PixelRect> square =
         texture.turnsIntoItself && target.w == target.h ? squareAround(centre, bounds) : std::nullopt;
     const bool byQuarters =
-        square && square->covers(area) && 2 * area.width * area.height > square->width * square->height;
-    const PixelRect drawn = byQuarters ? *square : area;
-    // Both grow to the largest turn so far, so that a turning picture does not make them anew in every frame.
-    const auto roomy = [](int kept, int wanted) { return std::max(kept, (wanted + 63) / 64 * 64); };
+        square && square->covers(wanted) && 2 * wanted.width * wanted.height > square->width * square->height;
+    const PixelRect drawn = byQuarters ? *square : wanted;
+    const auto turnInto = [&](Image& image, Pixel tint, Pixel under) {
+        const int rows = byQuarters ? (drawn.height + 1) / 2 : drawn.height;
+        const int columns = byQuarters ? (drawn.width + 1) / 2 : drawn.width;
+        for (int y = 0; y < rows; ++y) {
+            const float down = float(drawn.y + y) + 0.5f - centre.y;
+            const float across = float(drawn.x) + 0.5f - centre.x;
+            // Back through the clockwise turn, then the flips, into the picture's pixels.
+            const float u = flipX * (cosine * across + sine * down) * toU + float(width) / 2 - 0.5f;
+            const float v = flipY * (cosine * down - sine * across) * toV + float(height) / 2 - 0.5f;
+            turnAlong(
+                source, u, v, flipX * cosine * toU, -flipY * sine * toV, tint, adding, under, image.row(y), columns);
+        }
+        if (byQuarters)
+            turnQuarter(image, drawn.width);
+    };
+
+    if (kept) {
+        const TurnedKey key{
+            texture.serial, int(target.w), int(target.h), step, placement.flipsX, placement.flipsY, adding};
+        const TurnedCopy& copy = turnedCopies_.get(key, [&] {
+            TurnedCopy made{Image({drawn.width, drawn.height}), drawn, frame_};
+            turnInto(made.pixels, untinted, dark);
+            ++turnsMade_;
+            return made;
+        });
+        copy.frame = frame_;
+        return show(copy.pixels, copy.drawn.moved(left, top), area.moved(left, top), ink, blend);
+    }
+    // The scratch grows to the largest turn so far, so that a turning picture does not make it anew in every frame.
     if (turned_.size().width < drawn.width || turned_.size().height < drawn.height)
         turned_ = Image({roomy(turned_.size().width, drawn.width), roomy(turned_.size().height, drawn.height)});
-    const int rows = byQuarters ? (drawn.height + 1) / 2 : drawn.height;
-    const int columns = byQuarters ? (drawn.width + 1) / 2 : drawn.width;
-    for (int y = 0; y < rows; ++y) {
-        const float down = float(drawn.y + y) + 0.5f - centre.y;
-        const float across = float(drawn.x) + 0.5f - centre.x;
-        // Back through the clockwise turn, then the flips, into the picture's pixels.
-        const float u = flipX * (cosine * across + sine * down) * toU + float(width) / 2 - 0.5f;
-        const float v = flipY * (cosine * down - sine * across) * toV + float(height) / 2 - 0.5f;
-        turnAlong(source, u, v, flipX * cosine * toU, -flipY * sine * toV, ink, blend == SDL_BLENDMODE_ADD,
-            plainGround_.value_or(dark), turned_.row(y), columns);
-    }
-    if (byQuarters)
-        turnQuarter(turned_, drawn.width);
+    turnInto(turned_, ink, plainGround_.value_or(dark));
+    // Light added to a plain ground is added to it as it is turned, and the sum copied.
+    show(turned_, drawn.moved(left, top), area.moved(left, top), untinted,
+        adding && plainGround_ ? SDL_BLENDMODE_NONE : blend);
+}
 
-    if (!turning_ || turningSize_.width < drawn.width || turningSize_.height < drawn.height) {
-        turningSize_ = turned_.size();
+/// Puts an area of turned pixels, which lie at `drawn`, on the output.
+void Renderer::show(const Image& turned, PixelRect drawn, PixelRect area, Pixel ink, SDL_BlendMode blend)
+{
+    if (!turning_ || turningSize_.width < area.width || turningSize_.height < area.height) {
+        turningSize_ = {roomy(turningSize_.width, area.width), roomy(turningSize_.height, area.height)};
         turning_ = sdl::require(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING,
                                     turningSize_.width, turningSize_.height),
             "Cannot make a texture");
     }
-    // Light added to a plain ground is added to it as it is turned, and the sum copied.
-    if (blend == SDL_BLENDMODE_ADD && plainGround_)
-        blend = SDL_BLENDMODE_NONE;
     SDL_SetTextureBlendMode(turning_.get(), blend);
+    SDL_SetTextureColorMod(turning_.get(), ink.r, ink.g, ink.b);
+    SDL_SetTextureAlphaMod(turning_.get(), ink.a);
     const SDL_Rect part{0, 0, area.width, area.height};
-    SDL_UpdateTexture(turning_.get(), &part, turned_.row(area.y - drawn.y) + (area.x - drawn.x),
-        turned_.size().width * int(sizeof(Pixel)));
+    SDL_UpdateTexture(turning_.get(), &part, turned.row(area.y - drawn.y) + (area.x - drawn.x),
+        turned.size().width * int(sizeof(Pixel)));
     const SDL_Rect place = toSdl(area);
     SDL_RenderCopy(sdl(), turning_.get(), &part, &place);
 }

@@ -18,6 +18,9 @@ public:
     /// The pixels of pictures prepared ahead in a frame, and what all that a list asks for may take.
     static constexpr int aheadPixelsPerFrame = 64 * 1024;
     static constexpr std::size_t aheadBytes = Textures::budget / 4;
+    /// What the turned copies of small pictures may take, and the largest picture, in pixels, that has them.
+    static constexpr std::size_t turnedBytes = 4 * mebibyte;
+    static constexpr float mostTurnedPixels = 128 * 128;
 
     Renderer(sdl::Handle<SDL_Renderer> renderer, Font& font, Log& log);
 
@@ -35,6 +38,8 @@ public:
     void reset();
 
     int texturesMade() const { return textures_.made(); }
+    /// How many turned copies of pictures have been made so far.
+    int turnsMade() const { return turnsMade_; }
 
 private:
     struct Ahead {
@@ -58,6 +63,7 @@ private:
     void blit(const Texture& texture, const Placement& placement, Color tint, SDL_BlendMode blend);
     void turn(
         const Texture& texture, const SDL_FRect& target, const Placement& placement, Pixel ink, SDL_BlendMode blend);
+    void show(const Image& turned, PixelRect drawn, PixelRect area, Pixel ink, SDL_BlendMode blend);
     void clipTo(PixelRect region);
     SDL_Texture* tinted(const Texture& texture, Pixel ink);
 
@@ -78,6 +84,27 @@ private:
     Image turned_;
     sdl::Handle<SDL_Texture> turning_;
     PixelSize turningSize_;
+    /// Turned copies of small pictures, by texture, size, flips and an angle rounded to a step too small to see, so
+    /// that a picture shown many times at one angle, or again at an angle it had, is turned once. Untinted, and light
+    /// over dark: the tint and the ground are the blit's. Those not shown for a while go.
+    struct TurnedKey {
+        unsigned serial;
+        int width;
+        int height;
+        int step;
+        bool flipsX;
+        bool flipsY;
+        bool adding;
+        auto operator<=>(const TurnedKey&) const = default;
+    };
+    struct TurnedCopy {
+        Image pixels;
+        PixelRect drawn; ///< where they lie, from the top left of the turned picture's target
+        mutable unsigned frame;
+        std::size_t bytes() const { return pixels.bytes(); }
+    };
+    Cache<TurnedKey, TurnedCopy> turnedCopies_{turnedBytes};
+    int turnsMade_ = 0;
     std::deque<Ahead> ahead_;
     std::size_t aheadMade_ = 0; ///< the bytes made for what waits, or waited
     /// Textures in a tint that they were shown in two frames running, made once, so that software need not tint
