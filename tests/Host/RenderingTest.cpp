@@ -323,6 +323,15 @@ TEST_F(Rendering, LightTurnedOverAPlainGroundAddsAsSoftwareDoes)
     }
 }
 
+TEST_F(Rendering, TurnedLightAddsUpToFullAndNoFurther)
+{
+    startWith(0xc0c0c0);
+    canvas(Affine::place({}, 90)).draw({&marked, square, Blend::Additive});
+    screen.draw(list);
+    EXPECT_THAT(screen.colorAt({-20, -20}), IsNear(0xffc0c0u));
+    EXPECT_THAT(screen.colorAt({20, 20}), IsNear(0xc0c0ffu));
+}
+
 TEST_F(Rendering, TurnedPicturesHaveNoDarkFringe)
 {
     const Picture disc = svg(R"(<circle cx="10" cy="10" r="6" fill="#fff"/><rect width="5" height="20" fill="#fff"/>)");

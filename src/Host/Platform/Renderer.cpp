@@ -82,6 +82,57 @@ std::uint8_t times(int byte, int factor)
     return std::uint8_t((byte * factor * 257 + 32768) >> 16);
 }
 
+/// Each byte the sum of the two, or 255 where that is more.
+std::uint32_t addedBytes(std::uint32_t first, std::uint32_t second)
+{
+    constexpr std::uint32_t low = 0x7f7f7f7f;
+    constexpr std::uint32_t high = 0x80808080;
+    const std::uint32_t lows = (first & low) + (second & low);
+    const std::uint32_t sum = lows ^ ((first ^ second) & high);
+    const std::uint32_t over = ((first & second) | (lows & (first | second))) & high;
+    return sum | (over >> 7) * 0xff;
+}
+
+/// Light, multiplied by its opacity already, added to the pixels beneath in a tint, clamped as software adds.
+void addLight(const Pixel* light, Pixel* beneath, int count, Pixel tint)
+{
+    constexpr std::uint32_t colours = 0x00ffffff; // what lies beneath keeps its opacity
+    const bool tinted = tint != untinted;
+    const int blue = times(tint.b, tint.a);
+    const int green = times(tint.g, tint.a);
+    const int red = times(tint.r, tint.a);
+    for (int index = 0; index < count; ++index) {
+        std::uint32_t added = packed(light[index]) & colours;
+        if (added == 0)
+            continue;
+        if (tinted)
+            added = std::uint32_t(times(light[index].b, blue)) | std::uint32_t(times(light[index].g, green)) << 8
+                | std::uint32_t(times(light[index].r, red)) << 16;
+        beneath[index] = std::bit_cast<Pixel>(addedBytes(packed(beneath[index]), added));
+    }
+}
+
+/// Pixels, not premultiplied, blended in a tint over those beneath as software blends.
+void blendOver(const Pixel* picture, Pixel* beneath, int count, Pixel tint)
+{
+    const bool tinted = tint != untinted;
+    for (int index = 0; index < count; ++index) {
+        Pixel pixel = picture[index];
+        if (pixel.a == 0)
+            continue;
+        if (tinted)
+            pixel = {times(pixel.b, tint.b), times(pixel.g, tint.g), times(pixel.r, tint.r), times(pixel.a, tint.a)};
+        Pixel& under = beneath[index];
+        if (pixel.a == 255) {
+            under = pixel;
+            continue;
+        }
+        const std::uint8_t alpha = times(under.a, 255 - pixel.a) + pixel.a;
+        under = std::bit_cast<Pixel>(between(packed(under), packed(pixel), pixel.a + (pixel.a >> 7)));
+        under.a = alpha;
+    }
+}
+
 /// The first and the end of the steps `start + step * k` that lie within [0, last].
 std::pair<int, int> stepsWithin(float start, float step, float last, int count)
 {
@@ -174,10 +225,11 @@ void turnQuarter(Image& image, int side)
 
 } // namespace
 
-Renderer::Renderer(sdl::Handle<SDL_Renderer> renderer, Font& font, Log& log)
+Renderer::Renderer(sdl::Handle<SDL_Renderer> renderer, Font& font, Log& log, std::uint32_t outputFormat)
     : renderer_(std::move(renderer))
     , software_(isSoftware(*renderer_))
     , textures_(*renderer_, font, log)
+    , beneathFormat_(outputFormat == SDL_PIXELFORMAT_XRGB8888 ? outputFormat : std::uint32_t(SDL_PIXELFORMAT_BGRA32))
 {
 }
 
@@ -592,7 +644,8 @@ void Renderer::turn(
         adding && plainGround_ ? SDL_BLENDMODE_NONE : blend);
 }
 
-/// Puts an area of turned pixels, which lie at `drawn`, on the output.
+/// Puts an area of turned pixels, which lie at `drawn`, on the output. Software blends and adds them a few times
+/// slower than copying what lies beneath, mixing it in here and copying it back.
 void Renderer::show(const Image& turned, PixelRect drawn, PixelRect area, Pixel ink, SDL_BlendMode blend)
 {
     if (!turning_ || turningSize_.width < area.width || turningSize_.height < area.height) {
@@ -601,13 +654,30 @@ void Renderer::show(const Image& turned, PixelRect drawn, PixelRect area, Pixel 
                                     turningSize_.width, turningSize_.height),
             "Cannot make a texture");
     }
+    const SDL_Rect part{0, 0, area.width, area.height};
+    const SDL_Rect place = toSdl(area);
+    const Pixel* from = turned.row(area.y - drawn.y) + (area.x - drawn.x);
+    int pitch = turned.size().width * int(sizeof(Pixel));
+    if (blend != SDL_BLENDMODE_NONE) {
+        if (beneath_.size().width < area.width || beneath_.size().height < area.height)
+            beneath_ = Image({roomy(beneath_.size().width, area.width), roomy(beneath_.size().height, area.height)});
+        const int stride = beneath_.size().width;
+        if (SDL_RenderReadPixels(sdl(), &place, beneathFormat_, beneath_.row(0), stride * int(sizeof(Pixel))) == 0) {
+            const bool adding = blend == SDL_BLENDMODE_ADD;
+            for (int y = 0; y < area.height; ++y) {
+                const Pixel* row = from + std::ptrdiff_t{y} * turned.size().width;
+                (adding ? addLight : blendOver)(row, beneath_.row(y), area.width, ink);
+            }
+            from = beneath_.row(0);
+            pitch = stride * int(sizeof(Pixel));
+            blend = SDL_BLENDMODE_NONE;
+            ink = untinted;
+        }
+    }
     SDL_SetTextureBlendMode(turning_.get(), blend);
     SDL_SetTextureColorMod(turning_.get(), ink.r, ink.g, ink.b);
     SDL_SetTextureAlphaMod(turning_.get(), ink.a);
-    const SDL_Rect part{0, 0, area.width, area.height};
-    SDL_UpdateTexture(turning_.get(), &part, turned.row(area.y - drawn.y) + (area.x - drawn.x),
-        turned.size().width * int(sizeof(Pixel)));
-    const SDL_Rect place = toSdl(area);
+    SDL_UpdateTexture(turning_.get(), &part, from, pitch);
     SDL_RenderCopy(sdl(), turning_.get(), &part, &place);
 }
 

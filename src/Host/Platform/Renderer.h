@@ -22,7 +22,9 @@ public:
     static constexpr std::size_t turnedBytes = 4 * mebibyte;
     static constexpr float mostTurnedPixels = 128 * 128;
 
-    Renderer(sdl::Handle<SDL_Renderer> renderer, Font& font, Log& log);
+    /// The format is that of the output's pixels, if it is known.
+    Renderer(
+        sdl::Handle<SDL_Renderer> renderer, Font& font, Log& log, std::uint32_t outputFormat = SDL_PIXELFORMAT_UNKNOWN);
 
     SDL_Renderer* sdl() const { return renderer_.get(); }
     const Viewport& viewport() const { return viewport_; }
@@ -84,6 +86,9 @@ private:
     Image turned_;
     sdl::Handle<SDL_Texture> turning_;
     PixelSize turningSize_;
+    Image beneath_; ///< what lay under it, with it mixed in
+    /// Read as the output keeps it, where that is laid out as a pixel is: no conversion in each read.
+    std::uint32_t beneathFormat_;
     /// Turned copies of small pictures, by texture, size, flips and an angle rounded to a step too small to see, so
     /// that a picture shown many times at one angle, or again at an angle it had, is turned once. Untinted, and light
     /// over dark: the tint and the ground are the blit's. Those not shown for a while go.
