@@ -20,7 +20,7 @@ public:
     static constexpr std::size_t aheadBytes = Textures::budget / 4;
     /// What the turned copies of small pictures may take, and the largest picture, in pixels, that has them.
     static constexpr std::size_t turnedBytes = 4 * mebibyte;
-    static constexpr float mostTurnedPixels = 128 * 128;
+    static constexpr float mostTurnedPixels = 256 * 256;
 
     /// The format is that of the output's pixels, if it is known.
     Renderer(
