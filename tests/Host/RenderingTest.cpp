@@ -255,6 +255,25 @@ TEST_F(Rendering, APictureShownAgainAtAnAngleThatLooksTheSameIsTurnedOnce)
     EXPECT_EQ(screen.turned(), 3);
 }
 
+TEST_F(Rendering, ATurnedCopyGoesOnceNotShownForSecondsThoughNothingIsDrawn)
+{
+    const Picture disc = svg(R"(<circle cx="10" cy="10" r="6" fill="#fff"/><rect width="5" height="20" fill="#f80"/>)");
+    const auto show = [&](float x) {
+        startWith(black);
+        canvas(Affine::place({x, 0}, 30)).draw({&disc, square});
+        screen.drawFrame(list);
+    };
+    for (const auto& [stillFrames, turned] : {std::pair{50, 1}, std::pair{70, 2}}) {
+        show(-10);
+        const int before = screen.turned();
+        startWith(black);
+        for (int frame = 0; frame < stillFrames; ++frame)
+            screen.drawFrame(list); // the same list, not drawn again
+        show(10);
+        EXPECT_EQ(screen.turned() - before, turned - 1) << stillFrames;
+    }
+}
+
 TEST_F(Rendering, AWheelThatAQuarterTurnKeepsTurnsAsAnyPicture)
 {
     // Four arms that a quarter turn moves onto each other and a mirror does not, around a soft hub; the same wheel

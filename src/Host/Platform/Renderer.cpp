@@ -15,7 +15,7 @@ namespace {
 /// Beyond this many regions, going through the list for each costs more than it saves.
 constexpr std::size_t mostRegions = 8;
 constexpr Color letterbox = Color::rgb(0x0d0b0a);
-/// A turned copy not shown in so many frames goes.
+/// A turned copy not shown in so many frames, drawn or not, goes, and so does what mixing them needed.
 constexpr unsigned turnedFrames = 60;
 
 bool isSoftware(SDL_Renderer& renderer)
@@ -262,8 +262,10 @@ bool Renderer::draw(const DisplayList& asked)
     const std::optional<DisplayList> drawn = takeAhead(asked);
     const DisplayList& list = drawn ? *drawn : asked;
     findDamage(list);
+    ++draws_;
     if (damage_.empty()) {
         makeAhead();
+        forgetTurned();
         return false;
     }
     if (!software_)
@@ -283,10 +285,21 @@ bool Renderer::draw(const DisplayList& asked)
         tintedBytes_ -= unused ? entry.second.bytes : 0;
         return unused;
     });
-    turnedCopies_.eraseIf([&](const TurnedCopy& copy) { return copy.frame + turnedFrames < frame_; });
-    turnedCopies_.trim();
+    forgetTurned();
     ++frame_;
     return true;
+}
+
+/// What turning keeps goes once it has not been needed for a while, drawn or not, so that a still screen after a
+/// battle does not hold the battle's sparks.
+void Renderer::forgetTurned()
+{
+    turnedCopies_.eraseIf([&](const TurnedCopy& copy) { return copy.frame + turnedFrames < draws_; });
+    turnedCopies_.trim();
+    if (std::exchange(mixed_, false))
+        lastMixed_ = draws_;
+    else if (lastMixed_ + turnedFrames < draws_)
+        beneath_ = Image();
 }
 
 std::optional<DisplayList> Renderer::takeAhead(const DisplayList& list)
@@ -627,12 +640,12 @@ void Renderer::turn(
         const TurnedKey key{
             texture.serial, int(target.w), int(target.h), step, placement.flipsX, placement.flipsY, adding};
         const TurnedCopy& copy = turnedCopies_.get(key, [&] {
-            TurnedCopy made{Image({drawn.width, drawn.height}), drawn, frame_};
+            TurnedCopy made{Image({drawn.width, drawn.height}), drawn, draws_};
             turnInto(made.pixels, untinted, dark);
             ++turnsMade_;
             return made;
         });
-        copy.frame = frame_;
+        copy.frame = draws_;
         return show(copy.pixels, copy.drawn.moved(left, top), area.moved(left, top), ink, blend);
     }
     // The scratch grows to the largest turn so far, so that a turning picture does not make it anew in every frame.
@@ -661,6 +674,7 @@ void Renderer::show(const Image& turned, PixelRect drawn, PixelRect area, Pixel 
     if (blend != SDL_BLENDMODE_NONE) {
         if (beneath_.size().width < area.width || beneath_.size().height < area.height)
             beneath_ = Image({roomy(beneath_.size().width, area.width), roomy(beneath_.size().height, area.height)});
+        mixed_ = true;
         const int stride = beneath_.size().width;
         if (SDL_RenderReadPixels(sdl(), &place, beneathFormat_, beneath_.row(0), stride * int(sizeof(Pixel))) == 0) {
             const bool adding = blend == SDL_BLENDMODE_ADD;

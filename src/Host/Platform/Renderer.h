@@ -66,6 +66,7 @@ private:
     void turn(
         const Texture& texture, const SDL_FRect& target, const Placement& placement, Pixel ink, SDL_BlendMode blend);
     void show(const Image& turned, PixelRect drawn, PixelRect area, Pixel ink, SDL_BlendMode blend);
+    void forgetTurned();
     void clipTo(PixelRect region);
     SDL_Texture* tinted(const Texture& texture, Pixel ink);
 
@@ -87,6 +88,8 @@ private:
     sdl::Handle<SDL_Texture> turning_;
     PixelSize turningSize_;
     Image beneath_; ///< what lay under it, with it mixed in
+    bool mixed_ = false;
+    unsigned lastMixed_ = 0;
     /// Read as the output keeps it, where that is laid out as a pixel is: no conversion in each read.
     std::uint32_t beneathFormat_;
     /// Turned copies of small pictures, by texture, size, flips and an angle rounded to a step too small to see, so
@@ -104,12 +107,13 @@ private:
     };
     struct TurnedCopy {
         Image pixels;
-        PixelRect drawn; ///< where they lie, from the top left of the turned picture's target
-        mutable unsigned frame;
+        PixelRect drawn;        ///< where they lie, from the top left of the turned picture's target
+        mutable unsigned frame; ///< when last shown, counting frames not drawn too
         std::size_t bytes() const { return pixels.bytes(); }
     };
     Cache<TurnedKey, TurnedCopy> turnedCopies_{turnedBytes};
     int turnsMade_ = 0;
+    unsigned draws_ = 0; ///< every frame asked for, drawn or not
     std::deque<Ahead> ahead_;
     std::size_t aheadMade_ = 0; ///< the bytes made for what waits, or waited
     /// Textures in a tint that they were shown in two frames running, made once, so that software need not tint
