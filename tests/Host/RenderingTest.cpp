@@ -255,22 +255,32 @@ TEST_F(Rendering, APictureShownAgainAtAnAngleThatLooksTheSameIsTurnedOnce)
     EXPECT_EQ(screen.turned(), 3);
 }
 
-TEST_F(Rendering, ATurnedCopyGoesOnceNotShownForSecondsThoughNothingIsDrawn)
+TEST_F(Rendering, ATurnedCopyGoesAfterASecondUnshownOrOnceNothingIsTurned)
 {
+    // While something else turns in every frame, a copy unshown for less than a second stays; when nothing turns,
+    // not even drawn, all go within a few frames, and both are turned again.
     const Picture disc = svg(R"(<circle cx="10" cy="10" r="6" fill="#fff"/><rect width="5" height="20" fill="#f80"/>)");
-    const auto show = [&](float x) {
+    const Picture bar = svg(R"(<rect y="7" width="20" height="6" fill="#fff"/>)");
+    const auto frame = [&](bool showsDisc, bool turning, int number) {
         startWith(black);
-        canvas(Affine::place({x, 0}, 30)).draw({&disc, square});
+        if (showsDisc)
+            canvas(Affine::place({float(number % 2) * 6 - 40, -40}, 30)).draw({&disc, square});
+        if (turning)
+            canvas(Affine::place({float(number % 2) * 6 + 40, 40}, 45)).draw({&bar, square});
         screen.drawFrame(list);
     };
-    for (const auto& [stillFrames, turned] : {std::pair{50, 1}, std::pair{70, 2}}) {
-        show(-10);
+    struct Case {
+        int unshown;
+        bool turning;
+        int turnedAgain;
+    };
+    for (const auto& [unshown, turning, turnedAgain] : {Case{50, true, 0}, Case{70, true, 1}, Case{10, false, 2}}) {
+        frame(true, true, 0);
         const int before = screen.turned();
-        startWith(black);
-        for (int frame = 0; frame < stillFrames; ++frame)
-            screen.drawFrame(list); // the same list, not drawn again
-        show(10);
-        EXPECT_EQ(screen.turned() - before, turned - 1) << stillFrames;
+        for (int number = 1; number <= unshown; ++number)
+            frame(false, turning, number);
+        frame(true, true, unshown + 1);
+        EXPECT_EQ(screen.turned() - before, turnedAgain) << unshown << " " << turning;
     }
 }
 

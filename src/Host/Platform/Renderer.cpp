@@ -15,8 +15,10 @@ namespace {
 /// Beyond this many regions, going through the list for each costs more than it saves.
 constexpr std::size_t mostRegions = 8;
 constexpr Color letterbox = Color::rgb(0x0d0b0a);
-/// A turned copy not shown in so many frames, drawn or not, goes, and so does what mixing them needed.
+/// A turned copy not shown in so many frames, drawn or not, goes; all go, with what mixing them needed, after so many
+/// frames that turned nothing.
 constexpr unsigned turnedFrames = 60;
+constexpr unsigned idleFrames = 5;
 
 bool isSoftware(SDL_Renderer& renderer)
 {
@@ -290,16 +292,19 @@ bool Renderer::draw(const DisplayList& asked)
     return true;
 }
 
-/// What turning keeps goes once it has not been needed for a while, drawn or not, so that a still screen after a
-/// battle does not hold the battle's sparks.
+/// What turning keeps goes once it has not been needed for a while, drawn or not, and all of it once nothing has been
+/// turned for a few frames, so that the screen after a battle does not hold the battle's sparks.
 void Renderer::forgetTurned()
 {
+    if (std::exchange(turnedInFrame_, false))
+        lastTurned_ = draws_;
+    if (lastTurned_ + idleFrames < draws_) {
+        turnedCopies_.clear();
+        beneath_ = Image();
+        return;
+    }
     turnedCopies_.eraseIf([&](const TurnedCopy& copy) { return copy.frame + turnedFrames < draws_; });
     turnedCopies_.trim();
-    if (std::exchange(mixed_, false))
-        lastMixed_ = draws_;
-    else if (lastMixed_ + turnedFrames < draws_)
-        beneath_ = Image();
 }
 
 std::optional<DisplayList> Renderer::takeAhead(const DisplayList& list)
@@ -567,6 +572,7 @@ void Renderer::blit(const Texture& texture, const Placement& placement, Color ti
 void Renderer::turn(
     const Texture& texture, const SDL_FRect& target, const Placement& placement, Pixel ink, SDL_BlendMode blend)
 {
+    turnedInFrame_ = true;
     const Image& source = texture.pixels;
     const auto [width, height] = source.size();
     // Software turns on whole pixels: all is reckoned from the target's top left, and is the same wherever that is.
@@ -674,7 +680,6 @@ void Renderer::show(const Image& turned, PixelRect drawn, PixelRect area, Pixel 
     if (blend != SDL_BLENDMODE_NONE) {
         if (beneath_.size().width < area.width || beneath_.size().height < area.height)
             beneath_ = Image({roomy(beneath_.size().width, area.width), roomy(beneath_.size().height, area.height)});
-        mixed_ = true;
         const int stride = beneath_.size().width;
         if (SDL_RenderReadPixels(sdl(), &place, beneathFormat_, beneath_.row(0), stride * int(sizeof(Pixel))) == 0) {
             const bool adding = blend == SDL_BLENDMODE_ADD;

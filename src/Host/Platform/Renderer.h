@@ -88,8 +88,8 @@ private:
     sdl::Handle<SDL_Texture> turning_;
     PixelSize turningSize_;
     Image beneath_; ///< what lay under it, with it mixed in
-    bool mixed_ = false;
-    unsigned lastMixed_ = 0;
+    bool turnedInFrame_ = false;
+    unsigned lastTurned_ = 0;
     /// Read as the output keeps it, where that is laid out as a pixel is: no conversion in each read.
     std::uint32_t beneathFormat_;
     /// Turned copies of small pictures, by texture, size, flips and an angle rounded to a step too small to see, so
