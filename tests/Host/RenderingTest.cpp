@@ -255,10 +255,10 @@ TEST_F(Rendering, APictureShownAgainAtAnAngleThatLooksTheSameIsTurnedOnce)
     EXPECT_EQ(screen.turned(), 3);
 }
 
-TEST_F(Rendering, ATurnedCopyGoesAfterASecondUnshownOrOnceNothingIsTurned)
+TEST_F(Rendering, ATurnedCopyGoesSoonAfterItIsLastShownOrOnceNothingIsTurned)
 {
-    // While something else turns in every frame, a copy unshown for less than a second stays; when nothing turns,
-    // not even drawn, all go within a few frames, and both are turned again.
+    // While something else turns in every frame, a copy unshown for 15 frames stays, and one unshown for 25 goes; when
+    // nothing turns, not even drawn, all go within a few frames, and both are turned again.
     const Picture disc = svg(R"(<circle cx="10" cy="10" r="6" fill="#fff"/><rect width="5" height="20" fill="#f80"/>)");
     const Picture bar = svg(R"(<rect y="7" width="20" height="6" fill="#fff"/>)");
     const auto frame = [&](bool showsDisc, bool turning, int number) {
@@ -274,7 +274,7 @@ TEST_F(Rendering, ATurnedCopyGoesAfterASecondUnshownOrOnceNothingIsTurned)
         bool turning;
         int turnedAgain;
     };
-    for (const auto& [unshown, turning, turnedAgain] : {Case{50, true, 0}, Case{70, true, 1}, Case{10, false, 2}}) {
+    for (const auto& [unshown, turning, turnedAgain] : {Case{15, true, 0}, Case{25, true, 1}, Case{10, false, 2}}) {
         frame(true, true, 0);
         const int before = screen.turned();
         for (int number = 1; number <= unshown; ++number)

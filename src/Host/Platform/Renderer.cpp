@@ -17,7 +17,7 @@ constexpr std::size_t mostRegions = 8;
 constexpr Color letterbox = Color::rgb(0x0d0b0a);
 /// A turned copy not shown in so many frames, drawn or not, goes; all go, with what mixing them needed, after so many
 /// frames that turned nothing.
-constexpr unsigned turnedFrames = 60;
+constexpr unsigned turnedFrames = 20;
 constexpr unsigned idleFrames = 5;
 
 bool isSoftware(SDL_Renderer& renderer)
