@@ -15,6 +15,10 @@ namespace {
 /// Beyond this many regions, going through the list for each costs more than it saves.
 constexpr std::size_t mostRegions = 8;
 constexpr Color letterbox = Color::rgb(0x0d0b0a);
+/// A turned copy not shown in so many frames, drawn or not, goes; all go, with what mixing them needed, after so many
+/// frames that turned nothing.
+constexpr unsigned turnedFrames = 20;
+constexpr unsigned idleFrames = 5;
 
 bool isSoftware(SDL_Renderer& renderer)
 {
@@ -49,6 +53,13 @@ bool isDrawable(const Placement& placement)
 
 constexpr Pixel dark{0, 0, 0, 255};
 constexpr Pixel clear{};
+constexpr Pixel untinted{255, 255, 255, 255};
+
+/// A size kept for pictures that grow, rounded up so that it need not change with every one.
+int roomy(int kept, int wanted)
+{
+    return std::max(kept, (wanted + 63) / 64 * 64);
+}
 
 constexpr std::uint32_t whole = 256;
 
@@ -65,6 +76,63 @@ std::uint32_t between(std::uint32_t first, std::uint32_t second, std::uint32_t p
     const std::uint32_t even = ((first & evenBytes) * rest + (second & evenBytes) * part) >> 8 & evenBytes;
     const std::uint32_t odd = ((first >> 8 & evenBytes) * rest + (second >> 8 & evenBytes) * part) & ~evenBytes;
     return even | odd;
+}
+
+/// A byte times a factor, both in 255ths.
+std::uint8_t times(int byte, int factor)
+{
+    return std::uint8_t((byte * factor * 257 + 32768) >> 16);
+}
+
+/// Each byte the sum of the two, or 255 where that is more.
+std::uint32_t addedBytes(std::uint32_t first, std::uint32_t second)
+{
+    constexpr std::uint32_t low = 0x7f7f7f7f;
+    constexpr std::uint32_t high = 0x80808080;
+    const std::uint32_t lows = (first & low) + (second & low);
+    const std::uint32_t sum = lows ^ ((first ^ second) & high);
+    const std::uint32_t over = ((first & second) | (lows & (first | second))) & high;
+    return sum | (over >> 7) * 0xff;
+}
+
+/// Light, multiplied by its opacity already, added to the pixels beneath in a tint, clamped as software adds.
+void addLight(const Pixel* light, Pixel* beneath, int count, Pixel tint)
+{
+    constexpr std::uint32_t colours = 0x00ffffff; // what lies beneath keeps its opacity
+    const bool tinted = tint != untinted;
+    const int blue = times(tint.b, tint.a);
+    const int green = times(tint.g, tint.a);
+    const int red = times(tint.r, tint.a);
+    for (int index = 0; index < count; ++index) {
+        std::uint32_t added = packed(light[index]) & colours;
+        if (added == 0)
+            continue;
+        if (tinted)
+            added = std::uint32_t(times(light[index].b, blue)) | std::uint32_t(times(light[index].g, green)) << 8
+                | std::uint32_t(times(light[index].r, red)) << 16;
+        beneath[index] = std::bit_cast<Pixel>(addedBytes(packed(beneath[index]), added));
+    }
+}
+
+/// Pixels, not premultiplied, blended in a tint over those beneath as software blends.
+void blendOver(const Pixel* picture, Pixel* beneath, int count, Pixel tint)
+{
+    const bool tinted = tint != untinted;
+    for (int index = 0; index < count; ++index) {
+        Pixel pixel = picture[index];
+        if (pixel.a == 0)
+            continue;
+        if (tinted)
+            pixel = {times(pixel.b, tint.b), times(pixel.g, tint.g), times(pixel.r, tint.r), times(pixel.a, tint.a)};
+        Pixel& under = beneath[index];
+        if (pixel.a == 255) {
+            under = pixel;
+            continue;
+        }
+        const std::uint8_t alpha = times(under.a, 255 - pixel.a) + pixel.a;
+        under = std::bit_cast<Pixel>(between(packed(under), packed(pixel), pixel.a + (pixel.a >> 7)));
+        under.a = alpha;
+    }
 }
 
 /// The first and the end of the steps `start + step * k` that lie within [0, last].
@@ -94,8 +162,7 @@ void turnAlong(const Image& source, float u, float v, float stepU, float stepV, 
     const int to = std::max(from, std::min(uTo, vTo));
     std::fill(row, row + from, none);
     std::fill(row + to, row + count, none);
-    const bool plain = !adding && tint == Pixel{255, 255, 255, 255};
-    const auto times = [](int byte, int factor) { return std::uint8_t((byte * factor * 257 + 32768) >> 16); };
+    const bool plain = !adding && tint == untinted;
     for (int index = from; index < to; ++index) {
         const float atU = u + stepU * float(index);
         const float atV = v + stepV * float(index);
@@ -160,10 +227,11 @@ void turnQuarter(Image& image, int side)
 
 } // namespace
 
-Renderer::Renderer(sdl::Handle<SDL_Renderer> renderer, Font& font, Log& log)
+Renderer::Renderer(sdl::Handle<SDL_Renderer> renderer, Font& font, Log& log, std::uint32_t outputFormat)
     : renderer_(std::move(renderer))
     , software_(isSoftware(*renderer_))
     , textures_(*renderer_, font, log)
+    , beneathFormat_(outputFormat == SDL_PIXELFORMAT_XRGB8888 ? outputFormat : std::uint32_t(SDL_PIXELFORMAT_BGRA32))
 {
 }
 
@@ -174,6 +242,7 @@ void Renderer::setViewport(const Viewport& viewport)
     if (viewport.scale() != viewport_.scale()) {
         tinted_.clear();
         tintedBytes_ = 0;
+        turnedCopies_.clear();
         textures_.reset(viewport.scale());
         ahead_.clear(); // its sizes are those of the old scale
     }
@@ -185,6 +254,7 @@ void Renderer::reset()
 {
     tinted_.clear();
     tintedBytes_ = 0;
+    turnedCopies_.clear();
     textures_.reset(viewport_.scale());
     invalidate();
 }
@@ -194,8 +264,10 @@ bool Renderer::draw(const DisplayList& asked)
     const std::optional<DisplayList> drawn = takeAhead(asked);
     const DisplayList& list = drawn ? *drawn : asked;
     findDamage(list);
+    ++draws_;
     if (damage_.empty()) {
         makeAhead();
+        forgetTurned();
         return false;
     }
     if (!software_)
@@ -215,8 +287,24 @@ bool Renderer::draw(const DisplayList& asked)
         tintedBytes_ -= unused ? entry.second.bytes : 0;
         return unused;
     });
+    forgetTurned();
     ++frame_;
     return true;
+}
+
+/// What turning keeps goes once it has not been needed for a while, drawn or not, and all of it once nothing has been
+/// turned for a few frames, so that the screen after a battle does not hold the battle's sparks.
+void Renderer::forgetTurned()
+{
+    if (std::exchange(turnedInFrame_, false))
+        lastTurned_ = draws_;
+    if (lastTurned_ + idleFrames < draws_) {
+        turnedCopies_.clear();
+        beneath_ = Image();
+        return;
+    }
+    turnedCopies_.eraseIf([&](const TurnedCopy& copy) { return copy.frame + turnedFrames < draws_; });
+    turnedCopies_.trim();
 }
 
 std::optional<DisplayList> Renderer::takeAhead(const DisplayList& list)
@@ -447,7 +535,7 @@ void Renderer::blit(const Texture& texture, const Placement& placement, Color ti
     SDL_Texture* handle = texture.handle.get();
     Pixel ink = Pixel::of(tint);
     const bool replaces = texture.opaque && ink.a == 255 && blend == SDL_BLENDMODE_BLEND;
-    if (software_ && placement.upright() && ink != Pixel{255, 255, 255, 255})
+    if (software_ && placement.upright() && ink != untinted)
         if (SDL_Texture* ready = tinted(texture, ink)) {
             handle = ready;
             ink = {255, 255, 255, 255};
@@ -479,14 +567,29 @@ void Renderer::blit(const Texture& texture, const Placement& placement, Color ti
 
 /// Turns a picture in one pass over what it may reach: software would copy and turn all of its bounds for every blit,
 /// and then blend them. A picture that a quarter turn leaves as it is, such as a wheel of rays, is turned for one
-/// quarter of its square, and the other three are that quarter turned.
+/// quarter of its square, and the other three are that quarter turned. A small picture is turned once for each angle
+/// that looks different, and the copy kept for every other time it is shown so.
 void Renderer::turn(
     const Texture& texture, const SDL_FRect& target, const Placement& placement, Pixel ink, SDL_BlendMode blend)
 {
+    turnedInFrame_ = true;
     const Image& source = texture.pixels;
     const auto [width, height] = source.size();
-    const Vec2 centre{target.x + target.w / 2, target.y + target.h / 2};
-    const float radians = placement.degrees * std::numbers::pi_v<float> / 180;
+    // Software turns on whole pixels: all is reckoned from the target's top left, and is the same wherever that is.
+    const int left = roundToPixel(target.x);
+    const int top = roundToPixel(target.y);
+    const Vec2 centre{target.w / 2, target.h / 2};
+    const bool adding = blend == SDL_BLENDMODE_ADD;
+    // A kept picture's angle goes to the nearest of steps in which its farthest pixels move by half a pixel.
+    const bool kept = target.w * target.h <= mostTurnedPixels;
+    float degrees = placement.degrees;
+    int step = 0;
+    if (kept) {
+        const float stepDegrees = 180 / std::numbers::pi_v<float> / std::hypot(target.w, target.h);
+        step = int(std::lround(std::remainder(degrees, 360.f) / stepDegrees));
+        degrees = float(step) * stepDegrees;
+    }
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
     const float cosine = std::cos(radians);
     const float sine = std::sin(radians);
     const float flipX = placement.flipsX ? -1 : 1;
@@ -511,48 +614,89 @@ void Renderer::turn(
         }
     }
     const PixelRect bounds =
-        PixelRect::nearest(Affine::place(centre, placement.degrees).bounds(Rect::around({}, {target.w, target.h})))
-            .grown(1);
-    const PixelRect area = bounds.intersected(PixelRect::nearest(reached).grown(2)).intersected(clip_);
+        PixelRect::nearest(Affine::place(centre, degrees).bounds(Rect::around({}, {target.w, target.h}))).grown(1);
+    const PixelRect shows = bounds.intersected(PixelRect::nearest(reached).grown(2));
+    const PixelRect area = shows.intersected(clip_.moved(-left, -top));
     if (area.empty())
         return;
+    // A kept copy holds all that may show, for wherever it is shown next.
+    const PixelRect wanted = kept ? shows : area;
     const std::optional<PixelRect> square =
         texture.turnsIntoItself && target.w == target.h ? squareAround(centre, bounds) : std::nullopt;
     const bool byQuarters =
-        square && square->covers(area) && 2 * area.width * area.height > square->width * square->height;
-    const PixelRect drawn = byQuarters ? *square : area;
-    // Both grow to the largest turn so far, so that a turning picture does not make them anew in every frame.
-    const auto roomy = [](int kept, int wanted) { return std::max(kept, (wanted + 63) / 64 * 64); };
+        square && square->covers(wanted) && 2 * wanted.width * wanted.height > square->width * square->height;
+    const PixelRect drawn = byQuarters ? *square : wanted;
+    const auto turnInto = [&](Image& image, Pixel tint, Pixel under) {
+        const int rows = byQuarters ? (drawn.height + 1) / 2 : drawn.height;
+        const int columns = byQuarters ? (drawn.width + 1) / 2 : drawn.width;
+        for (int y = 0; y < rows; ++y) {
+            const float down = float(drawn.y + y) + 0.5f - centre.y;
+            const float across = float(drawn.x) + 0.5f - centre.x;
+            // Back through the clockwise turn, then the flips, into the picture's pixels.
+            const float u = flipX * (cosine * across + sine * down) * toU + float(width) / 2 - 0.5f;
+            const float v = flipY * (cosine * down - sine * across) * toV + float(height) / 2 - 0.5f;
+            turnAlong(
+                source, u, v, flipX * cosine * toU, -flipY * sine * toV, tint, adding, under, image.row(y), columns);
+        }
+        if (byQuarters)
+            turnQuarter(image, drawn.width);
+    };
+
+    if (kept) {
+        const TurnedKey key{
+            texture.serial, int(target.w), int(target.h), step, placement.flipsX, placement.flipsY, adding};
+        const TurnedCopy& copy = turnedCopies_.get(key, [&] {
+            TurnedCopy made{Image({drawn.width, drawn.height}), drawn, draws_};
+            turnInto(made.pixels, untinted, dark);
+            ++turnsMade_;
+            return made;
+        });
+        copy.frame = draws_;
+        return show(copy.pixels, copy.drawn.moved(left, top), area.moved(left, top), ink, blend);
+    }
+    // The scratch grows to the largest turn so far, so that a turning picture does not make it anew in every frame.
     if (turned_.size().width < drawn.width || turned_.size().height < drawn.height)
         turned_ = Image({roomy(turned_.size().width, drawn.width), roomy(turned_.size().height, drawn.height)});
-    const int rows = byQuarters ? (drawn.height + 1) / 2 : drawn.height;
-    const int columns = byQuarters ? (drawn.width + 1) / 2 : drawn.width;
-    for (int y = 0; y < rows; ++y) {
-        const float down = float(drawn.y + y) + 0.5f - centre.y;
-        const float across = float(drawn.x) + 0.5f - centre.x;
-        // Back through the clockwise turn, then the flips, into the picture's pixels.
-        const float u = flipX * (cosine * across + sine * down) * toU + float(width) / 2 - 0.5f;
-        const float v = flipY * (cosine * down - sine * across) * toV + float(height) / 2 - 0.5f;
-        turnAlong(source, u, v, flipX * cosine * toU, -flipY * sine * toV, ink, blend == SDL_BLENDMODE_ADD,
-            plainGround_.value_or(dark), turned_.row(y), columns);
-    }
-    if (byQuarters)
-        turnQuarter(turned_, drawn.width);
+    turnInto(turned_, ink, plainGround_.value_or(dark));
+    // Light added to a plain ground is added to it as it is turned, and the sum copied.
+    show(turned_, drawn.moved(left, top), area.moved(left, top), untinted,
+        adding && plainGround_ ? SDL_BLENDMODE_NONE : blend);
+}
 
-    if (!turning_ || turningSize_.width < drawn.width || turningSize_.height < drawn.height) {
-        turningSize_ = turned_.size();
+/// Puts an area of turned pixels, which lie at `drawn`, on the output. Software blends and adds them a few times
+/// slower than copying what lies beneath, mixing it in here and copying it back.
+void Renderer::show(const Image& turned, PixelRect drawn, PixelRect area, Pixel ink, SDL_BlendMode blend)
+{
+    if (!turning_ || turningSize_.width < area.width || turningSize_.height < area.height) {
+        turningSize_ = {roomy(turningSize_.width, area.width), roomy(turningSize_.height, area.height)};
         turning_ = sdl::require(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING,
                                     turningSize_.width, turningSize_.height),
             "Cannot make a texture");
     }
-    // Light added to a plain ground is added to it as it is turned, and the sum copied.
-    if (blend == SDL_BLENDMODE_ADD && plainGround_)
-        blend = SDL_BLENDMODE_NONE;
-    SDL_SetTextureBlendMode(turning_.get(), blend);
     const SDL_Rect part{0, 0, area.width, area.height};
-    SDL_UpdateTexture(turning_.get(), &part, turned_.row(area.y - drawn.y) + (area.x - drawn.x),
-        turned_.size().width * int(sizeof(Pixel)));
     const SDL_Rect place = toSdl(area);
+    const Pixel* from = turned.row(area.y - drawn.y) + (area.x - drawn.x);
+    int pitch = turned.size().width * int(sizeof(Pixel));
+    if (blend != SDL_BLENDMODE_NONE) {
+        if (beneath_.size().width < area.width || beneath_.size().height < area.height)
+            beneath_ = Image({roomy(beneath_.size().width, area.width), roomy(beneath_.size().height, area.height)});
+        const int stride = beneath_.size().width;
+        if (SDL_RenderReadPixels(sdl(), &place, beneathFormat_, beneath_.row(0), stride * int(sizeof(Pixel))) == 0) {
+            const bool adding = blend == SDL_BLENDMODE_ADD;
+            for (int y = 0; y < area.height; ++y) {
+                const Pixel* row = from + std::ptrdiff_t{y} * turned.size().width;
+                (adding ? addLight : blendOver)(row, beneath_.row(y), area.width, ink);
+            }
+            from = beneath_.row(0);
+            pitch = stride * int(sizeof(Pixel));
+            blend = SDL_BLENDMODE_NONE;
+            ink = untinted;
+        }
+    }
+    SDL_SetTextureBlendMode(turning_.get(), blend);
+    SDL_SetTextureColorMod(turning_.get(), ink.r, ink.g, ink.b);
+    SDL_SetTextureAlphaMod(turning_.get(), ink.a);
+    SDL_UpdateTexture(turning_.get(), &part, from, pitch);
     SDL_RenderCopy(sdl(), turning_.get(), &part, &place);
 }
 
