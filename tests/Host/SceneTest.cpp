@@ -246,11 +246,17 @@ TEST_F(SceneTest, TweensDeliverExactEndsAndDieWithTheirNode)
     tweens.moveTo(kept, {33.3f, 7}, {0.5f, Ease::OutCubic}, owned([&] { heard.emplace_back("kept"); }));
     tweens.moveTo(doomed, {1, 1}, {0.5f}, owned([&] { heard.emplace_back("doomed"); }));
 
+    const Ref<Node> turned = show("<Node/>");
+    tweens.rotateTo(turned, 90, {0.5f});
+    EXPECT_FALSE(tweens.moving(turned));
+
     wait(0.5f - frame);
+    EXPECT_TRUE(tweens.moving(kept));
     doomed->destroy();
     EXPECT_THAT(heard, ElementsAre());
     wait();
     EXPECT_THAT(heard, ElementsAre("kept"));
+    EXPECT_FALSE(tweens.moving(kept));
     wait(1);
     EXPECT_THAT(heard, ElementsAre("kept"));
     EXPECT_EQ(kept->position(), (Vec2{33.3f, 7}));

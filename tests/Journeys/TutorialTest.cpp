@@ -317,6 +317,27 @@ TEST_F(Tutorial, AShownControlGoesBackUnderWhatWasDrawnOverIt)
         EXPECT_LE(find(info + "nameBG/gateTime")->depth(), find(info + rate)->depth()) << rate;
 }
 
+TEST_F(Tutorial, TheRingWaitsForARecruitedCardToLandAndCirclesIt)
+{
+    play(Preset::New);
+    Bot bot(*this);
+    bot.playTo(130);
+    for (int tap = 0; tap < 100 && bot.place() != "130,2"; ++tap) {
+        bot.step();
+        wait(0.3);
+    }
+    ASSERT_EQ(bot.place(), "130,2");
+    waitFor("LuckyHeroes/Grid", 5);
+    wait(1);
+    std::vector<Ref<Node>> cards = find(lifted)->children();
+    std::erase_if(cards, [](const Ref<Node>& control) { return !control->activeSelf(); });
+    ASSERT_EQ(cards.size(), 1u);
+    const Rect card = cards.front()->worldRect();
+    const Rect ring = find(overlay + "/handPanel/circles")->worldRect();
+    EXPECT_NEAR(ring.centre().x, card.centre().x, 1);
+    EXPECT_NEAR(ring.centre().y, card.centre().y, 1);
+}
+
 TEST_F(Tutorial, TheHandPointsUpAtAControlWithNoRoomAboveIt)
 {
     play(Preset::New);

@@ -1,5 +1,6 @@
 #include "Host/Animation/Tweens.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -106,6 +107,13 @@ void Tweens::stop(const Ref<Node>& node)
     for (const auto& tween : tweens_)
         if (node && tween->node == node)
             tween->handle.cancel();
+}
+
+bool Tweens::moving(const Ref<Node>& node) const
+{
+    return node && std::ranges::any_of(tweens_, [&](const auto& tween) {
+        return tween->node == node && tween->kind != Kind::Rotation && tween->handle.active();
+    });
 }
 
 void Tweens::Step(float seconds)

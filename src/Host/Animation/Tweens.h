@@ -31,6 +31,8 @@ public:
 
     /// Ends a node's tweens where they are, silently.
     void stop(const Ref<Node>& node);
+    /// Whether a tween still moves, scales or shakes the node.
+    bool moving(const Ref<Node>& node) const;
     void Step(float seconds);
 
 private:

@@ -287,8 +287,9 @@ void GuideView::lookUp(int generation)
     if (generation != lookupGeneration_)
         return;
     ++cnt_;
+    // A control still on its way, such as a card flying in, is pointed at once it has come to rest.
     const Ref<Node> target = findPath(client.viewUtil.getUIRoot(), shownPath_);
-    if (target && target->activeInHierarchy())
+    if (target && target->activeInHierarchy() && (!client.host.tweens.moving(target) || cnt_ >= lookupCount))
         return doPathGO(target);
     if (cnt_ < lookupCount) {
         after(lookupInterval, [this, generation] { lookUp(generation); });
