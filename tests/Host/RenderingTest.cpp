@@ -134,7 +134,8 @@ TEST_F(Rendering, NineSlicesKeepTheirBorderAndHaveNoSeamsAtOddScales)
 TEST_F(Rendering, APictureKeptInOneTintLooksAsItDidInTheFirstFrame)
 {
     // An opaque picture and a text, in a tint that stays while they move: from the second frame on they are drawn from
-    // copies made in that tint, which must look as tinting them afresh does.
+    // copies made in that tint, which must look as tinting them afresh does, and so when they are shown again after
+    // some frames without them.
     const auto text = strokes();
     struct Case {
         Color tint;
@@ -142,10 +143,12 @@ TEST_F(Rendering, APictureKeptInOneTintLooksAsItDidInTheFirstFrame)
     };
     for (const auto& [tint, blend] : {Case{Color{}.withAlpha(0.5f), Blend::Normal},
              Case{Color::rgb(0x80c040), Blend::Normal}, Case{Color::rgb(0xffd98a).withAlpha(0.8f), Blend::Additive}}) {
-        for (int frame = 0; frame < 4; ++frame) {
+        for (int frame = 0; frame < 9; ++frame) {
             startWith(0x203040);
-            canvas(Affine::place({float(frame) * 7 - 10, 0})).draw({&marked, square, blend}, tint);
-            canvas({}, tint.a).draw(text);
+            if (frame < 4 || frame > 6) {
+                canvas(Affine::place({float(frame) * 7 - 10, 0})).draw({&marked, square, blend}, tint);
+                canvas({}, tint.a).draw(text);
+            }
             screen.drawFrame(list);
             Offscreen fresh(font, log, size);
             fresh.draw(list);

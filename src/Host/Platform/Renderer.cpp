@@ -208,13 +208,8 @@ bool Renderer::draw(const DisplayList& asked)
     SDL_RenderFlush(sdl());
     makeAhead();
     textures_.endFrame();
-    // What was not shown in this frame or the one before goes.
+    // A tint not shown in this frame or the one before is no longer steady.
     std::erase_if(tintsShown_, [&](const auto& entry) { return entry.second + 1 < frame_; });
-    std::erase_if(tinted_, [&](const auto& entry) {
-        const bool unused = entry.second.frame + 1 < frame_;
-        tintedBytes_ -= unused ? entry.second.bytes : 0;
-        return unused;
-    });
     ++frame_;
     return true;
 }
@@ -557,6 +552,8 @@ void Renderer::turn(
 }
 
 /// The texture made in the tint, once it has been asked for in the frame before too; none while a tint changes.
+/// Copies are kept within their budget, the least recently shown going first, so that a screen opened again finds
+/// them at once.
 SDL_Texture* Renderer::tinted(const Texture& texture, Pixel ink)
 {
     constexpr std::size_t mostBytes = 4 * mebibyte;
@@ -572,8 +569,15 @@ SDL_Texture* Renderer::tinted(const Texture& texture, Pixel ink)
     int height = 0;
     SDL_QueryTexture(texture.handle.get(), nullptr, nullptr, &width, &height);
     const std::size_t bytes = std::size_t(width) * std::size_t(height) * sizeof(Pixel);
-    if (!steady || tintedBytes_ + bytes > mostBytes)
+    if (!steady || bytes > mostBytes)
         return nullptr;
+    while (tintedBytes_ + bytes > mostBytes) {
+        const auto oldest = std::ranges::min_element(tinted_, {}, [](const auto& entry) { return entry.second.frame; });
+        if (oldest->second.frame == frame_)
+            return nullptr; // all are in this frame
+        tintedBytes_ -= oldest->second.bytes;
+        tinted_.erase(oldest);
+    }
     auto made = sdl::Handle<SDL_Texture>(
         SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!made)

@@ -80,8 +80,8 @@ private:
     PixelSize turningSize_;
     std::deque<Ahead> ahead_;
     std::size_t aheadMade_ = 0; ///< the bytes made for what waits, or waited
-    /// Textures in a tint that they were shown in two frames running, made once, so that software need not tint
-    /// them pixel by pixel in every frame; by the texture's serial and the tint.
+    /// Textures in a tint that they were shown in two frames running, made once and kept within a budget, so that
+    /// software need not tint them pixel by pixel in every frame; by the texture's serial and the tint.
     struct Tinted {
         sdl::Handle<SDL_Texture> handle;
         std::size_t bytes;
