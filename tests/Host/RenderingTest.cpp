@@ -449,6 +449,35 @@ TEST_F(Rendering, RepaintingOnlyWhatChangedLooksLikeRepaintingAll)
     }
 }
 
+TEST_F(Rendering, AShadeOverAllLooksTheSameWhereLittleLiesUnderIt)
+{
+    // A shade over the whole screen, over a bar at the bottom and beside a picture over it: the rows away from the bar
+    // hold only the shade over the ground, every one of them, whatever the screen showed before.
+    startWith(red);
+    screen.draw(list);
+    list.clear();
+    canvas().draw({&marked, Rect::around({0, -85}, {200, 30})});
+    canvas().clipped(Rect::around({0, -5}, {200, 190})).fill(Rect::around({}, size * 4), Color{}.withAlpha(0.5f));
+    canvas().draw({&marked, Rect::around({40, 20}, {40, 40})});
+    screen.invalidate();
+    screen.draw(list);
+
+    const std::uint32_t ground = screen.pixel(100, 2); // beyond the shade's clip
+    const std::uint32_t shade = screen.pixel(100, 20);
+    EXPECT_THAT(ground, IsNear(0x0d0b0au));
+    EXPECT_THAT(shade, IsNear(0x868585u));                  // half white over the ground
+    EXPECT_THAT(screen.pixel(50, 175), IsNear(0xff8080u));  // the bar's red under the shade
+    EXPECT_THAT(screen.pixel(150, 195), IsNear(0x8080ffu)); // and its blue
+    EXPECT_THAT(screen.pixel(125, 65), IsNear(red));
+    for (int y = 0; y < 165; ++y) {
+        for (int x = 0; x < screen.size().width; ++x) {
+            if (x < 120 || x >= 160 || y < 60 || y >= 100) {
+                ASSERT_EQ(screen.pixel(x, y), y < 10 ? ground : shade) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(Rendering, WhatAnOpaqueBackdropHidesIsNotRasterisedAndAWideOutputIsLetterboxed)
 {
     Offscreen wide(font, log, size, PixelSize{300, 100});

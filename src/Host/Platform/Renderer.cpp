@@ -314,6 +314,16 @@ void Renderer::repaint(const DisplayList& list, PixelRect region)
     const PixelRect inside = region.intersected(viewport_.area());
     const auto cover =
         std::find_if(list.rbegin(), list.rend(), [&](const DrawItem& item) { return hides(item, inside); });
+    if (cover == list.rend() && inside == region) {
+        if (std::vector<int> cuts = cutsBeneathFills(list, region); !cuts.empty()) {
+            cuts.push_back(region.y + region.height);
+            for (int top = region.y; const int bottom : cuts) {
+                repaint(list, {region.x, top, region.width, bottom - top});
+                top = bottom;
+            }
+            return;
+        }
+    }
     auto item = cover == list.rend() ? list.begin() : std::prev(cover.base());
     std::optional<Pixel> ground;
     if (cover == list.rend() || inside != region) {
@@ -344,6 +354,51 @@ void Renderer::repaint(const DisplayList& list, PixelRect region)
     }
 }
 
+/// Where a fill across the whole region, such as the shade under a dialog, lies over items that reach only some of
+/// its rows, the rows at which to cut the region: in the rows that hold only the ground and fills, those come to one
+/// colour, and software need not blend the fills over all of them. None when that gains nothing.
+std::vector<int> Renderer::cutsBeneathFills(const DisplayList& list, PixelRect region) const
+{
+    // The rows that the items beneath reach, as separate runs.
+    std::vector<std::pair<int, int>> reached;
+    for (const DrawItem& item : list) {
+        const PixelRect reach = reachOf(item).intersected(region);
+        if (reach.empty())
+            continue;
+        const std::pair rows{reach.y, reach.y + reach.height};
+        if (!coversWithFill(item, {region.x, reach.y, region.width, reach.height})) {
+            reached.push_back(rows);
+            continue;
+        }
+        std::ranges::sort(reached);
+        std::vector<std::pair<int, int>> runs;
+        for (const auto& [top, bottom] : reached) {
+            if (!runs.empty() && top <= runs.back().second)
+                runs.back().second = std::max(runs.back().second, bottom);
+            else
+                runs.emplace_back(top, bottom);
+        }
+        if (std::ranges::any_of(runs, [&](auto run) { return run.first <= rows.first && run.second >= rows.second; }))
+            return {};
+        std::vector<int> cuts{rows.first, rows.second};
+        for (const auto& [top, bottom] : runs)
+            cuts.insert(cuts.end(), {top, bottom});
+        std::erase_if(cuts, [&](int row) { return row <= region.y || row >= region.y + region.height; });
+        std::ranges::sort(cuts);
+        cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+        return cuts;
+    }
+    return {};
+}
+
+bool Renderer::coversWithFill(const DrawItem& item, PixelRect region) const
+{
+    const auto* fill = std::get_if<FillShape>(&item.shape);
+    const Affine toPixels = viewport_.toPixels() * item.transform;
+    return fill && Placement(fill->area, toPixels).upright()
+        && PixelRect::nearest(toPixels.bounds(fill->area)).intersected(clipOf(item)).covers(region);
+}
+
 /// Mixes into the ground the fills from `item` on that cover the whole region, as a translucent shade does, and
 /// returns the first item before `end` that touches the region and is no such fill: blending them over every pixel
 /// would come to the same.
@@ -353,10 +408,7 @@ DisplayList::const_iterator Renderer::mixFills(
     for (; item != end; ++item) {
         if (reachOf(*item).intersected(region).empty())
             continue;
-        const auto* fill = std::get_if<FillShape>(&item->shape);
-        const Affine toPixels = viewport_.toPixels() * item->transform;
-        if (!fill || !Placement(fill->area, toPixels).upright()
-            || !PixelRect::nearest(toPixels.bounds(fill->area)).intersected(clipOf(*item)).covers(region))
+        if (!coversWithFill(*item, region))
             return item;
         // As a blended fill mixes, premultiplying first.
         const Pixel ink = Pixel::of(item->tint);

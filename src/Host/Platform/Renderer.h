@@ -49,6 +49,8 @@ private:
     void addDamage(PixelRect region);
     void prepare(const DisplayList& list);
     void repaint(const DisplayList& list, PixelRect region);
+    std::vector<int> cutsBeneathFills(const DisplayList& list, PixelRect region) const;
+    bool coversWithFill(const DrawItem& item, PixelRect region) const;
     DisplayList::const_iterator mixFills(
         DisplayList::const_iterator item, DisplayList::const_iterator end, PixelRect region, Pixel& ground) const;
     bool mayHide(const DrawItem& item, const Placement& placement, PixelRect region) const;
