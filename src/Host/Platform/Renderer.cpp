@@ -67,6 +67,17 @@ std::uint32_t between(std::uint32_t first, std::uint32_t second, std::uint32_t p
     return even | odd;
 }
 
+std::uint8_t times(int byte, int factor)
+{
+    return std::uint8_t((byte * factor * 257 + 32768) >> 16);
+}
+
+/// A pixel in a tint, each channel times the tint's, as software tints a texture.
+Pixel inTint(Pixel pixel, Pixel tint)
+{
+    return {times(pixel.b, tint.b), times(pixel.g, tint.g), times(pixel.r, tint.r), times(pixel.a, tint.a)};
+}
+
 /// The first and the end of the steps `start + step * k` that lie within [0, last].
 std::pair<int, int> stepsWithin(float start, float step, float last, int count)
 {
@@ -95,7 +106,6 @@ void turnAlong(const Image& source, float u, float v, float stepU, float stepV, 
     std::fill(row, row + from, none);
     std::fill(row + to, row + count, none);
     const bool plain = !adding && tint == Pixel{255, 255, 255, 255};
-    const auto times = [](int byte, int factor) { return std::uint8_t((byte * factor * 257 + 32768) >> 16); };
     for (int index = from; index < to; ++index) {
         const float atU = u + stepU * float(index);
         const float atV = v + stepV * float(index);
@@ -115,8 +125,7 @@ void turnAlong(const Image& source, float u, float v, float stepU, float stepV, 
         if (plain) {
             row[index] = pixel;
         } else if (!adding) {
-            row[index] = {
-                times(pixel.b, tint.b), times(pixel.g, tint.g), times(pixel.r, tint.r), times(pixel.a, tint.a)};
+            row[index] = inTint(pixel, tint);
         } else {
             const int opacity = times(pixel.a, tint.a);
             const auto light = [&](std::uint8_t byte, std::uint8_t factor, std::uint8_t ground) {
@@ -494,6 +503,10 @@ void Renderer::blit(const Texture& texture, const Placement& placement, Color ti
     SDL_Texture* handle = texture.handle.get();
     Pixel ink = Pixel::of(tint);
     const bool replaces = texture.opaque && ink.a == 255 && blend == SDL_BLENDMODE_BLEND;
+    // A stand-in, kept with its pixels while a tween scales it.
+    if (software_ && placement.upright() && texture.rim == 0 && texture.pixels.size().width > 1
+        && texture.pixels.size().height > 1)
+        return stretch(texture, placement, ink, replaces ? SDL_BLENDMODE_NONE : blend);
     if (software_ && placement.upright() && ink != Pixel{255, 255, 255, 255})
         if (SDL_Texture* ready = tinted(texture, ink)) {
             handle = ready;
@@ -568,10 +581,7 @@ void Renderer::turn(
     const bool byQuarters =
         square && square->covers(area) && 2 * area.width * area.height > square->width * square->height;
     const PixelRect drawn = byQuarters ? *square : area;
-    // Both grow to the largest turn so far, so that a turning picture does not make them anew in every frame.
-    const auto roomy = [](int kept, int wanted) { return std::max(kept, (wanted + 63) / 64 * 64); };
-    if (turned_.size().width < drawn.width || turned_.size().height < drawn.height)
-        turned_ = Image({roomy(turned_.size().width, drawn.width), roomy(turned_.size().height, drawn.height)});
+    Image& turned = scratch({drawn.width, drawn.height});
     const int rows = byQuarters ? (drawn.height + 1) / 2 : drawn.height;
     const int columns = byQuarters ? (drawn.width + 1) / 2 : drawn.width;
     for (int y = 0; y < rows; ++y) {
@@ -581,26 +591,89 @@ void Renderer::turn(
         const float u = flipX * (cosine * across + sine * down) * toU + float(width) / 2 - 0.5f;
         const float v = flipY * (cosine * down - sine * across) * toV + float(height) / 2 - 0.5f;
         turnAlong(source, u, v, flipX * cosine * toU, -flipY * sine * toV, ink, blend == SDL_BLENDMODE_ADD,
-            plainGround_.value_or(dark), turned_.row(y), columns);
+            plainGround_.value_or(dark), turned.row(y), columns);
     }
     if (byQuarters)
-        turnQuarter(turned_, drawn.width);
+        turnQuarter(turned, drawn.width);
+    // Light added to a plain ground is added to it as it is turned, and the sum copied.
+    showScratch(area, area.x - drawn.x, area.y - drawn.y,
+        blend == SDL_BLENDMODE_ADD && plainGround_ ? SDL_BLENDMODE_NONE : blend);
+}
 
-    if (!turning_ || turningSize_.width < drawn.width || turningSize_.height < drawn.height) {
-        turningSize_ = turned_.size();
-        turning_ = sdl::require(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING,
-                                    turningSize_.width, turningSize_.height),
+/// Shows a picture upright at another size than its texture's, or in a tint that changes, in one pass over the pixels
+/// that show of it, sampled between its pixels as a linear stretch does. Software would stretch all of it into a copy,
+/// and then tint that pixel by pixel as it blends.
+void Renderer::stretch(const Texture& texture, const Placement& placement, Pixel ink, SDL_BlendMode blend)
+{
+    const Image& source = texture.pixels;
+    const PixelRect target = placement.snapped();
+    const PixelRect area = target.intersected(clip_.empty() ? viewport_.area() : clip_);
+    if (area.empty())
+        return;
+    // For each column or row shown, the first of the two pixels that it lies between and how far towards the second,
+    // from the centres of both, held within the picture's edges.
+    const auto samples = [](int from, int count, int start, int length, int sourceLength, bool flipped) {
+        std::vector<std::pair<int, std::uint32_t>> steps(static_cast<std::size_t>(count));
+        const float step = float(sourceLength) / float(length);
+        for (int index = 0; index < count; ++index) {
+            const int at = flipped ? start + length - 1 - from - index : from + index - start;
+            const float position = std::clamp((float(at) + 0.5f) * step - 0.5f, 0.f, float(sourceLength - 1));
+            const int first = std::min(int(position), sourceLength - 2);
+            steps[std::size_t(index)] = {first, std::uint32_t((position - float(first)) * whole)};
+        }
+        return steps;
+    };
+    const auto columns = samples(area.x, area.width, target.x, target.width, source.size().width, placement.flipsX);
+    const auto rows = samples(area.y, area.height, target.y, target.height, source.size().height, placement.flipsY);
+    const bool fades = ink.r == 255 && ink.g == 255 && ink.b == 255; // only its opacity changes
+    Image& stretched = scratch({area.width, area.height});
+    for (int y = 0; y < area.height; ++y) {
+        const auto [top, down] = rows[std::size_t(y)];
+        const Pixel* upper = source.row(top);
+        const Pixel* lower = source.row(top + 1);
+        Pixel* row = stretched.row(y);
+        for (int x = 0; x < area.width; ++x) {
+            const auto [left, across] = columns[std::size_t(x)];
+            if ((upper[left].a | upper[left + 1].a | lower[left].a | lower[left + 1].a) == 0) {
+                row[x] = clear;
+                continue;
+            }
+            auto pixel = std::bit_cast<Pixel>(between(between(packed(upper[left]), packed(upper[left + 1]), across),
+                between(packed(lower[left]), packed(lower[left + 1]), across), down));
+            if (fades)
+                pixel.a = times(pixel.a, ink.a);
+            else
+                pixel = inTint(pixel, ink);
+            row[x] = pixel;
+        }
+    }
+    showScratch(area, 0, 0, blend);
+}
+
+/// Pixels worked out in a frame, such as a turned picture's: room for a size, which grows to the largest asked for so
+/// far, so that a turning picture does not make it anew in every frame.
+Image& Renderer::scratch(PixelSize size)
+{
+    const auto roomy = [](int kept, int wanted) { return std::max(kept, (wanted + 63) / 64 * 64); };
+    if (scratch_.size().width < size.width || scratch_.size().height < size.height)
+        scratch_ = Image({roomy(scratch_.size().width, size.width), roomy(scratch_.size().height, size.height)});
+    return scratch_;
+}
+
+/// Shows the scratch pixels from a column and a row on in the area of the output.
+void Renderer::showScratch(PixelRect area, int column, int row, SDL_BlendMode blend)
+{
+    if (!showing_ || showingSize_.width < scratch_.size().width || showingSize_.height < scratch_.size().height) {
+        showingSize_ = scratch_.size();
+        showing_ = sdl::require(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING,
+                                    showingSize_.width, showingSize_.height),
             "Cannot make a texture");
     }
-    // Light added to a plain ground is added to it as it is turned, and the sum copied.
-    if (blend == SDL_BLENDMODE_ADD && plainGround_)
-        blend = SDL_BLENDMODE_NONE;
-    SDL_SetTextureBlendMode(turning_.get(), blend);
+    SDL_SetTextureBlendMode(showing_.get(), blend);
     const SDL_Rect part{0, 0, area.width, area.height};
-    SDL_UpdateTexture(turning_.get(), &part, turned_.row(area.y - drawn.y) + (area.x - drawn.x),
-        turned_.size().width * int(sizeof(Pixel)));
+    SDL_UpdateTexture(showing_.get(), &part, scratch_.row(row) + column, scratch_.size().width * int(sizeof(Pixel)));
     const SDL_Rect place = toSdl(area);
-    SDL_RenderCopy(sdl(), turning_.get(), &part, &place);
+    SDL_RenderCopy(sdl(), showing_.get(), &part, &place);
 }
 
 /// The texture made in the tint, once it has been asked for in the frame before too; none while a tint changes.

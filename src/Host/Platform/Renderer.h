@@ -60,6 +60,9 @@ private:
     void blit(const Texture& texture, const Placement& placement, Color tint, SDL_BlendMode blend);
     void turn(
         const Texture& texture, const SDL_FRect& target, const Placement& placement, Pixel ink, SDL_BlendMode blend);
+    void stretch(const Texture& texture, const Placement& placement, Pixel ink, SDL_BlendMode blend);
+    Image& scratch(PixelSize size);
+    void showScratch(PixelRect area, int column, int row, SDL_BlendMode blend);
     void clipTo(PixelRect region);
     SDL_Texture* tinted(const Texture& texture, Pixel ink);
 
@@ -76,10 +79,10 @@ private:
     PixelRect clip_;
     /// While a turned light is painted: the one colour beneath it, if that is known.
     std::optional<Pixel> plainGround_;
-    /// What `turn` last drew, and the texture that takes it to the output.
-    Image turned_;
-    sdl::Handle<SDL_Texture> turning_;
-    PixelSize turningSize_;
+    /// What `turn` or `stretch` last drew, and the texture that takes it to the output.
+    Image scratch_;
+    sdl::Handle<SDL_Texture> showing_;
+    PixelSize showingSize_;
     std::deque<Ahead> ahead_;
     std::size_t aheadMade_ = 0; ///< the bytes made for what waits, or waited
     /// Textures in a tint that they were shown in two frames running, made once and kept within a budget, so that

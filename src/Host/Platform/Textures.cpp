@@ -32,6 +32,7 @@ Textures::Textures(SDL_Renderer& renderer, Font& font, Log& log)
     constexpr int roomForRim = 4;
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&renderer, &info);
+    keepsStandIns_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (const int limit = std::min(info.max_texture_width, info.max_texture_height); limit > 0)
         longestSide_ = std::min(longestSide_, float(limit - roomForRim));
 }
@@ -133,7 +134,8 @@ Textures::Found Textures::find(const PictureShape& shape, const Placement& place
     if (motion != Motion::None)
         scale = withinLimits(area, {roundScale(scale.x), roundScale(scale.y)});
 
-    const Key chosen = key();
+    Key chosen = key();
+    chosen.keepsPixels |= motion != Motion::None && keepsStandIns_;
     const auto make = [&] { return upload(paint(picture, chosen, scale), chosen); };
     return {&cache_.get(chosen, make), motion != Motion::None};
 }
@@ -152,7 +154,8 @@ Textures::Found Textures::find(const TextShape& shape, const Placement& placemen
     const bool provisional = noteMiss(&block, area, placement) == Motion::Scaling;
     if (provisional)
         scale = evenScale(roundScale(scale));
-    const Key chosen = key();
+    Key chosen = key();
+    chosen.keepsPixels = provisional && keepsStandIns_ && placement.upright();
     const auto make = [&] {
         ++made_;
         return upload(texts_.paint(block, scale), chosen, kept);
@@ -270,7 +273,7 @@ Texture Textures::upload(Image image, const Key& key, std::shared_ptr<const Text
 {
     if (key.grey)
         image.makeGrey();
-    if (key.keepsPixels) {
+    if (key.turned) {
         // With two of its pixels to spare, for what a coarser raster rounds away.
         const float spare = 2.f / float(std::max(1, std::min(image.size().width, image.size().height)));
         float& reach = reaches_.try_emplace(key.source, 0.f).first->second;
@@ -291,7 +294,7 @@ Texture Textures::upload(Image image, const Key& key, std::shared_ptr<const Text
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
     const bool opaque = image.opaque();
     const PixelRect visible = key.keepsPixels ? image.visible() : PixelRect{};
-    const bool turnsIntoItself = key.keepsPixels && image.turnsIntoItself();
+    const bool turnsIntoItself = key.turned && image.turnsIntoItself();
     return {std::move(handle), key.size, key.turned ? 1 : 0, opaque, std::move(text),
         key.keepsPixels ? std::move(image) : Image(), visible, turnsIntoItself, ++uploads_};
 }
