@@ -236,6 +236,43 @@ TEST_F(Rendering, TurnedPicturesLookAsIfRasterisedTurned)
     }
 }
 
+TEST_F(Rendering, PicturesTurnedAlikeInAFrameLookAsEachTurnedAlone)
+{
+    // Tiles that shake together: turned once in the frame for all that lie on whole pixels alike, and afresh for one
+    // half a pixel off, one in another tint and one that the clip cuts.
+    struct Item {
+        Vec2 centre;
+        Color tint;
+        Rect clip = Rect::everything();
+    };
+    const Color half = Color{}.withAlpha(0.5f);
+    const std::vector<Item> items{{{-60, 50}, {}}, {{0.5f, 50}, {}}, {{60, 50}, {}}, {{-60, -50}, half},
+        {{60, -50}, {}}, {{0, -50}, {}, Rect::around({0, -40}, {60, 30})}};
+    const auto draw = [&](DisplayList& into, const Item& item) {
+        Canvas{into, Affine::place(item.centre, 10), item.clip, 1}.draw(
+            {&marked, Rect::around({}, {40, 40})}, item.tint);
+    };
+    startWith(0x203040);
+    for (const Item& item : items)
+        draw(list, item);
+    screen.draw(list);
+    for (const Item& item : items) {
+        DisplayList alone;
+        Canvas{alone, {}, Rect::everything(), 1}.fill(Rect::around({}, size), Color::rgb(0x203040));
+        draw(alone, item);
+        Offscreen reference(font, log, size);
+        reference.draw(alone);
+        const int x = int(item.centre.x) + 100;
+        const int y = 100 - int(item.centre.y);
+        for (int row = y - 28; row < y + 28; ++row) {
+            for (int column = x - 28; column < x + 28; ++column) {
+                ASSERT_EQ(screen.pixel(column, row), reference.pixel(column, row))
+                    << item.centre.x << "," << item.centre.y << " at " << column << "," << row;
+            }
+        }
+    }
+}
+
 TEST_F(Rendering, AWheelThatAQuarterTurnKeepsTurnsAsAnyPicture)
 {
     // Four arms that a quarter turn moves onto each other and a mirror does not, around a soft hub; the same wheel

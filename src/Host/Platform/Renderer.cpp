@@ -217,6 +217,8 @@ bool Renderer::draw(const DisplayList& asked)
     SDL_RenderFlush(sdl());
     makeAhead();
     textures_.endFrame();
+    turnedInFrame_.clear();
+    turnedInFrameBytes_ = 0;
     // A tint not shown in this frame or the one before is no longer steady.
     std::erase_if(tintsShown_, [&](const auto& entry) { return entry.second + 1 < frame_; });
     ++frame_;
@@ -573,9 +575,25 @@ void Renderer::turn(
     const PixelRect bounds =
         PixelRect::nearest(Affine::place(centre, placement.degrees).bounds(Rect::around({}, {target.w, target.h})))
             .grown(1);
-    const PixelRect area = bounds.intersected(PixelRect::nearest(reached).grown(2)).intersected(clip_);
+    const PixelRect whole = bounds.intersected(PixelRect::nearest(reached).grown(2));
+    const PixelRect area = whole.intersected(clip_);
     if (area.empty())
         return;
+    // Light added to a plain ground is added to it as it is turned, and the sum copied.
+    const SDL_BlendMode shown = blend == SDL_BLENDMODE_ADD && plainGround_ ? SDL_BLENDMODE_NONE : blend;
+    // Placed on whole pixels, the same picture turned alike looks the same wherever it lies, as the tiles of a page
+    // that shake together do: it is turned once in the frame.
+    const int left = int(target.x);
+    const int top = int(target.y);
+    const TurnedKey key{texture.serial, placement.degrees, target.w, target.h, placement.flipsX, placement.flipsY,
+        packed(ink), blend, plainGround_ ? std::optional(packed(*plainGround_)) : std::nullopt};
+    if (const auto found = turnedInFrame_.find(key); found != turnedInFrame_.end()) {
+        const PixelRect kept = found->second.place.moved(left, top);
+        const PixelRect showing = kept.intersected(clip_);
+        if (!showing.empty())
+            show(found->second.pixels, showing, showing.x - kept.x, showing.y - kept.y, shown);
+        return;
+    }
     const std::optional<PixelRect> square =
         texture.turnsIntoItself && target.w == target.h ? squareAround(centre, bounds) : std::nullopt;
     const bool byQuarters =
@@ -595,9 +613,14 @@ void Renderer::turn(
     }
     if (byQuarters)
         turnQuarter(turned, drawn.width);
-    // Light added to a plain ground is added to it as it is turned, and the sum copied.
-    showScratch(area, area.x - drawn.x, area.y - drawn.y,
-        blend == SDL_BLENDMODE_ADD && plainGround_ ? SDL_BLENDMODE_NONE : blend);
+    show(turned, area, area.x - drawn.x, area.y - drawn.y, shown);
+    const std::size_t bytes = std::size_t(area.width) * std::size_t(area.height) * sizeof(Pixel);
+    if (area == whole && turnedInFrameBytes_ + bytes <= mostTurnedInFrame) {
+        Image kept({area.width, area.height});
+        kept.copy(turned, {area.x - drawn.x, area.y - drawn.y, area.width, area.height}, kept.whole());
+        turnedInFrame_.emplace(key, Turned{std::move(kept), area.moved(-left, -top)});
+        turnedInFrameBytes_ += bytes;
+    }
 }
 
 /// Shows a picture upright at another size than its texture's, or in a tint that changes, in one pass over the pixels
@@ -647,7 +670,7 @@ void Renderer::stretch(const Texture& texture, const Placement& placement, Pixel
             row[x] = pixel;
         }
     }
-    showScratch(area, 0, 0, blend);
+    show(stretched, area, 0, 0, blend);
 }
 
 /// Pixels worked out in a frame, such as a turned picture's: room for a size, which grows to the largest asked for so
@@ -660,18 +683,19 @@ Image& Renderer::scratch(PixelSize size)
     return scratch_;
 }
 
-/// Shows the scratch pixels from a column and a row on in the area of the output.
-void Renderer::showScratch(PixelRect area, int column, int row, SDL_BlendMode blend)
+/// Shows pixels worked out in the frame, from a column and a row on, in the area of the output.
+void Renderer::show(const Image& pixels, PixelRect area, int column, int row, SDL_BlendMode blend)
 {
-    if (!showing_ || showingSize_.width < scratch_.size().width || showingSize_.height < scratch_.size().height) {
-        showingSize_ = scratch_.size();
+    if (!showing_ || showingSize_.width < area.width || showingSize_.height < area.height) {
+        showingSize_ = {std::max({showingSize_.width, scratch_.size().width, area.width}),
+            std::max({showingSize_.height, scratch_.size().height, area.height})};
         showing_ = sdl::require(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING,
                                     showingSize_.width, showingSize_.height),
             "Cannot make a texture");
     }
     SDL_SetTextureBlendMode(showing_.get(), blend);
     const SDL_Rect part{0, 0, area.width, area.height};
-    SDL_UpdateTexture(showing_.get(), &part, scratch_.row(row) + column, scratch_.size().width * int(sizeof(Pixel)));
+    SDL_UpdateTexture(showing_.get(), &part, pixels.row(row) + column, pixels.size().width * int(sizeof(Pixel)));
     const SDL_Rect place = toSdl(area);
     SDL_RenderCopy(sdl(), showing_.get(), &part, &place);
 }

@@ -62,7 +62,7 @@ private:
         const Texture& texture, const SDL_FRect& target, const Placement& placement, Pixel ink, SDL_BlendMode blend);
     void stretch(const Texture& texture, const Placement& placement, Pixel ink, SDL_BlendMode blend);
     Image& scratch(PixelSize size);
-    void showScratch(PixelRect area, int column, int row, SDL_BlendMode blend);
+    void show(const Image& pixels, PixelRect area, int column, int row, SDL_BlendMode blend);
     void clipTo(PixelRect region);
     SDL_Texture* tinted(const Texture& texture, Pixel ink);
 
@@ -83,6 +83,27 @@ private:
     Image scratch_;
     sdl::Handle<SDL_Texture> showing_;
     PixelSize showingSize_;
+    /// What was turned in this frame and showed whole, by how it was turned; placed from the whole pixel where the
+    /// picture's corner lay.
+    struct TurnedKey {
+        unsigned serial;
+        float degrees;
+        float width;
+        float height;
+        bool flipsX;
+        bool flipsY;
+        std::uint32_t ink;
+        SDL_BlendMode blend;
+        std::optional<std::uint32_t> ground;
+        auto operator<=>(const TurnedKey&) const = default;
+    };
+    struct Turned {
+        Image pixels;
+        PixelRect place;
+    };
+    static constexpr std::size_t mostTurnedInFrame = 4 * mebibyte;
+    std::map<TurnedKey, Turned> turnedInFrame_;
+    std::size_t turnedInFrameBytes_ = 0;
     std::deque<Ahead> ahead_;
     std::size_t aheadMade_ = 0; ///< the bytes made for what waits, or waited
     /// Textures in a tint that they were shown in two frames running, made once and kept within a budget, so that
