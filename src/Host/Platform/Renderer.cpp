@@ -57,16 +57,6 @@ std::uint32_t packed(const Pixel& pixel)
     return std::bit_cast<std::uint32_t>(pixel);
 }
 
-/// Two pixels mixed, each channel on its own, the second weighing `part` 256ths.
-std::uint32_t between(std::uint32_t first, std::uint32_t second, std::uint32_t part)
-{
-    constexpr std::uint32_t evenBytes = 0x00ff00ff;
-    const std::uint32_t rest = whole - part;
-    const std::uint32_t even = ((first & evenBytes) * rest + (second & evenBytes) * part) >> 8 & evenBytes;
-    const std::uint32_t odd = ((first >> 8 & evenBytes) * rest + (second >> 8 & evenBytes) * part) & ~evenBytes;
-    return even | odd;
-}
-
 std::uint8_t times(int byte, int factor)
 {
     return std::uint8_t((byte * factor * 257 + 32768) >> 16);
@@ -76,6 +66,29 @@ std::uint8_t times(int byte, int factor)
 Pixel inTint(Pixel pixel, Pixel tint)
 {
     return {times(pixel.b, tint.b), times(pixel.g, tint.g), times(pixel.r, tint.r), times(pixel.a, tint.a)};
+}
+
+/// A pixel between four, two of a row and the two below them: `across` 256ths of the way along both rows, then `down`
+/// 256ths of the way from the upper to the lower, each channel on its own and all of them at once.
+std::uint32_t amid(const Pixel* upper, const Pixel* lower, std::uint32_t across, std::uint32_t down)
+{
+    using Lanes = std::uint16_t __attribute__((vector_size(16)));
+    using Bytes = std::uint8_t __attribute__((vector_size(8)));
+    const auto pair = [](const Pixel& first, const Pixel& second) {
+        const std::uint64_t both = packed(first) | std::uint64_t{packed(second)} << 32;
+        return __builtin_convertvector(std::bit_cast<Bytes>(both), Lanes);
+    };
+    const auto rest = std::uint16_t(whole - across);
+    const auto part = std::uint16_t(across);
+    // Both rows across at once, the upper in the low half and the lower in the high half.
+    const Lanes rows = (pair(upper[0], lower[0]) * rest + pair(upper[1], lower[1]) * part) >> 8;
+    const auto up = std::uint16_t(whole - down);
+    const auto dn = std::uint16_t(down);
+    const Lanes weights{up, up, up, up, dn, dn, dn, dn};
+    const Lanes weighted = rows * weights;
+    const Lanes mixed = (weighted + __builtin_shufflevector(weighted, weighted, 4, 5, 6, 7, 0, 1, 2, 3)) >> 8;
+    const auto bytes = __builtin_convertvector(mixed, Bytes);
+    return std::uint32_t(std::bit_cast<std::uint64_t>(bytes));
 }
 
 /// The first and the end of the steps `start + step * k` that lie within [0, last].
@@ -119,9 +132,7 @@ void turnAlong(const Image& source, float u, float v, float stepU, float stepV, 
         }
         const auto across = std::uint32_t((atU - float(left)) * whole);
         const auto down = std::uint32_t((atV - float(top)) * whole);
-        const std::uint32_t mixed = between(between(packed(upper[0]), packed(upper[1]), across),
-            between(packed(lower[0]), packed(lower[1]), across), down);
-        const auto pixel = std::bit_cast<Pixel>(mixed);
+        const auto pixel = std::bit_cast<Pixel>(amid(upper, lower, across, down));
         if (plain) {
             row[index] = pixel;
         } else if (!adding) {
@@ -661,8 +672,7 @@ void Renderer::stretch(const Texture& texture, const Placement& placement, Pixel
                 row[x] = clear;
                 continue;
             }
-            auto pixel = std::bit_cast<Pixel>(between(between(packed(upper[left]), packed(upper[left + 1]), across),
-                between(packed(lower[left]), packed(lower[left + 1]), across), down));
+            auto pixel = std::bit_cast<Pixel>(amid(upper + left, lower + left, across, down));
             if (fades)
                 pixel.a = times(pixel.a, ink.a);
             else
