@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numbers>
+
 namespace annals {
 namespace {
 
@@ -233,6 +235,24 @@ TEST_F(Rendering, TurnedPicturesLookAsIfRasterisedTurned)
                     total += std::abs(int(looks[0][index] >> shift & 0xff) - int(looks[1][index] >> shift & 0xff));
             EXPECT_LT(total / double(looks[0].size() * 3), 1.5) << degrees;
         }
+    }
+}
+
+TEST_F(Rendering, ATurnedTextShowsItsGlyphsWhereTheyTurnTo)
+{
+    const auto text = strokes();
+    startWith(black);
+    canvas().draw(text);
+    screen.draw(list);
+    const std::uint32_t stroke = screen.colorAt({-60, 0});
+    ASSERT_NE(stroke, black);
+    for (const float degrees : {90.f, 33.f}) {
+        startWith(black);
+        canvas(Affine::place({}, degrees)).draw(text);
+        screen.draw(list);
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        EXPECT_THAT(screen.colorAt({-60 * std::cos(radians), -60 * std::sin(radians)}), IsNear(stroke)) << degrees;
+        EXPECT_EQ(screen.colorAt({-60, 30}), black) << degrees;
     }
 }
 

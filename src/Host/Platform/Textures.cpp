@@ -32,7 +32,7 @@ Textures::Textures(SDL_Renderer& renderer, Font& font, Log& log)
     constexpr int roomForRim = 4;
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&renderer, &info);
-    keepsStandIns_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (const int limit = std::min(info.max_texture_width, info.max_texture_height); limit > 0)
         longestSide_ = std::min(longestSide_, float(limit - roomForRim));
 }
@@ -135,7 +135,7 @@ Textures::Found Textures::find(const PictureShape& shape, const Placement& place
         scale = withinLimits(area, {roundScale(scale.x), roundScale(scale.y)});
 
     Key chosen = key();
-    chosen.keepsPixels |= motion != Motion::None && keepsStandIns_;
+    chosen.keepsPixels |= motion != Motion::None && software_;
     const auto make = [&] { return upload(paint(picture, chosen, scale), chosen); };
     return {&cache_.get(chosen, make), motion != Motion::None};
 }
@@ -147,7 +147,9 @@ Textures::Found Textures::find(const TextShape& shape, const Placement& placemen
     const Vec2 area = TextPainter::areaOf(block).size();
     const auto evenScale = [&](float wanted) { return withinLimits(area, {wanted, wanted}).x; };
     float scale = evenScale(std::max(placement.scale.x, placement.scale.y));
-    const auto key = [&] { return Key{&block, sizeAt(area, {scale, scale}), 0, false, !placement.upright()}; };
+    // Software turns a text itself, as it does a picture.
+    const bool turned = !placement.upright();
+    const auto key = [&] { return Key{&block, sizeAt(area, {scale, scale}), 0, false, turned, turned && software_}; };
     if (const Texture* exact = cache_.find(key()))
         return {exact, false};
 
@@ -155,7 +157,7 @@ Textures::Found Textures::find(const TextShape& shape, const Placement& placemen
     if (provisional)
         scale = evenScale(roundScale(scale));
     Key chosen = key();
-    chosen.keepsPixels = provisional && keepsStandIns_ && placement.upright();
+    chosen.keepsPixels |= provisional && software_;
     const auto make = [&] {
         ++made_;
         return upload(texts_.paint(block, scale), chosen, kept);
@@ -273,7 +275,7 @@ Texture Textures::upload(Image image, const Key& key, std::shared_ptr<const Text
 {
     if (key.grey)
         image.makeGrey();
-    if (key.turned) {
+    if (key.turned && !text) {
         // With two of its pixels to spare, for what a coarser raster rounds away.
         const float spare = 2.f / float(std::max(1, std::min(image.size().width, image.size().height)));
         float& reach = reaches_.try_emplace(key.source, 0.f).first->second;
