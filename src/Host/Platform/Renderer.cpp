@@ -62,10 +62,33 @@ std::uint8_t times(int byte, int factor)
     return std::uint8_t((byte * factor * 257 + 32768) >> 16);
 }
 
+/// The four channels of a pixel side by side, with room for their products.
+using Channels = std::uint16_t __attribute__((vector_size(8)));
+
+Channels channelsOf(Pixel pixel)
+{
+    using Bytes = std::uint8_t __attribute__((vector_size(4)));
+    return __builtin_convertvector(std::bit_cast<Bytes>(pixel), Channels);
+}
+
+/// Each of at most 255, as the pixel's channels.
+Pixel pixelOf(Channels channels)
+{
+    using Bytes = std::uint8_t __attribute__((vector_size(4)));
+    return std::bit_cast<Pixel>(__builtin_convertvector(channels, Bytes));
+}
+
+/// Each channel times the other's, in 255ths, rounded as `times` rounds.
+Channels times(Channels values, Channels factors)
+{
+    const Channels product = values * factors;
+    return (product + (product >> 8) + 128) >> 8;
+}
+
 /// A pixel in a tint, each channel times the tint's, as software tints a texture.
 Pixel inTint(Pixel pixel, Pixel tint)
 {
-    return {times(pixel.b, tint.b), times(pixel.g, tint.g), times(pixel.r, tint.r), times(pixel.a, tint.a)};
+    return pixelOf(times(channelsOf(pixel), channelsOf(tint)));
 }
 
 /// A pixel between four, two of a row and the two below them: `across` 256ths of the way along both rows, then `down`
@@ -119,6 +142,9 @@ void turnAlong(const Image& source, float u, float v, float stepU, float stepV, 
     std::fill(row, row + from, none);
     std::fill(row + to, row + count, none);
     const bool plain = !adding && tint == Pixel{255, 255, 255, 255};
+    const Channels tints = channelsOf(tint);
+    const Channels ground = channelsOf({under.b, under.g, under.r, 255});
+    const Channels full = Channels{} + 255;
     for (int index = from; index < to; ++index) {
         const float atU = u + stepU * float(index);
         const float atV = v + stepV * float(index);
@@ -138,12 +164,11 @@ void turnAlong(const Image& source, float u, float v, float stepU, float stepV, 
         } else if (!adding) {
             row[index] = inTint(pixel, tint);
         } else {
-            const int opacity = times(pixel.a, tint.a);
-            const auto light = [&](std::uint8_t byte, std::uint8_t factor, std::uint8_t ground) {
-                return std::uint8_t(std::min(255, times(times(byte, factor), opacity) + ground));
-            };
-            row[index] = {
-                light(pixel.b, tint.b, under.b), light(pixel.g, tint.g, under.g), light(pixel.r, tint.r, under.r), 255};
+            // In the tint, times its own opacity, on the ground, and no brighter than white.
+            const Channels tinted = times(channelsOf(pixel), tints);
+            const Channels lit = times(tinted, Channels{} + tinted[3]) + ground;
+            const auto over = Channels(lit > full);
+            row[index] = pixelOf((lit & ~over) | (full & over));
         }
     }
 }
