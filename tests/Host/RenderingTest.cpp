@@ -564,6 +564,33 @@ TEST_F(Rendering, AShadeOverAllLooksTheSameWhereLittleLiesUnderIt)
     }
 }
 
+TEST_F(Rendering, AFramedPanelLooksTheSameWhereverItsSolidMiddleIsCopied)
+{
+    // Translucent at its edge and opaque within, shown at its texture's size: its middle copied, its edge blended,
+    // whole or in part, with a dot moving over it.
+    const Picture panel = svg(R"(<rect width="20" height="20" fill="#00f" fill-opacity="0.5"/>
+        <rect x="3" y="3" width="14" height="14" fill="#f00"/>)");
+    Offscreen whole(font, log, size);
+    for (int frame = 0; frame < 3; ++frame) {
+        startWith(0x203040);
+        canvas().draw({&panel, Rect::around({}, {160, 160})});
+        canvas().fill(Rect::around({float(frame) * 20 - 20, 10}, {6, 6}), Color::rgb(white));
+        screen.draw(list);
+        whole.invalidate();
+        whole.draw(list);
+        ASSERT_TRUE(pixelsOf(screen) == pixelsOf(whole)) << "frame " << frame;
+    }
+    EXPECT_THAT(screen.pixel(25, 100), IsNear(0x1018a0u)); // half blue over the ground
+    EXPECT_EQ(screen.pixel(5, 100), 0x203040u);
+    for (int y = 50; y < 150; ++y) {
+        for (int x = 50; x < 150; ++x) {
+            if (std::abs(x - 120) > 4 || std::abs(y - 90) > 4) {
+                ASSERT_EQ(screen.pixel(x, y), red) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(Rendering, WhatAnOpaqueBackdropHidesIsNotRasterisedAndAWideOutputIsLetterboxed)
 {
     Offscreen wide(font, log, size, PixelSize{300, 100});

@@ -1,6 +1,7 @@
 #include "Host/Platform/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -557,7 +558,12 @@ void Renderer::blit(const Texture& texture, const Placement& placement, Color ti
         (placement.flipsX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) | (placement.flipsY ? SDL_FLIP_VERTICAL : 0));
 
     if (placement.upright()) {
-        const SDL_Rect target = toSdl(placement.snapped());
+        const PixelRect shown = placement.snapped();
+        if (!replaces && blend == SDL_BLENDMODE_BLEND && handle == texture.handle.get()
+            && ink == Pixel{255, 255, 255, 255} && flip == SDL_FLIP_NONE && shown.width == texture.size.width
+            && shown.height == texture.size.height && !texture.solid.empty())
+            return blitAroundSolid(handle, texture.solid, shown);
+        const SDL_Rect target = toSdl(shown);
         SDL_RenderCopyEx(sdl(), handle, nullptr, &target, 0, nullptr, flip);
         return;
     }
@@ -573,6 +579,26 @@ void Renderer::blit(const Texture& texture, const Placement& placement, Color ti
     if (software_ && texture.pixels.size().width > 1 && texture.pixels.size().height > 1)
         return turn(texture, target, placement, ink, blend);
     SDL_RenderCopyExF(sdl(), handle, nullptr, &target, placement.degrees, nullptr, flip);
+}
+
+/// Copies the solid middle of a picture shown at its texture's size, and blends only what lies around it: software
+/// would blend every pixel.
+void Renderer::blitAroundSolid(SDL_Texture* handle, PixelRect solid, PixelRect shown)
+{
+    const int right = solid.x + solid.width;
+    const int bottom = solid.y + solid.height;
+    const std::array pieces{solid, PixelRect{0, 0, shown.width, solid.y},
+        PixelRect{0, bottom, shown.width, shown.height - bottom}, PixelRect{0, solid.y, solid.x, solid.height},
+        PixelRect{right, solid.y, shown.width - right, solid.height}};
+    for (const PixelRect piece : pieces) {
+        const PixelRect place = piece.moved(shown.x, shown.y);
+        if (piece.empty() || (!clip_.empty() && place.intersected(clip_).empty()))
+            continue;
+        SDL_SetTextureBlendMode(handle, piece == solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_Rect from = toSdl(piece);
+        const SDL_Rect to = toSdl(place);
+        SDL_RenderCopy(sdl(), handle, &from, &to);
+    }
 }
 
 /// Turns a picture in one pass over what it may reach: software would copy and turn all of its bounds for every blit,

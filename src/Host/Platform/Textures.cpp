@@ -297,8 +297,11 @@ Texture Textures::upload(Image image, const Key& key, std::shared_ptr<const Text
     const bool opaque = image.opaque();
     const PixelRect visible = key.keepsPixels ? image.visible() : PixelRect{};
     const bool turnsIntoItself = key.turned && image.turnsIntoItself();
+    constexpr int largePicture = 128 * 128;
+    const PixelRect solid =
+        !key.turned && !opaque && width * height >= largePicture ? image.solidMiddle() : PixelRect{};
     return {std::move(handle), key.size, key.turned ? 1 : 0, opaque, std::move(text),
-        key.keepsPixels ? std::move(image) : Image(), visible, turnsIntoItself, ++uploads_};
+        key.keepsPixels ? std::move(image) : Image(), visible, turnsIntoItself, ++uploads_, solid};
 }
 
 sdl::Handle<SDL_Texture> Textures::makeTexture(PixelSize size)

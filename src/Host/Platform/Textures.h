@@ -21,6 +21,7 @@ struct Texture {
     PixelRect visible;            ///< of those pixels, the box around all that are not clear
     bool turnsIntoItself = false; ///< the kept pixels look the same turned a quarter
     unsigned serial = 0;          ///< tells it from a texture made since at the same address
+    PixelRect solid;              ///< of a large upright one that is not opaque, a middle that is
 
     std::size_t bytes() const
     {
