@@ -74,8 +74,9 @@ standin::Options serverSettings(const Options& options, const Application::Surro
 
 } // namespace
 
-/// The embedded stand-in, made on a thread of its own while the host and the client are made; what first needs it
-/// waits for it. A damaged save is set aside on the game's own thread, and the stand-in made afresh there.
+/// The embedded stand-in, made on a thread of its own while the host, the client and the first screen are made;
+/// what first needs it waits for it. A damaged save is set aside on the game's own thread, and the stand-in made
+/// afresh there.
 class Application::ServerInTheMaking final : public Endpoint {
 public:
     ServerInTheMaking(standin::Options settings, Log& log)
@@ -84,6 +85,9 @@ public:
         , making_(std::async(std::launch::async, [this] { return std::make_shared<standin::Server>(settings_); }))
     {
     }
+
+    /// Made, so that asking for it would not wait.
+    bool ready() const { return server_ || making_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 
     const std::shared_ptr<standin::Server>& server()
     {
@@ -140,8 +144,6 @@ Application::Application(const Options& options, const Surroundings& surrounding
     client_ = std::make_unique<Client>(*host_, options.flags);
     client_->gameManager.Start();
     client_->gameManager.OnInitOK(devicePlatform, installFeatures);
-    if (making_)
-        server_ = making_->server();
 }
 
 Application::~Application() = default;
@@ -173,15 +175,28 @@ void Application::step(double seconds)
     const LibraryLogRoute route(host_->log);
     clock_.advance(seconds);
     diagnostics_.countFrame(seconds);
+    // Until the first screen is drawn the stand-in is left to be made, unless something has needed it already.
+    if (making_ && !server_ && (drawn_ || making_->ready()))
+        server_ = making_->server();
     if (server_)
         server_->advance(clock_.nowMillis());
     if (toOpen_ && atHome())
         open(*std::exchange(toOpen_, std::nullopt));
     host_->step(seconds, [this] { client_->gameManager.Update(); });
     checkFirstScreen();
+    giveBackAfterClosing();
     // The first screen is shown before the tables are all read; one that cannot be read stops the game here.
     if (drawn_ && !std::exchange(tablesRead_, true))
         client_->config.awaitAll();
+}
+
+/// What a screen held goes as it closes, in pieces among those of what stays; the pages that they leave free go back
+/// to the system, which the allocator does by itself only for those at the end of its heap.
+void Application::giveBackAfterClosing()
+{
+    const std::size_t open = client_->viewManager.viewQueue.size();
+    if (open < std::exchange(screensOpen_, open))
+        malloc_trim(0);
 }
 
 /// Later errors leave a game to play; one that takes the first screen away would leave an empty window.
@@ -201,6 +216,13 @@ const DisplayList& Application::draw()
     diagnostics_.draw(list_, host_->gameDefine);
     drawn_ = true;
     return list_;
+}
+
+const std::shared_ptr<standin::Server>& Application::server()
+{
+    if (making_ && !server_)
+        server_ = making_->server();
+    return server_;
 }
 
 void Application::resume()

@@ -56,13 +56,14 @@ public:
     Tap* tap() { return tap_.get(); }
     WebTap* webTap() { return webTap_.get(); }
     /// Null when playing on a real server.
-    const std::shared_ptr<standin::Server>& server() const { return server_; }
+    const std::shared_ptr<standin::Server>& server();
 
 private:
     class ServerInTheMaking;
 
     void connect(const Options& options, const Surroundings& surroundings);
     void checkFirstScreen();
+    void giveBackAfterClosing();
 
     Clock clock_; // the network's, which is needed before there is a host
     Diagnostics diagnostics_;
@@ -80,6 +81,7 @@ private:
     std::string firstError_;
     bool drawn_ = false; ///< once, since the start
     bool tablesRead_ = false;
+    std::size_t screensOpen_ = 0;
     DisplayList list_;
 };
 

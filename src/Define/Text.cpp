@@ -102,7 +102,7 @@ bool isBlank(std::string_view text)
 
 std::string withoutSeparators(std::string_view text)
 {
-    return Replace(text, "\xCE\xA9", "");
+    return Replace(text, requestSeparator, "");
 }
 
 bool sameIgnoringCase(std::string_view one, std::string_view other)

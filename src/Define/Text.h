@@ -32,7 +32,9 @@ std::string Replace(std::string_view text, std::string_view what, std::string_vi
 std::string Trim(std::string_view text);
 /// Empty, or only white space.
 bool isBlank(std::string_view text);
-/// Typed text without the "Ω" that would split a request's parameters.
+/// What joins a request's parameters: typed text that holds it would split them.
+inline constexpr std::string_view requestSeparator = "\xCE\xA9"; // Ω
+/// Typed text without the `requestSeparator`.
 std::string withoutSeparators(std::string_view text);
 /// Whether two texts are the same when the case of Latin letters is not looked at.
 bool sameIgnoringCase(std::string_view one, std::string_view other);

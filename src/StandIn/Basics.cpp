@@ -18,11 +18,6 @@ HeroBooksData heroesEverOwned(Player player)
     return reply;
 }
 
-TeamPagMainData wholeBag(Player player)
-{
-    return player.bag();
-}
-
 /// The tutorial's big step that leads to the diamond draw: reaching it brings a newcomer the price of one.
 constexpr int diamondDrawStep = 141;
 
@@ -45,7 +40,6 @@ void installBasics(Registry& registry)
 {
     registry.serve(ServerID::SysDateSyn, serverTime);
     registry.serve(ServerID::Hero_AlreadyGot, heroesEverOwned);
-    registry.serve(ServerID::PropGetAllItem, wholeBag);
     registry.serve(ServerID::Guide_Save, saveTutorialStep);
     registry.serve(ServerID::FriendReject, acceptFriendRequests);
     registry.serve(ServerID::ClearCache, [](Player) {});

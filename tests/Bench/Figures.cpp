@@ -196,7 +196,8 @@ private:
     DisplayList last_;
 };
 
-/// The game at home, then every screen, then many more opens and battles; its memory after each.
+/// The game at home, then every screen, then many more opens and battles; its memory after each. The visit of every
+/// screen ends with a battle, since its screen is one of them only when a battle fills it.
 int memoryChild()
 {
     Player player;
@@ -206,6 +207,9 @@ int memoryChild()
         player.frames(30);
         player.home();
     }
+    player.battle();
+    player.frames(60);
+    player.home();
     report();
     for (int open = 0; open < 1000; ++open) {
         player.open(all[std::size_t(open) % all.size()]);

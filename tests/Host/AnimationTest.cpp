@@ -95,6 +95,29 @@ TEST_F(Animated, FigureCompletesOnceOrOnEveryLoop)
     figure->setSkin("red");
 }
 
+TEST_F(Animated, SkinsThatPaintAPieceAlikeShareItsPicture)
+{
+    writeStick();
+    write("Figures/Skins", R"(<skins><look name="plain" wood="pole"><colours paint="#000000"/></look>
+        <skin name="red" skeleton="stick" looks="plain"><colours paint="#ff0000"/></skin>
+        <skin name="scarlet" skeleton="stick" looks="plain"><colours paint="#ff0000"/></skin>
+        <skin name="blue" skeleton="stick" looks="plain"><colours paint="#0000ff"/></skin></skins>)");
+    const auto pictureOf = [&](std::string_view skin) {
+        const Ref<Figure> figure = showStick(fmt::format(R"(skeleton="stick" skin="{}")", skin));
+        const DisplayList list = draw();
+        figure->node()->destroy();
+        return list.size() == 1 ? std::get<PictureShape>(list[0].shape).picture : nullptr;
+    };
+    const Picture* red = pictureOf("red");
+    ASSERT_TRUE(red);
+    EXPECT_EQ(pictureOf("scarlet"), red);
+    EXPECT_EQ(pictureOf("red"), red);
+    const Picture* blue = pictureOf("blue");
+    ASSERT_TRUE(blue);
+    EXPECT_NE(blue, red);
+    EXPECT_THAT(blue->source, HasSubstr("#0000ff"));
+}
+
 TEST_F(Animated, UnknownSkinAnimationOrPieceIsAnError)
 {
     writeStick();

@@ -193,15 +193,17 @@ TEST_F(Rendering, APictureThatATweenScalesAndFadesShowsWhereAndHowItWouldAtRest)
 
 TEST_F(Rendering, TurnedPicturesLookAsIfRasterisedTurned)
 {
-    // A picture turned and flipped, blended or adding light, against the same drawing turned in the picture itself;
-    // the second drawing shows only a corner of its picture.
+    // A picture turned and flipped, blended or adding light, in a tint or none, against the same drawing turned in the
+    // picture itself; the second drawing shows only a corner of its picture.
     struct Case {
         float degrees;
         Vec2 flips;
         Blend blend;
+        Color tint;
     };
-    const Case cases[] = {{30, {1, 1}, Blend::Normal}, {-100, {-1, 1}, Blend::Additive}, {45, {1, -1}, Blend::Normal},
-        {200, {1, 1}, Blend::Additive}};
+    const Case cases[] = {{30, {1, 1}, Blend::Normal, {}},
+        {-100, {-1, 1}, Blend::Additive, Color::rgb(0xffd98a).withAlpha(0.8f)},
+        {45, {1, -1}, Blend::Normal, Color::rgb(0x80c040).withAlpha(0.7f)}, {200, {1, 1}, Blend::Additive, {}}};
     const std::string_view drawings[] = {R"(<rect width="20" height="20" fill="#00f" fill-opacity="0.5"/>
         <rect width="10" height="10" fill="#f80"/><circle cx="14" cy="14" r="4" fill="#fff"/>)",
         R"(<circle cx="14" cy="5" r="4" fill="#f80"/>)"};
@@ -210,22 +212,22 @@ TEST_F(Rendering, TurnedPicturesLookAsIfRasterisedTurned)
     for (const std::string_view drawing : drawings) {
         const Picture& lit = pictures.emplace_back(svg(drawing));
         const std::size_t turnedInThePicture = pictures.size();
-        for (const auto& [degrees, flips, blend] : cases)
+        for (const auto& [degrees, flips, blend, tint] : cases)
             pictures.push_back({"turned",
                 fmt::format(R"svg(<svg width="40" height="40"><g transform="translate(20 20) rotate({}) scale({} {})
                 translate(-10 -10)">{}</g></svg>)svg",
                     -degrees, flips.x, flips.y, drawing),
                 {40, 40}});
         for (std::size_t number = 0; number < std::size(cases); ++number) {
-            const auto& [degrees, flips, blend] = cases[number];
+            const auto& [degrees, flips, blend, tint] = cases[number];
             const Picture& turned = pictures[turnedInThePicture + number];
             std::vector<std::uint32_t> looks[2];
             for (const bool inThePicture : {false, true}) {
                 startWith(black);
                 if (inThePicture)
-                    canvas(Affine::place({9, -7})).draw({&turned, Rect::around({}, {160, 160}), blend});
+                    canvas(Affine::place({9, -7})).draw({&turned, Rect::around({}, {160, 160}), blend}, tint);
                 else
-                    canvas(Affine::place({9, -7}, degrees, flips)).draw({&lit, square, blend});
+                    canvas(Affine::place({9, -7}, degrees, flips)).draw({&lit, square, blend}, tint);
                 screen.draw(list);
                 looks[inThePicture] = pixelsOf(screen);
             }
@@ -258,8 +260,8 @@ TEST_F(Rendering, ATurnedTextShowsItsGlyphsWhereTheyTurnTo)
 
 TEST_F(Rendering, PicturesTurnedAlikeInAFrameLookAsEachTurnedAlone)
 {
-    // Tiles that shake together: turned once in the frame for all that lie on whole pixels alike, and afresh for one
-    // half a pixel off, one in another tint and one that the clip cuts.
+    // Tiles that shake together: one turn serves them all, one half a pixel off, one in another tint and one that the
+    // clip cuts among them, and each looks as it does alone.
     struct Item {
         Vec2 centre;
         Color tint;
@@ -276,6 +278,7 @@ TEST_F(Rendering, PicturesTurnedAlikeInAFrameLookAsEachTurnedAlone)
     for (const Item& item : items)
         draw(list, item);
     screen.draw(list);
+    EXPECT_EQ(screen.turned(), 1);
     for (const Item& item : items) {
         DisplayList alone;
         Canvas{alone, {}, Rect::everything(), 1}.fill(Rect::around({}, size), Color::rgb(0x203040));
@@ -290,6 +293,84 @@ TEST_F(Rendering, PicturesTurnedAlikeInAFrameLookAsEachTurnedAlone)
                     << item.centre.x << "," << item.centre.y << " at " << column << "," << row;
             }
         }
+    }
+}
+
+TEST_F(Rendering, APictureShownAgainAtAnAngleThatLooksTheSameIsTurnedOnce)
+{
+    // Copies anywhere, in any tint, at one angle or at angles too close to tell apart, come from one turn for each
+    // way of blending; the first is cut by a clip about its left half, which must not cut the others. Each looks as it
+    // does alone.
+    const Picture lit = svg(R"(<rect width="20" height="20" fill="#00f" fill-opacity="0.6"/>
+        <rect width="10" height="8" fill="#f80"/><circle cx="15" cy="14" r="3" fill="#fff"/>)");
+    struct Copy {
+        Vec2 at;
+        float degrees;
+        Blend blend;
+        Color tint;
+        Rect clip;
+    };
+    const Copy copies[] = {{{-50, 50}, 30, Blend::Normal, {}, Rect::around({-11, 0}, {22, 44})},
+        {{50.5f, 49.25f}, 30.02f, Blend::Normal, Color::rgb(0xff8080).withAlpha(0.6f), Rect::everything()},
+        {{-49.5f, -50}, 30, Blend::Additive, {}, Rect::everything()},
+        {{50, -50.75f}, 29.98f, Blend::Additive, Color::rgb(0xffd98a).withAlpha(0.8f), Rect::everything()}};
+    const auto draw = [&](Canvas canvas, const Copy& copy) {
+        canvas.clipped(copy.clip).draw({&lit, Rect::around({}, {44, 44}), copy.blend}, copy.tint);
+    };
+    startWith(0x203040);
+    for (const Copy& copy : copies)
+        draw(canvas(Affine::place(copy.at, copy.degrees)), copy);
+    screen.draw(list);
+    EXPECT_EQ(screen.turned(), 2);
+    const std::vector<std::uint32_t> together = pixelsOf(screen);
+    for (const Copy& copy : copies) {
+        Offscreen alone{font, log, size};
+        startWith(0x203040);
+        draw(canvas(Affine::place(copy.at, copy.degrees)), copy);
+        alone.draw(list);
+        const std::vector<std::uint32_t> looks = pixelsOf(alone);
+        const int x = int(copy.at.x + size.x / 2);
+        const int y = int(size.y / 2 - copy.at.y);
+        for (int row = y - 35; row < y + 35; ++row)
+            for (int column = x - 35; column < x + 35; ++column) {
+                const auto index = std::size_t(row * int(size.x) + column);
+                ASSERT_THAT(together[index], IsNear(looks[index])) << copy.degrees << " at " << column << "," << row;
+            }
+    }
+
+    // A turn that shows is another copy.
+    startWith(0x203040);
+    draw(canvas(Affine::place({}, 32)), copies[1]);
+    screen.draw(list);
+    EXPECT_EQ(screen.turned(), 3);
+}
+
+TEST_F(Rendering, ATurnedCopyGoesSoonAfterItIsLastShownOrOnceNothingIsTurned)
+{
+    // While something else turns in every frame, a copy unshown for 15 frames stays, and one unshown for 25 goes; when
+    // nothing turns, not even drawn, all go within a few frames, and both are turned again.
+    const Picture disc = svg(R"(<circle cx="10" cy="10" r="6" fill="#fff"/><rect width="5" height="20" fill="#f80"/>)");
+    const Picture bar = svg(R"(<rect y="7" width="20" height="6" fill="#fff"/>)");
+    const auto frame = [&](bool showsDisc, bool turning, int number) {
+        startWith(black);
+        if (showsDisc)
+            canvas(Affine::place({float(number % 2) * 6 - 40, -40}, 30)).draw({&disc, square});
+        if (turning)
+            canvas(Affine::place({float(number % 2) * 6 + 40, 40}, 45)).draw({&bar, square});
+        screen.drawFrame(list);
+    };
+    struct Case {
+        int unshown;
+        bool turning;
+        int turnedAgain;
+    };
+    for (const auto& [unshown, turning, turnedAgain] : {Case{15, true, 0}, Case{25, true, 1}, Case{10, false, 2}}) {
+        frame(true, true, 0);
+        const int before = screen.turned();
+        for (int number = 1; number <= unshown; ++number)
+            frame(false, turning, number);
+        frame(true, true, unshown + 1);
+        EXPECT_EQ(screen.turned() - before, turnedAgain) << unshown << " " << turning;
     }
 }
 
@@ -359,6 +440,15 @@ TEST_F(Rendering, LightTurnedOverAPlainGroundAddsAsSoftwareDoes)
             }
         }
     }
+}
+
+TEST_F(Rendering, TurnedLightAddsUpToFullAndNoFurther)
+{
+    startWith(0xc0c0c0);
+    canvas(Affine::place({}, 90)).draw({&marked, square, Blend::Additive});
+    screen.draw(list);
+    EXPECT_THAT(screen.colorAt({-20, -20}), IsNear(0xffc0c0u));
+    EXPECT_THAT(screen.colorAt({20, 20}), IsNear(0xc0c0ffu));
 }
 
 TEST_F(Rendering, TurnedPicturesHaveNoDarkFringe)
@@ -440,7 +530,8 @@ TEST_F(Rendering, WhatIsAskedForAheadIsPreparedAShareAFrameWithinAShareOfTheBudg
     startWith(black);
     for (int frame = 0; frame < 14; ++frame)
         screen.drawFrame(list);
-    EXPECT_EQ(screen.rasterised() - 40, 9);
+    // Those within a quarter of the budget of 30 MiB, and the one that goes beyond it; the rest is forgotten.
+    EXPECT_EQ(screen.rasterised() - 40, 8);
 }
 
 TEST_F(Rendering, OutlinesLieBehindAllGlyphsAndATextFadesAsOne)

@@ -49,11 +49,20 @@ Cutout FigureArt::compose(const std::vector<std::string>& pieces, const Skin& sk
     }
     if (area.empty())
         return {};
-    if (pictures_.has(name))
-        return {pictures_.find(name), area};
+    const auto [known, isNew] = composed_.try_emplace(std::move(name));
+    if (!isNew)
+        return {known->second, area};
     std::string svg = fmt::format(R"svg(<svg width="{}" height="{}"><g transform="translate({} {})">{}</g></svg>)svg",
         area.width(), area.height(), -area.left, area.top, paint(markup, skin));
-    return {pictures_.add(std::move(name), std::move(svg)), area};
+    // Skins that colour these pieces alike share one picture, and so its textures.
+    const std::size_t hash = std::hash<std::string>{}(svg);
+    for (auto [same, end] = byContent_.equal_range(hash); same != end; ++same)
+        if (same->second->source == svg)
+            return {known->second = same->second, area};
+    known->second = pictures_.add(known->first, std::move(svg));
+    if (known->second)
+        byContent_.emplace(hash, known->second);
+    return {known->second, area};
 }
 
 const std::optional<FigureArt::Piece>& FigureArt::piece(const std::string& name)

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace annals {
@@ -41,6 +42,10 @@ private:
     std::filesystem::path folder_;
     Pictures& pictures_;
     std::map<std::string, std::optional<Piece>> pieces_;
+    /// By the skin and the pieces.
+    std::map<std::string, const Picture*> composed_;
+    /// By the hash of the picture's source.
+    std::unordered_multimap<std::size_t, const Picture*> byContent_;
 };
 
 } // namespace annals

@@ -22,6 +22,22 @@ std::size_t appendToBody(char* bytes, std::size_t /*one*/, std::size_t count, vo
     return count;
 }
 
+/// The functions that it uses: the member that holds each, and its name in the library.
+#define HTTP_FUNCTIONS(FUNCTION)                                                                                       \
+    FUNCTION(globalInit, curl_global_init)                                                                             \
+    FUNCTION(globalCleanup, curl_global_cleanup)                                                                       \
+    FUNCTION(multiInit, curl_multi_init)                                                                               \
+    FUNCTION(multiCleanup, curl_multi_cleanup)                                                                         \
+    FUNCTION(multiAddHandle, curl_multi_add_handle)                                                                    \
+    FUNCTION(multiRemoveHandle, curl_multi_remove_handle)                                                              \
+    FUNCTION(multiPerform, curl_multi_perform)                                                                         \
+    FUNCTION(multiInfoRead, curl_multi_info_read)                                                                      \
+    FUNCTION(easyInit, curl_easy_init)                                                                                 \
+    FUNCTION(easyCleanup, curl_easy_cleanup)                                                                           \
+    FUNCTION(easySetopt, curl_easy_setopt)                                                                             \
+    FUNCTION(easyGetinfo, curl_easy_getinfo)                                                                           \
+    FUNCTION(easyStrerror, curl_easy_strerror)
+
 /// The HTTP library, loaded when the first transport is made rather than with the program: with all that it needs
 /// itself it would add a third to the time from start to the first frame, and a game on the stand-in server never
 /// uses it.
@@ -35,19 +51,11 @@ struct Library {
     explicit operator bool() const { return problem.empty(); }
 
     std::string problem; ///< why it could not be loaded
-    decltype(&curl_global_init) globalInit = nullptr;
-    decltype(&curl_global_cleanup) globalCleanup = nullptr;
-    decltype(&curl_multi_init) multiInit = nullptr;
-    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
-    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
-    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
-    decltype(&curl_multi_perform) multiPerform = nullptr;
-    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
-    decltype(&curl_easy_init) easyInit = nullptr;
-    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
-    decltype(&curl_easy_setopt) easySetopt = nullptr;
-    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
-    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+    // A member's name cannot stand in brackets.
+    // NOLINTNEXTLINE(bugprone-macro-parentheses)
+#define DECLARE(member, name) decltype(&name) member = nullptr;
+    HTTP_FUNCTIONS(DECLARE)
+#undef DECLARE
 
 private:
     Library()
@@ -62,23 +70,15 @@ private:
             if (!function && problem.empty())
                 problem = fmt::format("the HTTP library has no {}", name);
         };
-        find(globalInit, "curl_global_init");
-        find(globalCleanup, "curl_global_cleanup");
-        find(multiInit, "curl_multi_init");
-        find(multiCleanup, "curl_multi_cleanup");
-        find(multiAddHandle, "curl_multi_add_handle");
-        find(multiRemoveHandle, "curl_multi_remove_handle");
-        find(multiPerform, "curl_multi_perform");
-        find(multiInfoRead, "curl_multi_info_read");
-        find(easyInit, "curl_easy_init");
-        find(easyCleanup, "curl_easy_cleanup");
-        find(easySetopt, "curl_easy_setopt");
-        find(easyGetinfo, "curl_easy_getinfo");
-        find(easyStrerror, "curl_easy_strerror");
+#define FIND(member, name) find(member, #name);
+        HTTP_FUNCTIONS(FIND)
+#undef FIND
     }
 };
 
 } // namespace
+
+#undef HTTP_FUNCTIONS
 
 class CurlTransport::Transfer {
 public:

@@ -10,11 +10,13 @@
 namespace annals {
 
 struct Offscreen::Target {
+    static constexpr std::uint32_t format = SDL_PIXELFORMAT_XRGB8888;
+
     Target(Image& image, Font& font, Log& log)
         : surface(sdl::require(SDL_CreateRGBSurfaceWithFormatFrom(image.row(0), image.size().width, image.size().height,
-                                   32, image.size().width * int(sizeof(Pixel)), SDL_PIXELFORMAT_XRGB8888),
+                                   32, image.size().width * int(sizeof(Pixel)), format),
             "Cannot make a picture"))
-        , renderer(sdl::require(SDL_CreateSoftwareRenderer(surface.get()), "Cannot draw"), font, log)
+        , renderer(sdl::require(SDL_CreateSoftwareRenderer(surface.get()), "Cannot draw"), font, log, format)
     {
     }
 
@@ -76,6 +78,11 @@ std::uint32_t Offscreen::colorAt(Vec2 place) const
 int Offscreen::rasterised() const
 {
     return target_->renderer.texturesMade();
+}
+
+int Offscreen::turned() const
+{
+    return target_->renderer.turnsMade();
 }
 
 } // namespace annals

@@ -36,6 +36,8 @@ public:
     std::uint32_t colorAt(Vec2 place) const;
     /// How many pictures and texts have been rasterised so far.
     int rasterised() const;
+    /// How many turned copies of pictures have been made so far.
+    int turned() const;
 
 private:
     struct Target;

@@ -13,7 +13,6 @@ struct PixelSize {
     /// The smallest size that holds so many pixels, so that pictures laid edge to edge leave no gap.
     static PixelSize holding(Vec2 size);
 
-    Vec2 toVec2() const { return {float(width), float(height)}; }
     auto operator<=>(const PixelSize&) const = default;
 };
 

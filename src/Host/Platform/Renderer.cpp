@@ -16,6 +16,10 @@ namespace {
 /// Beyond this many regions, going through the list for each costs more than it saves.
 constexpr std::size_t mostRegions = 8;
 constexpr Color letterbox = Color::rgb(0x0d0b0a);
+/// A turned copy not shown in so many frames, drawn or not, goes; all go, with what mixing them needed, after so many
+/// frames that turned nothing.
+constexpr unsigned turnedFrames = 20;
+constexpr unsigned idleFrames = 5;
 
 bool isSoftware(SDL_Renderer& renderer)
 {
@@ -50,6 +54,13 @@ bool isDrawable(const Placement& placement)
 
 constexpr Pixel dark{0, 0, 0, 255};
 constexpr Pixel clear{};
+constexpr Pixel untinted{255, 255, 255, 255};
+
+/// A size kept for pictures that grow, rounded up so that it need not change with every one.
+int roomy(int kept, int wanted)
+{
+    return std::max(kept, (wanted + 63) / 64 * 64);
+}
 
 constexpr std::uint32_t whole = 256;
 
@@ -58,9 +69,20 @@ std::uint32_t packed(const Pixel& pixel)
     return std::bit_cast<std::uint32_t>(pixel);
 }
 
+/// A byte times a factor, both in 255ths.
 std::uint8_t times(int byte, int factor)
 {
     return std::uint8_t((byte * factor * 257 + 32768) >> 16);
+}
+
+/// Two pixels mixed, each channel on its own, the second weighing `part` 256ths.
+std::uint32_t between(std::uint32_t first, std::uint32_t second, std::uint32_t part)
+{
+    constexpr std::uint32_t evenBytes = 0x00ff00ff;
+    const std::uint32_t rest = whole - part;
+    const std::uint32_t even = ((first & evenBytes) * rest + (second & evenBytes) * part) >> 8 & evenBytes;
+    const std::uint32_t odd = ((first >> 8 & evenBytes) * rest + (second >> 8 & evenBytes) * part) & ~evenBytes;
+    return even | odd;
 }
 
 /// The four channels of a pixel side by side, with room for their products.
@@ -115,6 +137,57 @@ std::uint32_t amid(const Pixel* upper, const Pixel* lower, std::uint32_t across,
     return std::uint32_t(std::bit_cast<std::uint64_t>(bytes));
 }
 
+/// Each byte the sum of the two, or 255 where that is more.
+std::uint32_t addedBytes(std::uint32_t first, std::uint32_t second)
+{
+    constexpr std::uint32_t low = 0x7f7f7f7f;
+    constexpr std::uint32_t high = 0x80808080;
+    const std::uint32_t lows = (first & low) + (second & low);
+    const std::uint32_t sum = lows ^ ((first ^ second) & high);
+    const std::uint32_t over = ((first & second) | (lows & (first | second))) & high;
+    return sum | (over >> 7) * 0xff;
+}
+
+/// Light, multiplied by its opacity already, added to the pixels beneath in a tint, clamped as software adds.
+void addLight(const Pixel* light, Pixel* beneath, int count, Pixel tint)
+{
+    constexpr std::uint32_t colours = 0x00ffffff; // what lies beneath keeps its opacity
+    const bool tinted = tint != untinted;
+    const int blue = times(tint.b, tint.a);
+    const int green = times(tint.g, tint.a);
+    const int red = times(tint.r, tint.a);
+    for (int index = 0; index < count; ++index) {
+        std::uint32_t added = packed(light[index]) & colours;
+        if (added == 0)
+            continue;
+        if (tinted)
+            added = std::uint32_t(times(light[index].b, blue)) | std::uint32_t(times(light[index].g, green)) << 8
+                | std::uint32_t(times(light[index].r, red)) << 16;
+        beneath[index] = std::bit_cast<Pixel>(addedBytes(packed(beneath[index]), added));
+    }
+}
+
+/// Pixels, not premultiplied, blended in a tint over those beneath as software blends.
+void blendOver(const Pixel* picture, Pixel* beneath, int count, Pixel tint)
+{
+    const bool tinted = tint != untinted;
+    for (int index = 0; index < count; ++index) {
+        Pixel pixel = picture[index];
+        if (pixel.a == 0)
+            continue;
+        if (tinted)
+            pixel = inTint(pixel, tint);
+        Pixel& under = beneath[index];
+        if (pixel.a == 255) {
+            under = pixel;
+            continue;
+        }
+        const std::uint8_t alpha = times(under.a, 255 - pixel.a) + pixel.a;
+        under = std::bit_cast<Pixel>(between(packed(under), packed(pixel), pixel.a + (pixel.a >> 7)));
+        under.a = alpha;
+    }
+}
+
 /// The first and the end of the steps `start + step * k` that lie within [0, last].
 std::pair<int, int> stepsWithin(float start, float step, float last, int count)
 {
@@ -142,7 +215,7 @@ void turnAlong(const Image& source, float u, float v, float stepU, float stepV, 
     const int to = std::max(from, std::min(uTo, vTo));
     std::fill(row, row + from, none);
     std::fill(row + to, row + count, none);
-    const bool plain = !adding && tint == Pixel{255, 255, 255, 255};
+    const bool plain = !adding && tint == untinted;
     const Channels tints = channelsOf(tint);
     const Channels ground = channelsOf({under.b, under.g, under.r, 255});
     const Channels full = Channels{} + 255;
@@ -206,10 +279,11 @@ void turnQuarter(Image& image, int side)
 
 } // namespace
 
-Renderer::Renderer(sdl::Handle<SDL_Renderer> renderer, Font& font, Log& log)
+Renderer::Renderer(sdl::Handle<SDL_Renderer> renderer, Font& font, Log& log, std::uint32_t outputFormat)
     : renderer_(std::move(renderer))
     , software_(isSoftware(*renderer_))
     , textures_(*renderer_, font, log)
+    , beneathFormat_(outputFormat == SDL_PIXELFORMAT_XRGB8888 ? outputFormat : std::uint32_t(SDL_PIXELFORMAT_BGRA32))
 {
 }
 
@@ -220,6 +294,7 @@ void Renderer::setViewport(const Viewport& viewport)
     if (viewport.scale() != viewport_.scale()) {
         tinted_.clear();
         tintedBytes_ = 0;
+        turnedCopies_.clear();
         textures_.reset(viewport.scale());
         ahead_.clear(); // its sizes are those of the old scale
     }
@@ -231,6 +306,7 @@ void Renderer::reset()
 {
     tinted_.clear();
     tintedBytes_ = 0;
+    turnedCopies_.clear();
     textures_.reset(viewport_.scale());
     invalidate();
 }
@@ -240,8 +316,10 @@ bool Renderer::draw(const DisplayList& asked)
     const std::optional<DisplayList> drawn = takeAhead(asked);
     const DisplayList& list = drawn ? *drawn : asked;
     findDamage(list);
+    ++draws_;
     if (damage_.empty()) {
         makeAhead();
+        forgetTurned();
         return false;
     }
     if (!software_)
@@ -254,12 +332,26 @@ bool Renderer::draw(const DisplayList& asked)
     SDL_RenderFlush(sdl());
     makeAhead();
     textures_.endFrame();
-    turnedInFrame_.clear();
-    turnedInFrameBytes_ = 0;
     // A tint not shown in this frame or the one before is no longer steady.
     std::erase_if(tintsShown_, [&](const auto& entry) { return entry.second + 1 < frame_; });
+    forgetTurned();
     ++frame_;
     return true;
+}
+
+/// What turning keeps goes once it has not been needed for a while, drawn or not, and all of it once nothing has been
+/// turned for a few frames, so that the screen after a battle does not hold the battle's sparks.
+void Renderer::forgetTurned()
+{
+    if (std::exchange(turnedInFrame_, false))
+        lastTurned_ = draws_;
+    if (lastTurned_ + idleFrames < draws_) {
+        turnedCopies_.clear();
+        beneath_ = Image();
+        return;
+    }
+    turnedCopies_.eraseIf([&](const TurnedCopy& copy) { return copy.frame + turnedFrames < draws_; });
+    turnedCopies_.trim();
 }
 
 std::optional<DisplayList> Renderer::takeAhead(const DisplayList& list)
@@ -546,7 +638,7 @@ void Renderer::blit(const Texture& texture, const Placement& placement, Color ti
     if (software_ && placement.upright() && texture.rim == 0 && texture.pixels.size().width > 1
         && texture.pixels.size().height > 1)
         return stretch(texture, placement, ink, replaces ? SDL_BLENDMODE_NONE : blend);
-    if (software_ && placement.upright() && ink != Pixel{255, 255, 255, 255})
+    if (software_ && placement.upright() && ink != untinted)
         if (SDL_Texture* ready = tinted(texture, ink)) {
             handle = ready;
             ink = {255, 255, 255, 255};
@@ -559,9 +651,9 @@ void Renderer::blit(const Texture& texture, const Placement& placement, Color ti
 
     if (placement.upright()) {
         const PixelRect shown = placement.snapped();
-        if (!replaces && blend == SDL_BLENDMODE_BLEND && handle == texture.handle.get()
-            && ink == Pixel{255, 255, 255, 255} && flip == SDL_FLIP_NONE && shown.width == texture.size.width
-            && shown.height == texture.size.height && !texture.solid.empty())
+        if (!replaces && blend == SDL_BLENDMODE_BLEND && handle == texture.handle.get() && ink == untinted
+            && flip == SDL_FLIP_NONE && shown.width == texture.size.width && shown.height == texture.size.height
+            && !texture.solid.empty())
             return blitAroundSolid(handle, texture.solid, shown);
         const SDL_Rect target = toSdl(shown);
         SDL_RenderCopyEx(sdl(), handle, nullptr, &target, 0, nullptr, flip);
@@ -603,14 +695,29 @@ void Renderer::blitAroundSolid(SDL_Texture* handle, PixelRect solid, PixelRect s
 
 /// Turns a picture in one pass over what it may reach: software would copy and turn all of its bounds for every blit,
 /// and then blend them. A picture that a quarter turn leaves as it is, such as a wheel of rays, is turned for one
-/// quarter of its square, and the other three are that quarter turned.
+/// quarter of its square, and the other three are that quarter turned. A small picture is turned once for each angle
+/// that looks different, and the copy kept for every other time it is shown so.
 void Renderer::turn(
     const Texture& texture, const SDL_FRect& target, const Placement& placement, Pixel ink, SDL_BlendMode blend)
 {
+    turnedInFrame_ = true;
     const Image& source = texture.pixels;
     const auto [width, height] = source.size();
-    const Vec2 centre{target.x + target.w / 2, target.y + target.h / 2};
-    const float radians = placement.degrees * std::numbers::pi_v<float> / 180;
+    // Software turns on whole pixels: all is reckoned from the target's top left, and is the same wherever that is.
+    const int left = roundToPixel(target.x);
+    const int top = roundToPixel(target.y);
+    const Vec2 centre{target.w / 2, target.h / 2};
+    const bool adding = blend == SDL_BLENDMODE_ADD;
+    // A kept picture's angle goes to the nearest of steps in which its farthest pixels move by half a pixel.
+    const bool kept = target.w * target.h <= mostTurnedPixels;
+    float degrees = placement.degrees;
+    int step = 0;
+    if (kept) {
+        const float stepDegrees = 180 / std::numbers::pi_v<float> / std::hypot(target.w, target.h);
+        step = int(std::lround(std::remainder(degrees, 360.f) / stepDegrees));
+        degrees = float(step) * stepDegrees;
+    }
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
     const float cosine = std::cos(radians);
     const float sine = std::sin(radians);
     const float flipX = placement.flipsX ? -1 : 1;
@@ -635,54 +742,51 @@ void Renderer::turn(
         }
     }
     const PixelRect bounds =
-        PixelRect::nearest(Affine::place(centre, placement.degrees).bounds(Rect::around({}, {target.w, target.h})))
-            .grown(1);
-    const PixelRect whole = bounds.intersected(PixelRect::nearest(reached).grown(2));
-    const PixelRect area = whole.intersected(clip_);
+        PixelRect::nearest(Affine::place(centre, degrees).bounds(Rect::around({}, {target.w, target.h}))).grown(1);
+    const PixelRect shows = bounds.intersected(PixelRect::nearest(reached).grown(2));
+    const PixelRect area = shows.intersected(clip_.moved(-left, -top));
     if (area.empty())
         return;
-    // Light added to a plain ground is added to it as it is turned, and the sum copied.
-    const SDL_BlendMode shown = blend == SDL_BLENDMODE_ADD && plainGround_ ? SDL_BLENDMODE_NONE : blend;
-    // Placed on whole pixels, the same picture turned alike looks the same wherever it lies, as the tiles of a page
-    // that shake together do: it is turned once in the frame.
-    const int left = int(target.x);
-    const int top = int(target.y);
-    const TurnedKey key{texture.serial, placement.degrees, target.w, target.h, placement.flipsX, placement.flipsY,
-        packed(ink), blend, plainGround_ ? std::optional(packed(*plainGround_)) : std::nullopt};
-    if (const auto found = turnedInFrame_.find(key); found != turnedInFrame_.end()) {
-        const PixelRect kept = found->second.place.moved(left, top);
-        const PixelRect showing = kept.intersected(clip_);
-        if (!showing.empty())
-            show(found->second.pixels, showing, showing.x - kept.x, showing.y - kept.y, shown);
-        return;
-    }
+    // A kept copy holds all that may show, for wherever it is shown next.
+    const PixelRect wanted = kept ? shows : area;
     const std::optional<PixelRect> square =
         texture.turnsIntoItself && target.w == target.h ? squareAround(centre, bounds) : std::nullopt;
     const bool byQuarters =
-        square && square->covers(area) && 2 * area.width * area.height > square->width * square->height;
-    const PixelRect drawn = byQuarters ? *square : area;
+        square && square->covers(wanted) && 2 * wanted.width * wanted.height > square->width * square->height;
+    const PixelRect drawn = byQuarters ? *square : wanted;
+    const auto turnInto = [&](Image& image, Pixel tint, Pixel under) {
+        const int rows = byQuarters ? (drawn.height + 1) / 2 : drawn.height;
+        const int columns = byQuarters ? (drawn.width + 1) / 2 : drawn.width;
+        for (int y = 0; y < rows; ++y) {
+            const float down = float(drawn.y + y) + 0.5f - centre.y;
+            const float across = float(drawn.x) + 0.5f - centre.x;
+            // Back through the clockwise turn, then the flips, into the picture's pixels.
+            const float u = flipX * (cosine * across + sine * down) * toU + float(width) / 2 - 0.5f;
+            const float v = flipY * (cosine * down - sine * across) * toV + float(height) / 2 - 0.5f;
+            turnAlong(
+                source, u, v, flipX * cosine * toU, -flipY * sine * toV, tint, adding, under, image.row(y), columns);
+        }
+        if (byQuarters)
+            turnQuarter(image, drawn.width);
+    };
+
+    if (kept) {
+        const TurnedKey key{
+            texture.serial, int(target.w), int(target.h), step, placement.flipsX, placement.flipsY, adding};
+        const TurnedCopy& copy = turnedCopies_.get(key, [&] {
+            TurnedCopy made{Image({drawn.width, drawn.height}), drawn, draws_};
+            turnInto(made.pixels, untinted, dark);
+            ++turnsMade_;
+            return made;
+        });
+        copy.frame = draws_;
+        return show(copy.pixels, copy.drawn.moved(left, top), area.moved(left, top), ink, blend);
+    }
     Image& turned = scratch({drawn.width, drawn.height});
-    const int rows = byQuarters ? (drawn.height + 1) / 2 : drawn.height;
-    const int columns = byQuarters ? (drawn.width + 1) / 2 : drawn.width;
-    for (int y = 0; y < rows; ++y) {
-        const float down = float(drawn.y + y) + 0.5f - centre.y;
-        const float across = float(drawn.x) + 0.5f - centre.x;
-        // Back through the clockwise turn, then the flips, into the picture's pixels.
-        const float u = flipX * (cosine * across + sine * down) * toU + float(width) / 2 - 0.5f;
-        const float v = flipY * (cosine * down - sine * across) * toV + float(height) / 2 - 0.5f;
-        turnAlong(source, u, v, flipX * cosine * toU, -flipY * sine * toV, ink, blend == SDL_BLENDMODE_ADD,
-            plainGround_.value_or(dark), turned.row(y), columns);
-    }
-    if (byQuarters)
-        turnQuarter(turned, drawn.width);
-    show(turned, area, area.x - drawn.x, area.y - drawn.y, shown);
-    const std::size_t bytes = std::size_t(area.width) * std::size_t(area.height) * sizeof(Pixel);
-    if (area == whole && turnedInFrameBytes_ + bytes <= mostTurnedInFrame) {
-        Image kept({area.width, area.height});
-        kept.copy(turned, {area.x - drawn.x, area.y - drawn.y, area.width, area.height}, kept.whole());
-        turnedInFrame_.emplace(key, Turned{std::move(kept), area.moved(-left, -top)});
-        turnedInFrameBytes_ += bytes;
-    }
+    turnInto(turned, ink, plainGround_.value_or(dark));
+    // Light added to a plain ground is added to it as it is turned, and the sum copied.
+    show(turned, drawn.moved(left, top), area.moved(left, top), untinted,
+        adding && plainGround_ ? SDL_BLENDMODE_NONE : blend);
 }
 
 /// Shows a picture upright at another size than its texture's, or in a tint that changes, in one pass over the pixels
@@ -711,6 +815,7 @@ void Renderer::stretch(const Texture& texture, const Placement& placement, Pixel
     const auto columns = samples(area.x, area.width, target.x, target.width, source.size().width, placement.flipsX);
     const auto rows = samples(area.y, area.height, target.y, target.height, source.size().height, placement.flipsY);
     const bool fades = ink.r == 255 && ink.g == 255 && ink.b == 255; // only its opacity changes
+    const bool adding = blend == SDL_BLENDMODE_ADD;
     Image& stretched = scratch({area.width, area.height});
     for (int y = 0; y < area.height; ++y) {
         const auto [top, down] = rows[std::size_t(y)];
@@ -728,36 +833,60 @@ void Renderer::stretch(const Texture& texture, const Placement& placement, Pixel
                 pixel.a = times(pixel.a, ink.a);
             else
                 pixel = inTint(pixel, ink);
+            if (adding) { // light is added multiplied by its opacity
+                pixel = inTint(pixel, {pixel.a, pixel.a, pixel.a, 255});
+                pixel.a = 255;
+            }
             row[x] = pixel;
         }
     }
-    show(stretched, area, 0, 0, blend);
+    show(stretched, area, area, untinted, blend);
 }
 
 /// Pixels worked out in a frame, such as a turned picture's: room for a size, which grows to the largest asked for so
 /// far, so that a turning picture does not make it anew in every frame.
 Image& Renderer::scratch(PixelSize size)
 {
-    const auto roomy = [](int kept, int wanted) { return std::max(kept, (wanted + 63) / 64 * 64); };
     if (scratch_.size().width < size.width || scratch_.size().height < size.height)
         scratch_ = Image({roomy(scratch_.size().width, size.width), roomy(scratch_.size().height, size.height)});
     return scratch_;
 }
 
-/// Shows pixels worked out in the frame, from a column and a row on, in the area of the output.
-void Renderer::show(const Image& pixels, PixelRect area, int column, int row, SDL_BlendMode blend)
+/// Puts an area of pixels worked out in the frame, such as a turned picture's, which lie at `drawn`, on the output.
+/// Software blends and adds them a few times slower than copying what lies beneath, mixing it in here and copying it
+/// back.
+void Renderer::show(const Image& pixels, PixelRect drawn, PixelRect area, Pixel ink, SDL_BlendMode blend)
 {
     if (!showing_ || showingSize_.width < area.width || showingSize_.height < area.height) {
-        showingSize_ = {std::max({showingSize_.width, scratch_.size().width, area.width}),
-            std::max({showingSize_.height, scratch_.size().height, area.height})};
+        showingSize_ = {roomy(showingSize_.width, area.width), roomy(showingSize_.height, area.height)};
         showing_ = sdl::require(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING,
                                     showingSize_.width, showingSize_.height),
             "Cannot make a texture");
     }
-    SDL_SetTextureBlendMode(showing_.get(), blend);
     const SDL_Rect part{0, 0, area.width, area.height};
-    SDL_UpdateTexture(showing_.get(), &part, pixels.row(row) + column, pixels.size().width * int(sizeof(Pixel)));
     const SDL_Rect place = toSdl(area);
+    const Pixel* from = pixels.row(area.y - drawn.y) + (area.x - drawn.x);
+    int pitch = pixels.size().width * int(sizeof(Pixel));
+    if (blend != SDL_BLENDMODE_NONE) {
+        if (beneath_.size().width < area.width || beneath_.size().height < area.height)
+            beneath_ = Image({roomy(beneath_.size().width, area.width), roomy(beneath_.size().height, area.height)});
+        const int stride = beneath_.size().width;
+        if (SDL_RenderReadPixels(sdl(), &place, beneathFormat_, beneath_.row(0), stride * int(sizeof(Pixel))) == 0) {
+            const bool adding = blend == SDL_BLENDMODE_ADD;
+            for (int y = 0; y < area.height; ++y) {
+                const Pixel* row = from + std::ptrdiff_t{y} * pixels.size().width;
+                (adding ? addLight : blendOver)(row, beneath_.row(y), area.width, ink);
+            }
+            from = beneath_.row(0);
+            pitch = stride * int(sizeof(Pixel));
+            blend = SDL_BLENDMODE_NONE;
+            ink = untinted;
+        }
+    }
+    SDL_SetTextureBlendMode(showing_.get(), blend);
+    SDL_SetTextureColorMod(showing_.get(), ink.r, ink.g, ink.b);
+    SDL_SetTextureAlphaMod(showing_.get(), ink.a);
+    SDL_UpdateTexture(showing_.get(), &part, from, pitch);
     SDL_RenderCopy(sdl(), showing_.get(), &part, &place);
 }
 

@@ -18,8 +18,13 @@ public:
     /// The pixels of pictures prepared ahead in a frame, and what all that a list asks for may take.
     static constexpr int aheadPixelsPerFrame = 64 * 1024;
     static constexpr std::size_t aheadBytes = Textures::budget / 4;
+    /// What the turned copies of small pictures may take, and the largest picture, in pixels, that has them.
+    static constexpr std::size_t turnedBytes = 4 * mebibyte;
+    static constexpr float mostTurnedPixels = 256 * 256;
 
-    Renderer(sdl::Handle<SDL_Renderer> renderer, Font& font, Log& log);
+    /// The format is that of the output's pixels, if it is known.
+    Renderer(
+        sdl::Handle<SDL_Renderer> renderer, Font& font, Log& log, std::uint32_t outputFormat = SDL_PIXELFORMAT_UNKNOWN);
 
     SDL_Renderer* sdl() const { return renderer_.get(); }
     const Viewport& viewport() const { return viewport_; }
@@ -35,6 +40,8 @@ public:
     void reset();
 
     int texturesMade() const { return textures_.made(); }
+    /// How many turned copies of pictures have been made so far.
+    int turnsMade() const { return turnsMade_; }
 
 private:
     struct Ahead {
@@ -63,7 +70,8 @@ private:
         const Texture& texture, const SDL_FRect& target, const Placement& placement, Pixel ink, SDL_BlendMode blend);
     void stretch(const Texture& texture, const Placement& placement, Pixel ink, SDL_BlendMode blend);
     Image& scratch(PixelSize size);
-    void show(const Image& pixels, PixelRect area, int column, int row, SDL_BlendMode blend);
+    void show(const Image& pixels, PixelRect drawn, PixelRect area, Pixel ink, SDL_BlendMode blend);
+    void forgetTurned();
     void clipTo(PixelRect region);
     SDL_Texture* tinted(const Texture& texture, Pixel ink);
 
@@ -80,31 +88,38 @@ private:
     PixelRect clip_;
     /// While a turned light is painted: the one colour beneath it, if that is known.
     std::optional<Pixel> plainGround_;
-    /// What `turn` or `stretch` last drew, and the texture that takes it to the output.
+    /// What `turn` or `stretch` last drew, and the texture that takes it, or what lay under it with it mixed in, to
+    /// the output.
     Image scratch_;
     sdl::Handle<SDL_Texture> showing_;
     PixelSize showingSize_;
-    /// What was turned in this frame and showed whole, by how it was turned; placed from the whole pixel where the
-    /// picture's corner lay.
+    Image beneath_; ///< what lay under it, with it mixed in
+    bool turnedInFrame_ = false;
+    unsigned lastTurned_ = 0;
+    /// Read as the output keeps it, where that is laid out as a pixel is: no conversion in each read.
+    std::uint32_t beneathFormat_;
+    /// Turned copies of small pictures, by texture, size, flips and an angle rounded to a step too small to see, so
+    /// that a picture shown many times at one angle, or again at an angle it had, is turned once. Untinted, and light
+    /// over dark: the tint and the ground are the blit's. Those not shown for a while go.
     struct TurnedKey {
         unsigned serial;
-        float degrees;
-        float width;
-        float height;
+        int width;
+        int height;
+        int step;
         bool flipsX;
         bool flipsY;
-        std::uint32_t ink;
-        SDL_BlendMode blend;
-        std::optional<std::uint32_t> ground;
+        bool adding;
         auto operator<=>(const TurnedKey&) const = default;
     };
-    struct Turned {
+    struct TurnedCopy {
         Image pixels;
-        PixelRect place;
+        PixelRect drawn;        ///< where they lie, from the top left of the turned picture's target
+        mutable unsigned frame; ///< when last shown, counting frames not drawn too
+        std::size_t bytes() const { return pixels.bytes(); }
     };
-    static constexpr std::size_t mostTurnedInFrame = 4 * mebibyte;
-    std::map<TurnedKey, Turned> turnedInFrame_;
-    std::size_t turnedInFrameBytes_ = 0;
+    Cache<TurnedKey, TurnedCopy> turnedCopies_{turnedBytes};
+    int turnsMade_ = 0;
+    unsigned draws_ = 0; ///< every frame asked for, drawn or not
     std::deque<Ahead> ahead_;
     std::size_t aheadMade_ = 0; ///< the bytes made for what waits, or waited
     /// Textures in a tint that they were shown in two frames running, made once and kept within a budget, so that

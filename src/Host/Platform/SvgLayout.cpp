@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
+
+#include <pugixml.hpp>
 
 namespace annals {
 
@@ -91,25 +94,9 @@ private:
     std::size_t at_ = 0;
 };
 
-std::optional<std::string_view> attribute(std::string_view tag, std::string_view name)
+float number(const pugi::xml_node& element, const char* name)
 {
-    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
-        const std::size_t after = at + name.size();
-        if (at == 0 || (tag[at - 1] != ' ' && tag[at - 1] != '\n' && tag[at - 1] != '\t') || after + 1 >= tag.size()
-            || tag[after] != '=' || (tag[after + 1] != '"' && tag[after + 1] != '\''))
-            continue;
-        const std::size_t close = tag.find(tag[after + 1], after + 2);
-        if (close == std::string_view::npos)
-            return std::nullopt;
-        return tag.substr(after + 2, close - after - 2);
-    }
-    return std::nullopt;
-}
-
-float number(std::string_view tag, std::string_view name)
-{
-    const auto text = attribute(tag, name);
-    return text ? Numbers(*text).next().value_or(0.f) : 0.f;
+    return Numbers(element.attribute(name).value()).next().value_or(0.f);
 }
 
 /// A transform list, or nothing when it holds what is not understood.
@@ -243,91 +230,20 @@ Reach pathReach(std::string_view data, const Matrix& matrix)
     return reach;
 }
 
-/// Where a tag's element ends: after its closing tag, or its own end when it closes itself.
-std::optional<std::size_t> endOfTag(std::string_view text, std::size_t at)
+Reach reachOf(const pugi::xml_node& element, const Matrix& outer, float outerStroke)
 {
-    char quote = 0;
-    for (std::size_t index = at; index < text.size(); ++index) {
-        if (quote != 0) {
-            quote = text[index] == quote ? char(0) : quote;
-        } else if (text[index] == '"' || text[index] == '\'') {
-            quote = text[index];
-        } else if (text[index] == '>') {
-            return index + 1;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<std::size_t> endOfElement(std::string_view text, std::size_t at)
-{
-    int depth = 0;
-    while (at < text.size()) {
-        if (text.substr(at).starts_with("<!--")) {
-            const std::size_t close = text.find("-->", at);
-            if (close == std::string_view::npos)
-                return std::nullopt;
-            at = close + 3;
-            if (depth == 0)
-                return at;
-        } else if (text[at] == '<') {
-            const auto end = endOfTag(text, at);
-            if (!end)
-                return std::nullopt;
-            if (text[at + 1] == '/')
-                --depth;
-            else if (text[*end - 2] != '/' && text[at + 1] != '?' && text[at + 1] != '!')
-                ++depth;
-            at = *end;
-            if (depth == 0)
-                return at;
-        } else {
-            at = text.find('<', at);
-            if (at == std::string_view::npos)
-                return std::nullopt;
-        }
-    }
-    return std::nullopt;
-}
-
-Reach reachOf(std::string_view element, const Matrix& outer, float outerStroke);
-
-/// The children of an element, from the end of its start tag.
-Reach childrenReach(std::string_view element, std::size_t from, const Matrix& matrix, float stroke)
-{
-    Reach reach;
-    for (std::size_t at = element.find('<', from); at != std::string_view::npos && at < element.size();
-         at = element.find('<', at)) {
-        if (element[at + 1] == '/')
-            break;
-        const auto end = endOfElement(element, at);
-        if (!end)
-            return {.anywhere = true};
-        if (element[at + 1] != '!' && element[at + 1] != '?')
-            reach.add(reachOf(element.substr(at, *end - at), matrix, stroke));
-        at = *end;
-    }
-    return reach;
-}
-
-Reach reachOf(std::string_view element, const Matrix& outer, float outerStroke)
-{
-    const auto tagEnd = endOfTag(element, 0);
-    if (!tagEnd)
-        return {.anywhere = true};
-    const std::string_view tag = element.substr(0, *tagEnd);
-    const std::string_view name = tag.substr(1, tag.find_first_of(" \n\t\r/>") - 1);
+    const std::string_view name = element.name();
     Matrix matrix = outer;
-    if (const auto transform = attribute(tag, "transform")) {
-        const auto own = transformOf(*transform);
+    if (const pugi::xml_attribute transform = element.attribute("transform")) {
+        const auto own = transformOf(transform.value());
         if (!own)
             return {.anywhere = true};
         matrix = outer * *own;
     }
     float stroke = outerStroke;
-    if (const auto width = attribute(tag, "stroke-width"))
-        stroke = std::max(stroke, Numbers(*width).next().value_or(far));
-    if (attribute(tag, "filter") || attribute(tag, "clip-path") || attribute(tag, "mask"))
+    if (const pugi::xml_attribute width = element.attribute("stroke-width"))
+        stroke = std::max(stroke, Numbers(width.value()).next().value_or(far));
+    if (element.attribute("filter") || element.attribute("clip-path") || element.attribute("mask"))
         return {.anywhere = true};
 
     Reach reach;
@@ -337,30 +253,32 @@ Reach reachOf(std::string_view element, const Matrix& outer, float outerStroke)
         reach.bottom = std::max(reach.bottom, at);
     };
     if (name == "g") {
-        reach = childrenReach(element, *tagEnd, matrix, stroke);
+        for (const pugi::xml_node child : element.children())
+            if (child.type() == pugi::node_element)
+                reach.add(reachOf(child, matrix, stroke));
     } else if (name == "rect") {
-        const float x = number(tag, "x");
-        const float y = number(tag, "y");
-        const float width = number(tag, "width");
-        const float height = number(tag, "height");
+        const float x = number(element, "x");
+        const float y = number(element, "y");
+        const float width = number(element, "width");
+        const float height = number(element, "height");
         for (const float across : {x, x + width})
             for (const float down : {y, y + height})
                 corner(across, down);
     } else if (name == "circle" || name == "ellipse") {
-        const float x = number(tag, "cx");
-        const float y = number(tag, "cy");
-        const float across = name == "circle" ? number(tag, "r") : number(tag, "rx");
-        const float down = name == "circle" ? across : number(tag, "ry");
+        const float x = number(element, "cx");
+        const float y = number(element, "cy");
+        const float across = name == "circle" ? number(element, "r") : number(element, "rx");
+        const float down = name == "circle" ? across : number(element, "ry");
         for (const float sideX : {-1.f, 1.f})
             for (const float sideY : {-1.f, 1.f})
                 corner(x + sideX * across, y + sideY * down);
     } else if (name == "line") {
-        corner(number(tag, "x1"), number(tag, "y1"));
-        corner(number(tag, "x2"), number(tag, "y2"));
+        corner(number(element, "x1"), number(element, "y1"));
+        corner(number(element, "x2"), number(element, "y2"));
     } else if (name == "path") {
-        reach = pathReach(attribute(tag, "d").value_or(""), matrix);
+        reach = pathReach(element.attribute("d").value(), matrix);
     } else if (name == "polygon" || name == "polyline") {
-        Numbers points(attribute(tag, "points").value_or(""));
+        Numbers points(element.attribute("points").value());
         while (const auto x = points.next())
             if (const auto y = points.next())
                 corner(*x, *y);
@@ -374,31 +292,38 @@ Reach reachOf(std::string_view element, const Matrix& outer, float outerStroke)
     return reach;
 }
 
+/// Where a top-level node starts in the file: its own offset is that of its name or its content.
+std::size_t startOf(std::string_view svg, const pugi::xml_node& node)
+{
+    const auto offset = std::size_t(node.offset_debug());
+    return node.type() == pugi::node_pcdata ? offset : svg.rfind('<', offset);
+}
+
 } // namespace
 
 SvgLayout::SvgLayout(std::string_view svg)
 {
-    const std::size_t root = svg.find("<svg");
-    const auto body = root == std::string_view::npos ? std::nullopt : endOfTag(svg, root);
-    if (!body || svg[*body - 2] == '/')
+    // Nothing is unescaped or converted, so that each node's offset is where it stands in the file.
+    pugi::xml_document document;
+    if (!document.load_buffer(svg.data(), svg.size(), pugi::parse_minimal | pugi::parse_comments | pugi::parse_pi))
         return;
-    for (std::size_t at = svg.find('<', *body); at != std::string_view::npos; at = svg.find('<', at)) {
-        if (svg.substr(at).starts_with("</"))
-            return;
-        const auto end = endOfElement(svg, at);
-        if (!end) {
-            parts_.clear();
-            return;
-        }
-        const std::string_view element = svg.substr(at, *end - at);
-        const bool comment = element.starts_with("<!") || element.starts_with("<?");
-        Reach reach = comment ? Reach{} : reachOf(element, {}, 0);
+    const pugi::xml_node root = document.child("svg");
+    const std::size_t close = svg.rfind("</svg");
+    if (!root.first_child() || close == std::string_view::npos)
+        return;
+    for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
+        if (node.type() == pugi::node_pcdata)
+            continue;
+        const std::size_t begin = startOf(svg, node);
+        // It ends where what follows it begins, but for the blanks between.
+        std::size_t end = node.next_sibling() ? startOf(svg, node.next_sibling()) : close;
+        while (end > begin && std::isspace(static_cast<unsigned char>(svg[end - 1])) != 0)
+            --end;
+        Reach reach = node.type() == pugi::node_element ? reachOf(node, {}, 0) : Reach{};
         if (reach.anywhere)
             reach = {-far, far};
-        parts_.push_back({at, *end, reach.top, reach.bottom});
-        at = *end;
+        parts_.push_back({begin, end, reach.top, reach.bottom});
     }
-    parts_.clear(); // no closing tag: leave the file whole
 }
 
 std::string SvgLayout::within(std::string_view svg, float top, float bottom) const

@@ -38,8 +38,9 @@ public:
         bool provisional; ///< asking again in the next frame may give a sharper one
     };
 
-    /// What the textures of pictures and texts may take, but for those of the current frame.
-    static constexpr std::size_t budget = 33 * mebibyte;
+    /// What the textures of pictures and texts may take, but for those of the current frame. A visit of every screen
+    /// fills it, so that playing on does not take more.
+    static constexpr std::size_t budget = 30 * mebibyte;
     static constexpr std::size_t unshownTexts = 2 * mebibyte;
 
     Textures(SDL_Renderer& renderer, Font& font, Log& log);

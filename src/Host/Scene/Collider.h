@@ -36,7 +36,6 @@ public:
     void setClick(Action handler) { click_ = std::move(handler); }
     /// Triggers accumulate and run in the order in which they were added.
     void addTrigger(EventConst event, Action handler);
-    void clearTriggers() { triggers_.clear(); }
     bool handles(EventConst event) const;
     void raise(EventConst event);
 

@@ -35,7 +35,6 @@ public:
 
     Vec2 position() const { return position_; }
     /// How far the pointer has moved since the last drag event.
-    Vec2 dragDelta() const { return dragDelta_; }
     /// How far the pointer has moved since it went down; it stays so after the release, until the next press.
     Vec2 dragTotal() const { return dragTotal_; }
     /// Whether the back key went down since the last call.

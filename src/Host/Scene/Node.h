@@ -77,7 +77,6 @@ public:
     Affine worldTransform() const;
     Vec2 worldPosition() const { return worldTransform().origin; }
     void setWorldPosition(Vec2 position);
-    Vec2 toWorld(Vec2 local) const { return worldTransform().apply(local); }
     Vec2 toLocal(Vec2 world) const { return worldTransform().inverse().apply(world); }
 
     // The rectangle, which the node's sprite fills, its label is set in, its collider covers and its panel clips to.

@@ -24,7 +24,6 @@ public:
     Color color() const { return color_; }
     void setColor(Color color) { color_ = color; }
     bool grey() const { return grey_; }
-    void setGrey(bool grey) { grey_ = grey; }
 
     /// For buttons and toggles. `variant` names the look's sprite when it does not go by the suffix.
     void setLook(Look look, std::string_view variant = {});

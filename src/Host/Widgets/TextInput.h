@@ -20,7 +20,6 @@ public:
     std::string placeholder() const { return placeholder_; }
     void setPlaceholder(std::string_view text);
     /// In characters; 0 is no limit.
-    void setLimit(int limit) { limit_ = limit; }
     /// What the player sees: the placeholder, the masked password, or the value with what is being composed.
     std::string shownText() const;
 

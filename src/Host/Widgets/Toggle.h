@@ -21,7 +21,6 @@ public:
     void setValue(bool on);
     /// A group is the toggles of that name under the nearest ancestor that holds more than one.
     std::string group() const { return group_; }
-    void setGroup(std::string group) { group_ = std::move(group); }
 
     void read(const Attributes& attributes) override;
     void onClick() override;

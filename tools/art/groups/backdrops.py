@@ -624,28 +624,6 @@ def desert(rng):
     )
 
 
-def snowfield(rng):
-    haze = "#dce6f0"
-    frosted = (WHITE, "#a9c4cc", "#2c4c50")
-    return [
-        battlefield(
-            rng,
-            ("#2c4062", "#8498b8", haze),
-            ("#f4f8fc", "#bccce0", "#5c7098"),
-            ("#7c8490", "#9a947c"),
-            (WHITE, "#8794ac", "#46506c"),
-            peaks(rng, HORIZON + 20, "#4c6490", haze, (330, 300, 140), (100, 300, 200), (560, 280, 180)),
-            long_wall(
-                [(-10, 330), (130, 346), (250, 356), (400, 340), (520, 352), (660, 336)],
-                16,
-                ("#e6eef8", "#8794ac", "#5c6884"),
-            ),
-            flanking(0, 480, pine(rng, frosted), 0.58),
-        ),
-        batched(circle(x, y, rng.uniform(1, 2.8), WHITE, opacity=0.75) for x, y, _ in scatter(rng, 110, 0, HEIGHT)),
-    ]
-
-
 SCENES = {
     "title": title,
     "home": home,
@@ -661,7 +639,6 @@ SCENES = {
     "mountains": mountains,
     "field1": grassland,
     "field2": desert,
-    "field3": snowfield,
 }
 
 

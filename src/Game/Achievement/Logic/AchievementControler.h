@@ -1,29 +1,15 @@
 #pragma once
 
 #include "Game/Achievement/View/AchievementView.h"
-#include "Game/Common/Network/Network.h"
-#include "Game/Common/UI/Controler.h"
+#include "Game/Common/UI/AskingControler.h"
 #include "Records/Honor.pb.h"
 
 namespace annals {
 
-class AchievementControler final : public ModuleControler<AchievementView, HonorMainData> {
+class AchievementControler final : public AskingControler<AchievementView, HonorMainData, ServerID::Achievement_Ety> {
 public:
-    using ModuleControler::ModuleControler;
+    using AskingControler::AskingControler;
     static constexpr auto module = ModuleName::HONOR;
-
-    void request()
-    {
-        client.network.SendMoData<HonorMainData>(
-            ServerID::Achievement_Ety, {}, whileOpen([this](const HonorMainData& reply) { accept(reply); }));
-    }
-
-private:
-    void initListener() override
-    {
-        data.reset(); // every opening asks afresh
-        request();
-    }
 };
 
 } // namespace annals

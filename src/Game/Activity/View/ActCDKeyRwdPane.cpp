@@ -6,13 +6,6 @@
 #include "Records/Default.pb.h"
 
 namespace annals {
-namespace {
-
-/// It would split the request.
-constexpr auto requestSeparator = "Ω";
-
-} // namespace
-
 ActCDKeyRwdPane::ActCDKeyRwdPane(Client& client, Ref<Node> pane)
     : ActPane(client, std::move(pane), std::nullopt)
 {
@@ -21,7 +14,7 @@ ActCDKeyRwdPane::ActCDKeyRwdPane(Client& client, Ref<Node> pane)
 
 void ActCDKeyRwdPane::getRwd()
 {
-    const std::string code = Replace(component<TextInput>("FG/InputArea")->value(), requestSeparator, "");
+    const std::string code = withoutSeparators(component<TextInput>("FG/InputArea")->value());
     client.network.SendMoData<DefaultData>(
         ServerID::Act_CDKEY_Get, {code}, whileOpen([this](const DefaultData& reply) { getRwdHandle(reply.code()); }));
 }

@@ -88,6 +88,13 @@ void PlayerData::setMyGuideStep(int step)
     client_.network.SendMoData(ServerID::Guide_Save, {step});
 }
 
+void PlayerData::toggleRefuseFriendNotice()
+{
+    const bool refuse = !GetRefuseFriendNotice();
+    SetRefuseFriendNotice(refuse);
+    client_.network.SendMoData(ServerID::FriendReject, {refuse ? 0 : 1});
+}
+
 bool PlayerData::guideNotEnd() const
 {
     return client_.global.openGuide && getMyGuideStep() < client_.hooks.getFinalGuideStep();

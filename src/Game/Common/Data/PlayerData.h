@@ -68,6 +68,8 @@ public:
     bool GetRefuseFriendNotice() const { return record_.gameconfig().friend_(); }
     /// Only the local copy: the caller tells the server.
     void SetRefuseFriendNotice(bool refuse) { record_.mutable_gameconfig()->set_friend_(refuse); }
+    /// Turns the refusal of friend requests over, here and on the server.
+    void toggleRefuseFriendNotice();
 
     // Logging in.
 

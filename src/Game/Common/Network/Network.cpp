@@ -2,6 +2,7 @@
 
 #include "Define/Calls.h"
 #include "Define/Logging.h"
+#include "Define/Text.h"
 #include "Game/Common/Client.h"
 #include "Game/Common/Global.h"
 #include "Game/Common/Hooks.h"
@@ -14,7 +15,6 @@
 namespace annals {
 namespace {
 
-constexpr std::string_view fieldSeparator = "\xCE\xA9"; // Ω
 constexpr double reconnectDelay = 0.5;
 
 } // namespace
@@ -148,7 +148,7 @@ void Network::dispatch(const Handlers& handlers, const Session& session)
 std::string Network::encode(const RequestValues& values) const
 {
     MoData request;
-    request.set_msg(join(values, fieldSeparator));
+    request.set_msg(join(values, requestSeparator));
     return GetProtoBuffer(request);
 }
 

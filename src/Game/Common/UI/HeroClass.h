@@ -28,7 +28,6 @@ public:
 
     int getPlaceId() const { return placeId; }
     void setPlaceId(int slot) { placeId = slot; }
-    bool isHero() const { return onlyId > 0; }
     bool isRole() const;
     /// The ids of the one entry that readers take.
     std::vector<std::int64_t> skills() const;

@@ -274,4 +274,17 @@ Ref<Node> ViewUtil::CreateShadeView(Action onTap)
     return shade;
 }
 
+void ViewUtil::raiseAsDialog(const Ref<Node>& dialog)
+{
+    CreateShadeView()->hangUnder(dialog);
+    sortLayerOrder(dialog, LayerName::Dialog);
+}
+
+Ref<Node> ViewUtil::openDialog(std::string_view name, const Ref<Node>& screen)
+{
+    Ref<Node> dialog = instantiate(client_, name, screen);
+    raiseAsDialog(dialog);
+    return dialog;
+}
+
 } // namespace annals

@@ -94,6 +94,10 @@ public:
     Ref<Node> showScreenMask(ScreenMaskOptions options = {});
     /// A full-screen shade that lies behind whatever it is then hung under.
     Ref<Node> CreateShadeView(Action onTap = {});
+    /// Hangs a shade under a dialog and puts it on the dialog layer, above what is sorted so far.
+    void raiseAsDialog(const Ref<Node>& dialog);
+    /// A new instance of a template under a screen's object, raised as a dialog.
+    Ref<Node> openDialog(std::string_view name, const Ref<Node>& screen);
 
     // Dialogs. Each of their buttons closes them.
 

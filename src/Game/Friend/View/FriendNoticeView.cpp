@@ -105,10 +105,8 @@ void FriendNoticeView::backToFriends()
 
 void FriendNoticeView::toggleRequests()
 {
-    const bool refuse = !client.playerData.GetRefuseFriendNotice();
-    client.playerData.SetRefuseFriendNotice(refuse);
+    client.playerData.toggleRefuseFriendNotice();
     showRequests();
-    client.network.SendMoData(ServerID::FriendReject, {refuse ? 0 : 1});
 }
 
 void FriendNoticeView::showRequests()

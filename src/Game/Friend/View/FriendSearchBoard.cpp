@@ -28,8 +28,7 @@ void showAsked(Client& client, const Ref<Node>& button)
 FriendSearchBoard::FriendSearchBoard(Client& client, Ref<Node> board)
     : Script(client, std::move(board))
 {
-    client.viewUtil.CreateShadeView()->hangUnder(gameObject);
-    client.viewUtil.sortLayerOrder(gameObject, LayerName::Dialog);
+    client.viewUtil.raiseAsDialog(gameObject);
     onClick("BtnBack", [this] { close(); });
     onClick("BtnSearch", [this] { search(); });
     onClick("BtnChange", [this] { dealAgain(); });

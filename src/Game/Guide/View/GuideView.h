@@ -36,7 +36,6 @@ public:
     const std::string& shownPath() const { return shownPath_; }
     const std::optional<GuideTab>& current() const { return curTab_; }
     GuideState state() const { return curState_; }
-    bool lifting() const { return static_cast<bool>(curGO_); }
 
 private:
     void goTalk(const GuideRecord& record);

@@ -5,7 +5,6 @@
 #include "Game/Common/Config.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Network/Network.h"
-#include "Game/League/View/LeagueText.h"
 #include "Host/Widgets/Button.h"
 #include "Host/Widgets/Grid.h"
 #include "Host/Widgets/Label.h"
@@ -93,9 +92,7 @@ void LeagueApplyView::apply(const LeagueListData& guild, const Ref<Node>& button
 
 void LeagueApplyView::createLeagueDialog()
 {
-    const Ref<Node> dialog = instantiate("UI/LeagueCreate", gameObject);
-    client.viewUtil.CreateShadeView()->hangUnder(dialog);
-    client.viewUtil.sortLayerOrder(dialog, LayerName::Dialog);
+    const Ref<Node> dialog = client.viewUtil.openDialog("UI/LeagueCreate", gameObject);
     dialog->child("Mode/Name")->require<TextInput>()->setPlaceholder(client.config.GetWord("InputTips"));
     onClick(dialog->child("Mode/BtnCancel"), [dialog] { dialog->destroy(); });
     onClick(dialog->child("Mode/BtnConfirm"), [this, dialog] { found(dialog); });
@@ -103,7 +100,7 @@ void LeagueApplyView::createLeagueDialog()
 
 void LeagueApplyView::found(const Ref<Node>& dialog)
 {
-    const std::string name = withoutSeparator(dialog->child("Mode/Name")->require<TextInput>()->value());
+    const std::string name = withoutSeparators(dialog->child("Mode/Name")->require<TextInput>()->value());
     if (isBlank(name) || name == client.config.GetWord("InputTips"))
         return client.viewUtil.showMsg(client.config.GetWord("InputError"));
     if (client.teamData.GetGem() < foundingPrice)

@@ -95,9 +95,7 @@ void LeagueBadgeView::BadgeUpgrade()
 
 void LeagueBadgeView::BadgeChange()
 {
-    const Ref<Node> dialog = instantiate("UI/LeagueBadgeChange", gameObject);
-    client.viewUtil.CreateShadeView()->hangUnder(dialog);
-    client.viewUtil.sortLayerOrder(dialog, LayerName::Dialog);
+    const Ref<Node> dialog = client.viewUtil.openDialog("UI/LeagueBadgeChange", gameObject);
     for (const Ref<Node>& icon : dialog->child("Mode/Grid")->children())
         onClick(icon, [this, dialog, icon] { choose(dialog, icon); });
     onClick(dialog->child("Mode/BtnCancel"), [this, dialog] {

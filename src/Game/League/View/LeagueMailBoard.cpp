@@ -12,8 +12,7 @@ LeagueMailBoard::LeagueMailBoard(Client& client, Ref<Node> board, std::string_vi
     : Script(client, std::move(board))
     , input_(component<TextInput>("Mode/ScrollViewBG"))
 {
-    client.viewUtil.CreateShadeView()->hangUnder(gameObject);
-    client.viewUtil.sortLayerOrder(gameObject, LayerName::Dialog);
+    client.viewUtil.raiseAsDialog(gameObject);
     label("Mode/RecverName")->setText(receiverName);
     maskWhileTyping(client, input_);
 }

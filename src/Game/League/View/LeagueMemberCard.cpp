@@ -33,8 +33,7 @@ LeagueMemberCard::LeagueMemberCard(Client& client, Ref<Node> card, const LeagueT
     , member_(member)
     , job_(std::move(job))
 {
-    client.viewUtil.CreateShadeView()->hangUnder(gameObject);
-    client.viewUtil.sortLayerOrder(gameObject, LayerName::Dialog);
+    client.viewUtil.raiseAsDialog(gameObject);
     onClick("Mode/Top/Panel/BtnExit", [this] { gameObject->destroy(); });
     onClick("Mode/Bottom/Panel/BtnAdd", [this] { addFriend(); });
     onClick("Mode/Bottom/Panel/BtnSend", [this] { mail(); });

@@ -4,7 +4,6 @@
 #include "Game/Common/Data/PropDataProxy.h"
 #include "Game/Common/Network/Network.h"
 #include "Game/Common/UI/PropShowItem.h"
-#include "Game/League/View/LeagueDialog.h"
 #include "Host/Widgets/Button.h"
 #include "Host/Widgets/Grid.h"
 #include "Host/Widgets/Label.h"
@@ -175,12 +174,12 @@ void LeaguePVERewardBoard::showRecord(const LeagueHuntGiftLogMainData& reply)
 
 void openRankBoard(Client& client, const Ref<Node>& screen)
 {
-    BindScript<LeaguePVERankBoard>(client, openLeagueDialog(client, "UI/LeaguePVERank", screen));
+    BindScript<LeaguePVERankBoard>(client, client.viewUtil.openDialog("UI/LeaguePVERank", screen));
 }
 
 void openRewardBoard(Client& client, const Ref<Node>& screen)
 {
-    BindScript<LeaguePVERewardBoard>(client, openLeagueDialog(client, "UI/LeaguePVEReward", screen));
+    BindScript<LeaguePVERewardBoard>(client, client.viewUtil.openDialog("UI/LeaguePVEReward", screen));
 }
 
 } // namespace annals

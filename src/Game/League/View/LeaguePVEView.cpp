@@ -5,7 +5,6 @@
 #include "Game/Common/Data/LeagueData.h"
 #include "Game/Common/Data/PropDataProxy.h"
 #include "Game/Common/Network/Network.h"
-#include "Game/League/View/LeagueDialog.h"
 #include "Game/League/View/LeaguePVEBoards.h"
 #include "Host/Host.h"
 #include "Host/Widgets/Button.h"
@@ -65,13 +64,13 @@ void LeaguePVEView::reset()
 
 void LeaguePVEView::openRules()
 {
-    const Ref<Node> dialog = openLeagueDialog(client, "UI/LeaguePVERule", gameObject);
+    const Ref<Node> dialog = client.viewUtil.openDialog("UI/LeaguePVERule", gameObject);
     onClick(dialog->child("Mode/Bottom/Panel/BtnExit"), [dialog] { dialog->destroy(); });
 }
 
 void LeaguePVEView::openChests()
 {
-    const Ref<Node> dialog = openLeagueDialog(client, "UI/LeaguePVEChest", gameObject);
+    const Ref<Node> dialog = client.viewUtil.openDialog("UI/LeaguePVEChest", gameObject);
     onClick(dialog->child("Mode/Top/Panel/BtnClose"), [dialog] { dialog->destroy(); });
     for (int number = 1; number <= chestCount; ++number)
         onClick(dialog->child(fmt::format("Mode/Center/Panel/Chest_{}", number)),

@@ -5,7 +5,6 @@
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Network/Network.h"
 #include "Game/Common/UI/PropShowItem.h"
-#include "Game/League/View/LeagueDialog.h"
 #include "Host/Host.h"
 #include "Host/Widgets/Button.h"
 #include "Host/Widgets/Label.h"
@@ -29,7 +28,7 @@ constexpr int closingMinute = 29;
 
 void openWarRules(Client& client, const Ref<Node>& screen)
 {
-    const Ref<Node> dialog = openLeagueDialog(client, "UI/LeaguePVPRule", screen);
+    const Ref<Node> dialog = client.viewUtil.openDialog("UI/LeaguePVPRule", screen);
     client.viewUtil.AddClickEvent(
         dialog->child("Mode/Bottom/Panel/BtnExit"), dialog.owned([dialog] { dialog->destroy(); }));
 }

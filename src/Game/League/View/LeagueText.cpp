@@ -6,20 +6,10 @@
 #include "Host/Widgets/TextInput.h"
 
 namespace annals {
-namespace {
-
-constexpr std::string_view separator = "\xCE\xA9"; // Ω
-
-} // namespace
-
-std::string withoutSeparator(std::string_view text)
-{
-    return Replace(text, separator, "");
-}
 
 std::optional<std::string> sendableText(Client& client, std::string_view typed)
 {
-    std::string text = client.wordData.maskBlockedWords(withoutSeparator(typed));
+    std::string text = client.wordData.maskBlockedWords(withoutSeparators(typed));
     if (isBlank(text))
         return std::nullopt;
     return text;

@@ -11,9 +11,6 @@ namespace annals {
 class Client;
 class TextInput;
 
-/// Typed text without the separator of a request's parameters, so that it always travels as one parameter.
-std::string withoutSeparator(std::string_view text);
-
 /// What typed text is sent as: without the separator, with its blocked words masked, or nothing when that leaves it
 /// blank.
 std::optional<std::string> sendableText(Client& client, std::string_view typed);

@@ -15,8 +15,7 @@ constexpr double confirmRestSeconds = 3;
 LoginDialog::LoginDialog(Client& client, Ref<Node> node)
     : Script(client, std::move(node))
 {
-    client.viewUtil.CreateShadeView()->hangUnder(gameObject);
-    client.viewUtil.sortLayerOrder(gameObject, LayerName::Dialog);
+    client.viewUtil.raiseAsDialog(gameObject);
 
     form_.setAccountName(client.playerData.loadAccount().acc);
     onClick(form_.back, [this] { gameObject->destroy(); });

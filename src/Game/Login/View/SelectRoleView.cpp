@@ -7,13 +7,6 @@
 #include "Host/Services/Words.h"
 
 namespace annals {
-namespace {
-
-/// In a name it would split the request.
-constexpr auto requestSeparator = "Ω";
-
-} // namespace
-
 void SelectRoleView::initPanel()
 {
     chooseSex(Sex::Male);

@@ -1,20 +1,13 @@
 #include "Game/Mail/Logic/MailControler.h"
 
 #include "Game/Common/Data/PlayerData.h"
-#include "Game/Common/Network/Network.h"
 
 namespace annals {
 
 void MailControler::Start()
 {
     readedMailIds_ = client.playerData.GetMailIds();
-    ModuleControler::Start();
-}
-
-void MailControler::initListener()
-{
-    client.network.SendMoData<MailMainData>(
-        ServerID::MailRecvList, {}, whileOpen([this](const MailMainData& reply) { accept(reply); }));
+    AskingControler::Start();
 }
 
 bool MailControler::isRead(std::int64_t mailId) const

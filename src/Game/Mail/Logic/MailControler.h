@@ -1,21 +1,14 @@
 #pragma once
 
-#include "Game/Common/UI/Controler.h"
+#include "Game/Common/UI/AskingControler.h"
 #include "Game/Mail/View/MailView.h"
 
 namespace annals {
 
-class MailControler final : public ModuleControler<MailView, MailMainData> {
+class MailControler final : public AskingControler<MailView, MailMainData, ServerID::MailRecvList> {
 public:
-    using ModuleControler::ModuleControler;
+    using AskingControler::AskingControler;
     static constexpr auto module = ModuleName::MAIL;
-
-    /// Each opening starts from nothing.
-    void OnDestroy() override
-    {
-        ModuleControler::OnDestroy();
-        data.reset();
-    }
 
     void Start() override;
 
@@ -24,8 +17,6 @@ public:
     void markRead(std::int64_t mailId);
 
 private:
-    void initListener() override;
-
     std::vector<std::int64_t> readedMailIds_;
 };
 

@@ -21,8 +21,7 @@ FriendChooser::FriendChooser(Client& client, Ref<Node> chooser, const FriendMain
     : Script(client, std::move(chooser))
     , choices_(std::move(choices))
 {
-    client.viewUtil.CreateShadeView()->hangUnder(gameObject);
-    client.viewUtil.sortLayerOrder(gameObject, LayerName::Dialog);
+    client.viewUtil.raiseAsDialog(gameObject);
     onClick("BtnCancel", [this] { gameObject->destroy(); });
     onClick("BtnConfirm", [this] {
         choices_.confirmed();

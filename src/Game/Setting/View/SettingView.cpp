@@ -3,7 +3,6 @@
 #include "Game/Common/Const/AudioConst.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Hooks.h"
-#include "Game/Common/Network/Network.h"
 #include "Game/Common/Tools/SimpleAudio.h"
 #include "Host/Widgets/Label.h"
 
@@ -69,10 +68,8 @@ void SettingView::setEffects(std::string_view value)
 
 void SettingView::toggleFriendRequests()
 {
-    const bool refuse = !client.playerData.GetRefuseFriendNotice();
-    client.playerData.SetRefuseFriendNotice(refuse);
+    client.playerData.toggleRefuseFriendNotice();
     showFriendRequests();
-    client.network.SendMoData(ServerID::FriendReject, {refuse ? 0 : 1});
 }
 
 void SettingView::showFriendRequests()

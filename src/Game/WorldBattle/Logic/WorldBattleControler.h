@@ -1,35 +1,14 @@
 #pragma once
 
-#include "Game/Common/Network/Network.h"
-#include "Game/Common/UI/Controler.h"
+#include "Game/Common/UI/AskingControler.h"
 #include "Game/WorldBattle/View/WorldBattleView.h"
 
 namespace annals {
 
-class WorldBattleControler final : public ModuleControler<WorldBattleView, FunzionMainData> {
+class WorldBattleControler final : public AskingControler<WorldBattleView, FunzionMainData, ServerID::WB, everyFrame> {
 public:
-    using ModuleControler::ModuleControler;
+    using AskingControler::AskingControler;
     static constexpr auto module = ModuleName::WB;
-
-    /// Each opening starts from nothing.
-    void OnDestroy() override
-    {
-        ModuleControler::OnDestroy();
-        data.reset();
-    }
-
-    void request()
-    {
-        client.network.SendMoData<FunzionMainData>(
-            ServerID::WB, {}, whileOpen([this](const FunzionMainData& reply) { accept(reply); }));
-    }
-
-private:
-    void initListener() override
-    {
-        addUpdate();
-        request();
-    }
 };
 
 } // namespace annals

@@ -89,9 +89,8 @@ void WorldBattleView::challenge(int position)
 /// Whatever the answer, the list is asked for again.
 void WorldBattleView::refresh()
 {
-    client.network.SendMoData(ServerID::WBRefresh, {}, Network::Handler<Session>(whileOpen([this](const Session&) {
-        client.GetCtrl<WorldBattleControler>().request();
-    })));
+    client.network.SendMoData(ServerID::WBRefresh, {},
+        whileOpen([this](const Session&) { client.GetCtrl<WorldBattleControler>().request(); }));
 }
 
 void WorldBattleView::Update()
