@@ -165,28 +165,33 @@ TEST_F(Rendering, APictureKeptInOneTintLooksAsItDidInTheFirstFrame)
 TEST_F(Rendering, APictureThatATweenScalesAndFadesShowsWhereAndHowItWouldAtRest)
 {
     // While it zooms in and fades in, as a title does, it is shown through a stand-in of a nearby size: flipped or
-    // not, each quarter must be where it belongs and in the tint over the ground.
-    const auto over = [](std::uint32_t ground, std::uint32_t ink, float alpha) {
+    // not, blended or added as light, each quarter must be where it belongs and in the tint over the ground.
+    const auto over = [](std::uint32_t ground, std::uint32_t ink, float alpha, Blend blend) {
         std::uint32_t mixed = 0;
         for (const int shift : {0, 8, 16}) {
             const auto under = float(ground >> shift & 0xff);
-            mixed |= std::uint32_t(std::lround(under + (float(ink >> shift & 0xff) - under) * alpha)) << shift;
+            const auto colour = float(ink >> shift & 0xff);
+            const float sum =
+                blend == Blend::Additive ? std::min(255.f, under + colour * alpha) : under + (colour - under) * alpha;
+            mixed |= std::uint32_t(std::lround(sum)) << shift;
         }
         return mixed;
     };
-    for (const float flip : {1.f, -1.f}) {
-        for (int frame = 0; frame < 6; ++frame) {
-            const float zoom = 2 - 0.2f * float(frame);
-            const float alpha = 0.2f + 0.15f * float(frame);
-            startWith(0x203040);
-            canvas(Affine::place({10, 0}, 0, {zoom * flip, zoom}))
-                .draw({&marked, square}, Color::rgb(0x80ff80).withAlpha(alpha));
-            screen.drawFrame(list);
-            const Vec2 red{10 - 20 * zoom * flip, 20 * zoom};
-            EXPECT_THAT(screen.colorAt(red), IsNear(over(0x203040, 0x800000, alpha))) << flip << " frame " << frame;
-            EXPECT_THAT(screen.colorAt({red.x, -red.y}), IsNear(over(0x203040, 0x000080, alpha)))
-                << flip << " frame " << frame;
-            EXPECT_EQ(screen.colorAt({10 + 45 * zoom, 0}), 0x203040u) << flip << " frame " << frame;
+    for (const Blend blend : {Blend::Normal, Blend::Additive}) {
+        for (const float flip : {1.f, -1.f}) {
+            for (int frame = 0; frame < 6; ++frame) {
+                const float zoom = 2 - 0.2f * float(frame);
+                const float alpha = 0.2f + 0.15f * float(frame);
+                startWith(0x203040);
+                canvas(Affine::place({10, 0}, 0, {zoom * flip, zoom}))
+                    .draw({&marked, square, blend}, Color::rgb(0x80ff80).withAlpha(alpha));
+                screen.drawFrame(list);
+                const Vec2 red{10 - 20 * zoom * flip, 20 * zoom};
+                const auto where = [&] { return ::testing::Message() << int(blend) << " " << flip << " " << frame; };
+                EXPECT_THAT(screen.colorAt(red), IsNear(over(0x203040, 0x800000, alpha, blend))) << where();
+                EXPECT_THAT(screen.colorAt({red.x, -red.y}), IsNear(over(0x203040, 0x000080, alpha, blend))) << where();
+                EXPECT_EQ(screen.colorAt({10 + 45 * zoom, 0}), 0x203040u) << where();
+            }
         }
     }
 }
