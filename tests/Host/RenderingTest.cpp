@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numbers>
+
 namespace annals {
 namespace {
 
@@ -134,7 +136,8 @@ TEST_F(Rendering, NineSlicesKeepTheirBorderAndHaveNoSeamsAtOddScales)
 TEST_F(Rendering, APictureKeptInOneTintLooksAsItDidInTheFirstFrame)
 {
     // An opaque picture and a text, in a tint that stays while they move: from the second frame on they are drawn from
-    // copies made in that tint, which must look as tinting them afresh does.
+    // copies made in that tint, which must look as tinting them afresh does, and so when they are shown again after
+    // some frames without them.
     const auto text = strokes();
     struct Case {
         Color tint;
@@ -142,10 +145,12 @@ TEST_F(Rendering, APictureKeptInOneTintLooksAsItDidInTheFirstFrame)
     };
     for (const auto& [tint, blend] : {Case{Color{}.withAlpha(0.5f), Blend::Normal},
              Case{Color::rgb(0x80c040), Blend::Normal}, Case{Color::rgb(0xffd98a).withAlpha(0.8f), Blend::Additive}}) {
-        for (int frame = 0; frame < 4; ++frame) {
+        for (int frame = 0; frame < 9; ++frame) {
             startWith(0x203040);
-            canvas(Affine::place({float(frame) * 7 - 10, 0})).draw({&marked, square, blend}, tint);
-            canvas({}, tint.a).draw(text);
+            if (frame < 4 || frame > 6) {
+                canvas(Affine::place({float(frame) * 7 - 10, 0})).draw({&marked, square, blend}, tint);
+                canvas({}, tint.a).draw(text);
+            }
             screen.drawFrame(list);
             Offscreen fresh(font, log, size);
             fresh.draw(list);
@@ -153,6 +158,40 @@ TEST_F(Rendering, APictureKeptInOneTintLooksAsItDidInTheFirstFrame)
             const auto afresh = pixelsOf(fresh);
             for (std::size_t index = 0; index < shown.size(); ++index)
                 ASSERT_THAT(shown[index], IsNear(afresh[index])) << "frame " << frame << " pixel " << index;
+        }
+    }
+}
+
+TEST_F(Rendering, APictureThatATweenScalesAndFadesShowsWhereAndHowItWouldAtRest)
+{
+    // While it zooms in and fades in, as a title does, it is shown through a stand-in of a nearby size: flipped or
+    // not, blended or added as light, each quarter must be where it belongs and in the tint over the ground.
+    const auto over = [](std::uint32_t ground, std::uint32_t ink, float alpha, Blend blend) {
+        std::uint32_t mixed = 0;
+        for (const int shift : {0, 8, 16}) {
+            const auto under = float(ground >> shift & 0xff);
+            const auto colour = float(ink >> shift & 0xff);
+            const float sum =
+                blend == Blend::Additive ? std::min(255.f, under + colour * alpha) : under + (colour - under) * alpha;
+            mixed |= std::uint32_t(std::lround(sum)) << shift;
+        }
+        return mixed;
+    };
+    for (const Blend blend : {Blend::Normal, Blend::Additive}) {
+        for (const float flip : {1.f, -1.f}) {
+            for (int frame = 0; frame < 6; ++frame) {
+                const float zoom = 2 - 0.2f * float(frame);
+                const float alpha = 0.2f + 0.15f * float(frame);
+                startWith(0x203040);
+                canvas(Affine::place({10, 0}, 0, {zoom * flip, zoom}))
+                    .draw({&marked, square, blend}, Color::rgb(0x80ff80).withAlpha(alpha));
+                screen.drawFrame(list);
+                const Vec2 red{10 - 20 * zoom * flip, 20 * zoom};
+                const auto where = [&] { return ::testing::Message() << int(blend) << " " << flip << " " << frame; };
+                EXPECT_THAT(screen.colorAt(red), IsNear(over(0x203040, 0x800000, alpha, blend))) << where();
+                EXPECT_THAT(screen.colorAt({red.x, -red.y}), IsNear(over(0x203040, 0x000080, alpha, blend))) << where();
+                EXPECT_EQ(screen.colorAt({10 + 45 * zoom, 0}), 0x203040u) << where();
+            }
         }
     }
 }
@@ -202,6 +241,62 @@ TEST_F(Rendering, TurnedPicturesLookAsIfRasterisedTurned)
                 for (const int shift : {0, 8, 16})
                     total += std::abs(int(looks[0][index] >> shift & 0xff) - int(looks[1][index] >> shift & 0xff));
             EXPECT_LT(total / double(looks[0].size() * 3), 1.5) << degrees;
+        }
+    }
+}
+
+TEST_F(Rendering, ATurnedTextShowsItsGlyphsWhereTheyTurnTo)
+{
+    const auto text = strokes();
+    startWith(black);
+    canvas().draw(text);
+    screen.draw(list);
+    const std::uint32_t stroke = screen.colorAt({-60, 0});
+    ASSERT_NE(stroke, black);
+    for (const float degrees : {90.f, 33.f}) {
+        startWith(black);
+        canvas(Affine::place({}, degrees)).draw(text);
+        screen.draw(list);
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        EXPECT_THAT(screen.colorAt({-60 * std::cos(radians), -60 * std::sin(radians)}), IsNear(stroke)) << degrees;
+        EXPECT_EQ(screen.colorAt({-60, 30}), black) << degrees;
+    }
+}
+
+TEST_F(Rendering, PicturesTurnedAlikeInAFrameLookAsEachTurnedAlone)
+{
+    // Tiles that shake together: one turn serves them all, one half a pixel off, one in another tint and one that the
+    // clip cuts among them, and each looks as it does alone.
+    struct Item {
+        Vec2 centre;
+        Color tint;
+        Rect clip = Rect::everything();
+    };
+    const Color half = Color{}.withAlpha(0.5f);
+    const std::vector<Item> items{{{-60, 50}, {}}, {{0.5f, 50}, {}}, {{60, 50}, {}}, {{-60, -50}, half},
+        {{60, -50}, {}}, {{0, -50}, {}, Rect::around({0, -40}, {60, 30})}};
+    const auto draw = [&](DisplayList& into, const Item& item) {
+        Canvas{into, Affine::place(item.centre, 10), item.clip, 1}.draw(
+            {&marked, Rect::around({}, {40, 40})}, item.tint);
+    };
+    startWith(0x203040);
+    for (const Item& item : items)
+        draw(list, item);
+    screen.draw(list);
+    EXPECT_EQ(screen.turned(), 1);
+    for (const Item& item : items) {
+        DisplayList alone;
+        Canvas{alone, {}, Rect::everything(), 1}.fill(Rect::around({}, size), Color::rgb(0x203040));
+        draw(alone, item);
+        Offscreen reference(font, log, size);
+        reference.draw(alone);
+        const int x = int(item.centre.x) + 100;
+        const int y = 100 - int(item.centre.y);
+        for (int row = y - 28; row < y + 28; ++row) {
+            for (int column = x - 28; column < x + 28; ++column) {
+                ASSERT_EQ(screen.pixel(column, row), reference.pixel(column, row))
+                    << item.centre.x << "," << item.centre.y << " at " << column << "," << row;
+            }
         }
     }
 }
@@ -533,6 +628,62 @@ TEST_F(Rendering, RepaintingOnlyWhatChangedLooksLikeRepaintingAll)
         whole.invalidate();
         whole.draw(list);
         ASSERT_TRUE(pixelsOf(screen) == pixelsOf(whole)) << "frame " << frame;
+    }
+}
+
+TEST_F(Rendering, AShadeOverAllLooksTheSameWhereLittleLiesUnderIt)
+{
+    // A shade over the whole screen, over a bar at the bottom and beside a picture over it: the rows away from the bar
+    // hold only the shade over the ground, every one of them, whatever the screen showed before.
+    startWith(red);
+    screen.draw(list);
+    list.clear();
+    canvas().draw({&marked, Rect::around({0, -85}, {200, 30})});
+    canvas().clipped(Rect::around({0, -5}, {200, 190})).fill(Rect::around({}, size * 4), Color{}.withAlpha(0.5f));
+    canvas().draw({&marked, Rect::around({40, 20}, {40, 40})});
+    screen.invalidate();
+    screen.draw(list);
+
+    const std::uint32_t ground = screen.pixel(100, 2); // beyond the shade's clip
+    const std::uint32_t shade = screen.pixel(100, 20);
+    EXPECT_THAT(ground, IsNear(0x0d0b0au));
+    EXPECT_THAT(shade, IsNear(0x868585u));                  // half white over the ground
+    EXPECT_THAT(screen.pixel(50, 175), IsNear(0xff8080u));  // the bar's red under the shade
+    EXPECT_THAT(screen.pixel(150, 195), IsNear(0x8080ffu)); // and its blue
+    EXPECT_THAT(screen.pixel(125, 65), IsNear(red));
+    for (int y = 0; y < 165; ++y) {
+        for (int x = 0; x < screen.size().width; ++x) {
+            if (x < 120 || x >= 160 || y < 60 || y >= 100) {
+                ASSERT_EQ(screen.pixel(x, y), y < 10 ? ground : shade) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(Rendering, AFramedPanelLooksTheSameWhereverItsSolidMiddleIsCopied)
+{
+    // Translucent at its edge and opaque within, shown at its texture's size: its middle copied, its edge blended,
+    // whole or in part, with a dot moving over it.
+    const Picture panel = svg(R"(<rect width="20" height="20" fill="#00f" fill-opacity="0.5"/>
+        <rect x="3" y="3" width="14" height="14" fill="#f00"/>)");
+    Offscreen whole(font, log, size);
+    for (int frame = 0; frame < 3; ++frame) {
+        startWith(0x203040);
+        canvas().draw({&panel, Rect::around({}, {160, 160})});
+        canvas().fill(Rect::around({float(frame) * 20 - 20, 10}, {6, 6}), Color::rgb(white));
+        screen.draw(list);
+        whole.invalidate();
+        whole.draw(list);
+        ASSERT_TRUE(pixelsOf(screen) == pixelsOf(whole)) << "frame " << frame;
+    }
+    EXPECT_THAT(screen.pixel(25, 100), IsNear(0x1018a0u)); // half blue over the ground
+    EXPECT_EQ(screen.pixel(5, 100), 0x203040u);
+    for (int y = 50; y < 150; ++y) {
+        for (int x = 50; x < 150; ++x) {
+            if (std::abs(x - 120) > 4 || std::abs(y - 90) > 4) {
+                ASSERT_EQ(screen.pixel(x, y), red) << x << "," << y;
+            }
+        }
     }
 }
 

@@ -72,6 +72,31 @@ PixelRect Image::visible() const
     return right < 0 ? PixelRect{} : PixelRect{box.x, box.y, right - box.x + 1, bottom - box.y + 1};
 }
 
+PixelRect Image::solidMiddle() const
+{
+    const auto [width, height] = size_;
+    const int middle = width / 2;
+    // Of each row, how far the opaque pixels about the middle column reach either way.
+    std::vector<std::pair<int, int>> runs(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const Pixel* pixels = row(y);
+        int left = middle;
+        int right = middle;
+        while (left > 0 && pixels[left - 1].a == 255)
+            --left;
+        while (right < width && pixels[right].a == 255)
+            ++right;
+        runs[std::size_t(y)] = {left, right};
+    }
+    for (int inset = 0; 2 * inset < std::min(width, height); ++inset) {
+        const bool solid = std::all_of(runs.begin() + inset, runs.end() - inset,
+            [&](const auto& run) { return run.first <= inset && run.second >= width - inset; });
+        if (solid)
+            return {inset, inset, width - 2 * inset, height - 2 * inset};
+    }
+    return {};
+}
+
 bool Image::uniform() const
 {
     return !empty() && std::ranges::all_of(pixels_, [this](Pixel pixel) { return pixel == pixels_.front(); });

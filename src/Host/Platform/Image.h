@@ -52,6 +52,9 @@ public:
     Image rimmed() const;
     /// The box around every pixel that is not clear; empty when none is.
     PixelRect visible() const;
+    /// A box as far in from every side, about the middle, in which every pixel is opaque, as in a framed panel with
+    /// soft corners; empty when the middle pixel is not.
+    PixelRect solidMiddle() const;
 
 private:
     Pixel strongestAround(int x, int y) const;

@@ -1,6 +1,7 @@
 #include "Host/Platform/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -68,6 +69,12 @@ std::uint32_t packed(const Pixel& pixel)
     return std::bit_cast<std::uint32_t>(pixel);
 }
 
+/// A byte times a factor, both in 255ths.
+std::uint8_t times(int byte, int factor)
+{
+    return std::uint8_t((byte * factor * 257 + 32768) >> 16);
+}
+
 /// Two pixels mixed, each channel on its own, the second weighing `part` 256ths.
 std::uint32_t between(std::uint32_t first, std::uint32_t second, std::uint32_t part)
 {
@@ -78,10 +85,56 @@ std::uint32_t between(std::uint32_t first, std::uint32_t second, std::uint32_t p
     return even | odd;
 }
 
-/// A byte times a factor, both in 255ths.
-std::uint8_t times(int byte, int factor)
+/// The four channels of a pixel side by side, with room for their products.
+using Channels = std::uint16_t __attribute__((vector_size(8)));
+
+Channels channelsOf(Pixel pixel)
 {
-    return std::uint8_t((byte * factor * 257 + 32768) >> 16);
+    using Bytes = std::uint8_t __attribute__((vector_size(4)));
+    return __builtin_convertvector(std::bit_cast<Bytes>(pixel), Channels);
+}
+
+/// Each of at most 255, as the pixel's channels.
+Pixel pixelOf(Channels channels)
+{
+    using Bytes = std::uint8_t __attribute__((vector_size(4)));
+    return std::bit_cast<Pixel>(__builtin_convertvector(channels, Bytes));
+}
+
+/// Each channel times the other's, in 255ths, rounded as `times` rounds.
+Channels times(Channels values, Channels factors)
+{
+    const Channels product = values * factors;
+    return (product + (product >> 8) + 128) >> 8;
+}
+
+/// A pixel in a tint, each channel times the tint's, as software tints a texture.
+Pixel inTint(Pixel pixel, Pixel tint)
+{
+    return pixelOf(times(channelsOf(pixel), channelsOf(tint)));
+}
+
+/// A pixel between four, two of a row and the two below them: `across` 256ths of the way along both rows, then `down`
+/// 256ths of the way from the upper to the lower, each channel on its own and all of them at once.
+std::uint32_t amid(const Pixel* upper, const Pixel* lower, std::uint32_t across, std::uint32_t down)
+{
+    using Lanes = std::uint16_t __attribute__((vector_size(16)));
+    using Bytes = std::uint8_t __attribute__((vector_size(8)));
+    const auto pair = [](const Pixel& first, const Pixel& second) {
+        const std::uint64_t both = packed(first) | std::uint64_t{packed(second)} << 32;
+        return __builtin_convertvector(std::bit_cast<Bytes>(both), Lanes);
+    };
+    const auto rest = std::uint16_t(whole - across);
+    const auto part = std::uint16_t(across);
+    // Both rows across at once, the upper in the low half and the lower in the high half.
+    const Lanes rows = (pair(upper[0], lower[0]) * rest + pair(upper[1], lower[1]) * part) >> 8;
+    const auto up = std::uint16_t(whole - down);
+    const auto dn = std::uint16_t(down);
+    const Lanes weights{up, up, up, up, dn, dn, dn, dn};
+    const Lanes weighted = rows * weights;
+    const Lanes mixed = (weighted + __builtin_shufflevector(weighted, weighted, 4, 5, 6, 7, 0, 1, 2, 3)) >> 8;
+    const auto bytes = __builtin_convertvector(mixed, Bytes);
+    return std::uint32_t(std::bit_cast<std::uint64_t>(bytes));
 }
 
 /// Each byte the sum of the two, or 255 where that is more.
@@ -123,7 +176,7 @@ void blendOver(const Pixel* picture, Pixel* beneath, int count, Pixel tint)
         if (pixel.a == 0)
             continue;
         if (tinted)
-            pixel = {times(pixel.b, tint.b), times(pixel.g, tint.g), times(pixel.r, tint.r), times(pixel.a, tint.a)};
+            pixel = inTint(pixel, tint);
         Pixel& under = beneath[index];
         if (pixel.a == 255) {
             under = pixel;
@@ -163,6 +216,9 @@ void turnAlong(const Image& source, float u, float v, float stepU, float stepV, 
     std::fill(row, row + from, none);
     std::fill(row + to, row + count, none);
     const bool plain = !adding && tint == untinted;
+    const Channels tints = channelsOf(tint);
+    const Channels ground = channelsOf({under.b, under.g, under.r, 255});
+    const Channels full = Channels{} + 255;
     for (int index = from; index < to; ++index) {
         const float atU = u + stepU * float(index);
         const float atV = v + stepV * float(index);
@@ -176,21 +232,17 @@ void turnAlong(const Image& source, float u, float v, float stepU, float stepV, 
         }
         const auto across = std::uint32_t((atU - float(left)) * whole);
         const auto down = std::uint32_t((atV - float(top)) * whole);
-        const std::uint32_t mixed = between(between(packed(upper[0]), packed(upper[1]), across),
-            between(packed(lower[0]), packed(lower[1]), across), down);
-        const auto pixel = std::bit_cast<Pixel>(mixed);
+        const auto pixel = std::bit_cast<Pixel>(amid(upper, lower, across, down));
         if (plain) {
             row[index] = pixel;
         } else if (!adding) {
-            row[index] = {
-                times(pixel.b, tint.b), times(pixel.g, tint.g), times(pixel.r, tint.r), times(pixel.a, tint.a)};
+            row[index] = inTint(pixel, tint);
         } else {
-            const int opacity = times(pixel.a, tint.a);
-            const auto light = [&](std::uint8_t byte, std::uint8_t factor, std::uint8_t ground) {
-                return std::uint8_t(std::min(255, times(times(byte, factor), opacity) + ground));
-            };
-            row[index] = {
-                light(pixel.b, tint.b, under.b), light(pixel.g, tint.g, under.g), light(pixel.r, tint.r, under.r), 255};
+            // In the tint, times its own opacity, on the ground, and no brighter than white.
+            const Channels tinted = times(channelsOf(pixel), tints);
+            const Channels lit = times(tinted, Channels{} + tinted[3]) + ground;
+            const auto over = Channels(lit > full);
+            row[index] = pixelOf((lit & ~over) | (full & over));
         }
     }
 }
@@ -280,13 +332,8 @@ bool Renderer::draw(const DisplayList& asked)
     SDL_RenderFlush(sdl());
     makeAhead();
     textures_.endFrame();
-    // What was not shown in this frame or the one before goes.
+    // A tint not shown in this frame or the one before is no longer steady.
     std::erase_if(tintsShown_, [&](const auto& entry) { return entry.second + 1 < frame_; });
-    std::erase_if(tinted_, [&](const auto& entry) {
-        const bool unused = entry.second.frame + 1 < frame_;
-        tintedBytes_ -= unused ? entry.second.bytes : 0;
-        return unused;
-    });
     forgetTurned();
     ++frame_;
     return true;
@@ -407,6 +454,16 @@ void Renderer::repaint(const DisplayList& list, PixelRect region)
     const PixelRect inside = region.intersected(viewport_.area());
     const auto cover =
         std::find_if(list.rbegin(), list.rend(), [&](const DrawItem& item) { return hides(item, inside); });
+    if (cover == list.rend() && inside == region) {
+        if (std::vector<int> cuts = cutsBeneathFills(list, region); !cuts.empty()) {
+            cuts.push_back(region.y + region.height);
+            for (int top = region.y; const int bottom : cuts) {
+                repaint(list, {region.x, top, region.width, bottom - top});
+                top = bottom;
+            }
+            return;
+        }
+    }
     auto item = cover == list.rend() ? list.begin() : std::prev(cover.base());
     std::optional<Pixel> ground;
     if (cover == list.rend() || inside != region) {
@@ -437,6 +494,51 @@ void Renderer::repaint(const DisplayList& list, PixelRect region)
     }
 }
 
+/// Where a fill across the whole region, such as the shade under a dialog, lies over items that reach only some of
+/// its rows, the rows at which to cut the region: in the rows that hold only the ground and fills, those come to one
+/// colour, and software need not blend the fills over all of them. None when that gains nothing.
+std::vector<int> Renderer::cutsBeneathFills(const DisplayList& list, PixelRect region) const
+{
+    // The rows that the items beneath reach, as separate runs.
+    std::vector<std::pair<int, int>> reached;
+    for (const DrawItem& item : list) {
+        const PixelRect reach = reachOf(item).intersected(region);
+        if (reach.empty())
+            continue;
+        const std::pair rows{reach.y, reach.y + reach.height};
+        if (!coversWithFill(item, {region.x, reach.y, region.width, reach.height})) {
+            reached.push_back(rows);
+            continue;
+        }
+        std::ranges::sort(reached);
+        std::vector<std::pair<int, int>> runs;
+        for (const auto& [top, bottom] : reached) {
+            if (!runs.empty() && top <= runs.back().second)
+                runs.back().second = std::max(runs.back().second, bottom);
+            else
+                runs.emplace_back(top, bottom);
+        }
+        if (std::ranges::any_of(runs, [&](auto run) { return run.first <= rows.first && run.second >= rows.second; }))
+            return {};
+        std::vector<int> cuts{rows.first, rows.second};
+        for (const auto& [top, bottom] : runs)
+            cuts.insert(cuts.end(), {top, bottom});
+        std::erase_if(cuts, [&](int row) { return row <= region.y || row >= region.y + region.height; });
+        std::ranges::sort(cuts);
+        cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+        return cuts;
+    }
+    return {};
+}
+
+bool Renderer::coversWithFill(const DrawItem& item, PixelRect region) const
+{
+    const auto* fill = std::get_if<FillShape>(&item.shape);
+    const Affine toPixels = viewport_.toPixels() * item.transform;
+    return fill && Placement(fill->area, toPixels).upright()
+        && PixelRect::nearest(toPixels.bounds(fill->area)).intersected(clipOf(item)).covers(region);
+}
+
 /// Mixes into the ground the fills from `item` on that cover the whole region, as a translucent shade does, and
 /// returns the first item before `end` that touches the region and is no such fill: blending them over every pixel
 /// would come to the same.
@@ -446,10 +548,7 @@ DisplayList::const_iterator Renderer::mixFills(
     for (; item != end; ++item) {
         if (reachOf(*item).intersected(region).empty())
             continue;
-        const auto* fill = std::get_if<FillShape>(&item->shape);
-        const Affine toPixels = viewport_.toPixels() * item->transform;
-        if (!fill || !Placement(fill->area, toPixels).upright()
-            || !PixelRect::nearest(toPixels.bounds(fill->area)).intersected(clipOf(*item)).covers(region))
+        if (!coversWithFill(*item, region))
             return item;
         // As a blended fill mixes, premultiplying first.
         const Pixel ink = Pixel::of(item->tint);
@@ -535,6 +634,10 @@ void Renderer::blit(const Texture& texture, const Placement& placement, Color ti
     SDL_Texture* handle = texture.handle.get();
     Pixel ink = Pixel::of(tint);
     const bool replaces = texture.opaque && ink.a == 255 && blend == SDL_BLENDMODE_BLEND;
+    // A stand-in, kept with its pixels while a tween scales it.
+    if (software_ && placement.upright() && texture.rim == 0 && texture.pixels.size().width > 1
+        && texture.pixels.size().height > 1)
+        return stretch(texture, placement, ink, replaces ? SDL_BLENDMODE_NONE : blend);
     if (software_ && placement.upright() && ink != untinted)
         if (SDL_Texture* ready = tinted(texture, ink)) {
             handle = ready;
@@ -547,7 +650,12 @@ void Renderer::blit(const Texture& texture, const Placement& placement, Color ti
         (placement.flipsX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) | (placement.flipsY ? SDL_FLIP_VERTICAL : 0));
 
     if (placement.upright()) {
-        const SDL_Rect target = toSdl(placement.snapped());
+        const PixelRect shown = placement.snapped();
+        if (!replaces && blend == SDL_BLENDMODE_BLEND && handle == texture.handle.get() && ink == untinted
+            && flip == SDL_FLIP_NONE && shown.width == texture.size.width && shown.height == texture.size.height
+            && !texture.solid.empty())
+            return blitAroundSolid(handle, texture.solid, shown);
+        const SDL_Rect target = toSdl(shown);
         SDL_RenderCopyEx(sdl(), handle, nullptr, &target, 0, nullptr, flip);
         return;
     }
@@ -563,6 +671,26 @@ void Renderer::blit(const Texture& texture, const Placement& placement, Color ti
     if (software_ && texture.pixels.size().width > 1 && texture.pixels.size().height > 1)
         return turn(texture, target, placement, ink, blend);
     SDL_RenderCopyExF(sdl(), handle, nullptr, &target, placement.degrees, nullptr, flip);
+}
+
+/// Copies the solid middle of a picture shown at its texture's size, and blends only what lies around it: software
+/// would blend every pixel.
+void Renderer::blitAroundSolid(SDL_Texture* handle, PixelRect solid, PixelRect shown)
+{
+    const int right = solid.x + solid.width;
+    const int bottom = solid.y + solid.height;
+    const std::array pieces{solid, PixelRect{0, 0, shown.width, solid.y},
+        PixelRect{0, bottom, shown.width, shown.height - bottom}, PixelRect{0, solid.y, solid.x, solid.height},
+        PixelRect{right, solid.y, shown.width - right, solid.height}};
+    for (const PixelRect piece : pieces) {
+        const PixelRect place = piece.moved(shown.x, shown.y);
+        if (piece.empty() || (!clip_.empty() && place.intersected(clip_).empty()))
+            continue;
+        SDL_SetTextureBlendMode(handle, piece == solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_Rect from = toSdl(piece);
+        const SDL_Rect to = toSdl(place);
+        SDL_RenderCopy(sdl(), handle, &from, &to);
+    }
 }
 
 /// Turns a picture in one pass over what it may reach: software would copy and turn all of its bounds for every blit,
@@ -654,29 +782,91 @@ void Renderer::turn(
         copy.frame = draws_;
         return show(copy.pixels, copy.drawn.moved(left, top), area.moved(left, top), ink, blend);
     }
-    // The scratch grows to the largest turn so far, so that a turning picture does not make it anew in every frame.
-    if (turned_.size().width < drawn.width || turned_.size().height < drawn.height)
-        turned_ = Image({roomy(turned_.size().width, drawn.width), roomy(turned_.size().height, drawn.height)});
-    turnInto(turned_, ink, plainGround_.value_or(dark));
+    Image& turned = scratch({drawn.width, drawn.height});
+    turnInto(turned, ink, plainGround_.value_or(dark));
     // Light added to a plain ground is added to it as it is turned, and the sum copied.
-    show(turned_, drawn.moved(left, top), area.moved(left, top), untinted,
+    show(turned, drawn.moved(left, top), area.moved(left, top), untinted,
         adding && plainGround_ ? SDL_BLENDMODE_NONE : blend);
 }
 
-/// Puts an area of turned pixels, which lie at `drawn`, on the output. Software blends and adds them a few times
-/// slower than copying what lies beneath, mixing it in here and copying it back.
-void Renderer::show(const Image& turned, PixelRect drawn, PixelRect area, Pixel ink, SDL_BlendMode blend)
+/// Shows a picture upright at another size than its texture's, or in a tint that changes, in one pass over the pixels
+/// that show of it, sampled between its pixels as a linear stretch does. Software would stretch all of it into a copy,
+/// and then tint that pixel by pixel as it blends.
+void Renderer::stretch(const Texture& texture, const Placement& placement, Pixel ink, SDL_BlendMode blend)
 {
-    if (!turning_ || turningSize_.width < area.width || turningSize_.height < area.height) {
-        turningSize_ = {roomy(turningSize_.width, area.width), roomy(turningSize_.height, area.height)};
-        turning_ = sdl::require(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING,
-                                    turningSize_.width, turningSize_.height),
+    const Image& source = texture.pixels;
+    const PixelRect target = placement.snapped();
+    const PixelRect area = target.intersected(clip_.empty() ? viewport_.area() : clip_);
+    if (area.empty())
+        return;
+    // For each column or row shown, the first of the two pixels that it lies between and how far towards the second,
+    // from the centres of both, held within the picture's edges.
+    const auto samples = [](int from, int count, int start, int length, int sourceLength, bool flipped) {
+        std::vector<std::pair<int, std::uint32_t>> steps(static_cast<std::size_t>(count));
+        const float step = float(sourceLength) / float(length);
+        for (int index = 0; index < count; ++index) {
+            const int at = flipped ? start + length - 1 - from - index : from + index - start;
+            const float position = std::clamp((float(at) + 0.5f) * step - 0.5f, 0.f, float(sourceLength - 1));
+            const int first = std::min(int(position), sourceLength - 2);
+            steps[std::size_t(index)] = {first, std::uint32_t((position - float(first)) * whole)};
+        }
+        return steps;
+    };
+    const auto columns = samples(area.x, area.width, target.x, target.width, source.size().width, placement.flipsX);
+    const auto rows = samples(area.y, area.height, target.y, target.height, source.size().height, placement.flipsY);
+    const bool fades = ink.r == 255 && ink.g == 255 && ink.b == 255; // only its opacity changes
+    const bool adding = blend == SDL_BLENDMODE_ADD;
+    Image& stretched = scratch({area.width, area.height});
+    for (int y = 0; y < area.height; ++y) {
+        const auto [top, down] = rows[std::size_t(y)];
+        const Pixel* upper = source.row(top);
+        const Pixel* lower = source.row(top + 1);
+        Pixel* row = stretched.row(y);
+        for (int x = 0; x < area.width; ++x) {
+            const auto [left, across] = columns[std::size_t(x)];
+            if ((upper[left].a | upper[left + 1].a | lower[left].a | lower[left + 1].a) == 0) {
+                row[x] = clear;
+                continue;
+            }
+            auto pixel = std::bit_cast<Pixel>(amid(upper + left, lower + left, across, down));
+            if (fades)
+                pixel.a = times(pixel.a, ink.a);
+            else
+                pixel = inTint(pixel, ink);
+            if (adding) { // light is added multiplied by its opacity
+                pixel = inTint(pixel, {pixel.a, pixel.a, pixel.a, 255});
+                pixel.a = 255;
+            }
+            row[x] = pixel;
+        }
+    }
+    show(stretched, area, area, untinted, blend);
+}
+
+/// Pixels worked out in a frame, such as a turned picture's: room for a size, which grows to the largest asked for so
+/// far, so that a turning picture does not make it anew in every frame.
+Image& Renderer::scratch(PixelSize size)
+{
+    if (scratch_.size().width < size.width || scratch_.size().height < size.height)
+        scratch_ = Image({roomy(scratch_.size().width, size.width), roomy(scratch_.size().height, size.height)});
+    return scratch_;
+}
+
+/// Puts an area of pixels worked out in the frame, such as a turned picture's, which lie at `drawn`, on the output.
+/// Software blends and adds them a few times slower than copying what lies beneath, mixing it in here and copying it
+/// back.
+void Renderer::show(const Image& pixels, PixelRect drawn, PixelRect area, Pixel ink, SDL_BlendMode blend)
+{
+    if (!showing_ || showingSize_.width < area.width || showingSize_.height < area.height) {
+        showingSize_ = {roomy(showingSize_.width, area.width), roomy(showingSize_.height, area.height)};
+        showing_ = sdl::require(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING,
+                                    showingSize_.width, showingSize_.height),
             "Cannot make a texture");
     }
     const SDL_Rect part{0, 0, area.width, area.height};
     const SDL_Rect place = toSdl(area);
-    const Pixel* from = turned.row(area.y - drawn.y) + (area.x - drawn.x);
-    int pitch = turned.size().width * int(sizeof(Pixel));
+    const Pixel* from = pixels.row(area.y - drawn.y) + (area.x - drawn.x);
+    int pitch = pixels.size().width * int(sizeof(Pixel));
     if (blend != SDL_BLENDMODE_NONE) {
         if (beneath_.size().width < area.width || beneath_.size().height < area.height)
             beneath_ = Image({roomy(beneath_.size().width, area.width), roomy(beneath_.size().height, area.height)});
@@ -684,7 +874,7 @@ void Renderer::show(const Image& turned, PixelRect drawn, PixelRect area, Pixel 
         if (SDL_RenderReadPixels(sdl(), &place, beneathFormat_, beneath_.row(0), stride * int(sizeof(Pixel))) == 0) {
             const bool adding = blend == SDL_BLENDMODE_ADD;
             for (int y = 0; y < area.height; ++y) {
-                const Pixel* row = from + std::ptrdiff_t{y} * turned.size().width;
+                const Pixel* row = from + std::ptrdiff_t{y} * pixels.size().width;
                 (adding ? addLight : blendOver)(row, beneath_.row(y), area.width, ink);
             }
             from = beneath_.row(0);
@@ -693,14 +883,16 @@ void Renderer::show(const Image& turned, PixelRect drawn, PixelRect area, Pixel 
             ink = untinted;
         }
     }
-    SDL_SetTextureBlendMode(turning_.get(), blend);
-    SDL_SetTextureColorMod(turning_.get(), ink.r, ink.g, ink.b);
-    SDL_SetTextureAlphaMod(turning_.get(), ink.a);
-    SDL_UpdateTexture(turning_.get(), &part, from, pitch);
-    SDL_RenderCopy(sdl(), turning_.get(), &part, &place);
+    SDL_SetTextureBlendMode(showing_.get(), blend);
+    SDL_SetTextureColorMod(showing_.get(), ink.r, ink.g, ink.b);
+    SDL_SetTextureAlphaMod(showing_.get(), ink.a);
+    SDL_UpdateTexture(showing_.get(), &part, from, pitch);
+    SDL_RenderCopy(sdl(), showing_.get(), &part, &place);
 }
 
 /// The texture made in the tint, once it has been asked for in the frame before too; none while a tint changes.
+/// Copies are kept within their budget, the least recently shown going first, so that a screen opened again finds
+/// them at once.
 SDL_Texture* Renderer::tinted(const Texture& texture, Pixel ink)
 {
     constexpr std::size_t mostBytes = 4 * mebibyte;
@@ -716,8 +908,15 @@ SDL_Texture* Renderer::tinted(const Texture& texture, Pixel ink)
     int height = 0;
     SDL_QueryTexture(texture.handle.get(), nullptr, nullptr, &width, &height);
     const std::size_t bytes = std::size_t(width) * std::size_t(height) * sizeof(Pixel);
-    if (!steady || tintedBytes_ + bytes > mostBytes)
+    if (!steady || bytes > mostBytes)
         return nullptr;
+    while (tintedBytes_ + bytes > mostBytes) {
+        const auto oldest = std::ranges::min_element(tinted_, {}, [](const auto& entry) { return entry.second.frame; });
+        if (oldest->second.frame == frame_)
+            return nullptr; // all are in this frame
+        tintedBytes_ -= oldest->second.bytes;
+        tinted_.erase(oldest);
+    }
     auto made = sdl::Handle<SDL_Texture>(
         SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!made)

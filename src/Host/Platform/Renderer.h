@@ -56,6 +56,8 @@ private:
     void addDamage(PixelRect region);
     void prepare(const DisplayList& list);
     void repaint(const DisplayList& list, PixelRect region);
+    std::vector<int> cutsBeneathFills(const DisplayList& list, PixelRect region) const;
+    bool coversWithFill(const DrawItem& item, PixelRect region) const;
     DisplayList::const_iterator mixFills(
         DisplayList::const_iterator item, DisplayList::const_iterator end, PixelRect region, Pixel& ground) const;
     bool mayHide(const DrawItem& item, const Placement& placement, PixelRect region) const;
@@ -63,9 +65,12 @@ private:
     void paint(const DrawItem& item);
     void fill(const DrawItem& item, Color color, SDL_BlendMode blend);
     void blit(const Texture& texture, const Placement& placement, Color tint, SDL_BlendMode blend);
+    void blitAroundSolid(SDL_Texture* handle, PixelRect solid, PixelRect shown);
     void turn(
         const Texture& texture, const SDL_FRect& target, const Placement& placement, Pixel ink, SDL_BlendMode blend);
-    void show(const Image& turned, PixelRect drawn, PixelRect area, Pixel ink, SDL_BlendMode blend);
+    void stretch(const Texture& texture, const Placement& placement, Pixel ink, SDL_BlendMode blend);
+    Image& scratch(PixelSize size);
+    void show(const Image& pixels, PixelRect drawn, PixelRect area, Pixel ink, SDL_BlendMode blend);
     void forgetTurned();
     void clipTo(PixelRect region);
     SDL_Texture* tinted(const Texture& texture, Pixel ink);
@@ -83,10 +88,11 @@ private:
     PixelRect clip_;
     /// While a turned light is painted: the one colour beneath it, if that is known.
     std::optional<Pixel> plainGround_;
-    /// What `turn` last drew, and the texture that takes it to the output.
-    Image turned_;
-    sdl::Handle<SDL_Texture> turning_;
-    PixelSize turningSize_;
+    /// What `turn` or `stretch` last drew, and the texture that takes it, or what lay under it with it mixed in, to
+    /// the output.
+    Image scratch_;
+    sdl::Handle<SDL_Texture> showing_;
+    PixelSize showingSize_;
     Image beneath_; ///< what lay under it, with it mixed in
     bool turnedInFrame_ = false;
     unsigned lastTurned_ = 0;
@@ -116,8 +122,8 @@ private:
     unsigned draws_ = 0; ///< every frame asked for, drawn or not
     std::deque<Ahead> ahead_;
     std::size_t aheadMade_ = 0; ///< the bytes made for what waits, or waited
-    /// Textures in a tint that they were shown in two frames running, made once, so that software need not tint
-    /// them pixel by pixel in every frame; by the texture's serial and the tint.
+    /// Textures in a tint that they were shown in two frames running, made once and kept within a budget, so that
+    /// software need not tint them pixel by pixel in every frame; by the texture's serial and the tint.
     struct Tinted {
         sdl::Handle<SDL_Texture> handle;
         std::size_t bytes;

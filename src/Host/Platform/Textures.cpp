@@ -32,6 +32,7 @@ Textures::Textures(SDL_Renderer& renderer, Font& font, Log& log)
     constexpr int roomForRim = 4;
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&renderer, &info);
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (const int limit = std::min(info.max_texture_width, info.max_texture_height); limit > 0)
         longestSide_ = std::min(longestSide_, float(limit - roomForRim));
 }
@@ -133,7 +134,8 @@ Textures::Found Textures::find(const PictureShape& shape, const Placement& place
     if (motion != Motion::None)
         scale = withinLimits(area, {roundScale(scale.x), roundScale(scale.y)});
 
-    const Key chosen = key();
+    Key chosen = key();
+    chosen.keepsPixels |= motion != Motion::None && software_;
     const auto make = [&] { return upload(paint(picture, chosen, scale), chosen); };
     return {&cache_.get(chosen, make), motion != Motion::None};
 }
@@ -145,14 +147,17 @@ Textures::Found Textures::find(const TextShape& shape, const Placement& placemen
     const Vec2 area = TextPainter::areaOf(block).size();
     const auto evenScale = [&](float wanted) { return withinLimits(area, {wanted, wanted}).x; };
     float scale = evenScale(std::max(placement.scale.x, placement.scale.y));
-    const auto key = [&] { return Key{&block, sizeAt(area, {scale, scale}), 0, false, !placement.upright()}; };
+    // Software turns a text itself, as it does a picture.
+    const bool turned = !placement.upright();
+    const auto key = [&] { return Key{&block, sizeAt(area, {scale, scale}), 0, false, turned, turned && software_}; };
     if (const Texture* exact = cache_.find(key()))
         return {exact, false};
 
     const bool provisional = noteMiss(&block, area, placement) == Motion::Scaling;
     if (provisional)
         scale = evenScale(roundScale(scale));
-    const Key chosen = key();
+    Key chosen = key();
+    chosen.keepsPixels |= provisional && software_;
     const auto make = [&] {
         ++made_;
         return upload(texts_.paint(block, scale), chosen, kept);
@@ -270,7 +275,7 @@ Texture Textures::upload(Image image, const Key& key, std::shared_ptr<const Text
 {
     if (key.grey)
         image.makeGrey();
-    if (key.keepsPixels) {
+    if (key.turned && !text) {
         // With two of its pixels to spare, for what a coarser raster rounds away.
         const float spare = 2.f / float(std::max(1, std::min(image.size().width, image.size().height)));
         float& reach = reaches_.try_emplace(key.source, 0.f).first->second;
@@ -291,9 +296,12 @@ Texture Textures::upload(Image image, const Key& key, std::shared_ptr<const Text
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
     const bool opaque = image.opaque();
     const PixelRect visible = key.keepsPixels ? image.visible() : PixelRect{};
-    const bool turnsIntoItself = key.keepsPixels && image.turnsIntoItself();
+    const bool turnsIntoItself = key.turned && image.turnsIntoItself();
+    constexpr int largePicture = 128 * 128;
+    const PixelRect solid =
+        !key.turned && !opaque && width * height >= largePicture ? image.solidMiddle() : PixelRect{};
     return {std::move(handle), key.size, key.turned ? 1 : 0, opaque, std::move(text),
-        key.keepsPixels ? std::move(image) : Image(), visible, turnsIntoItself, ++uploads_};
+        key.keepsPixels ? std::move(image) : Image(), visible, turnsIntoItself, ++uploads_, solid};
 }
 
 sdl::Handle<SDL_Texture> Textures::makeTexture(PixelSize size)

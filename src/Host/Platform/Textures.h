@@ -15,10 +15,13 @@ struct Texture {
     int rim = 0;    ///< the clear pixels around a texture that is shown turned
     bool opaque = false;
     std::shared_ptr<const TextBlock> text; ///< held, so that no other block can take its address
-    Image pixels;                 ///< kept, with the rim, for a picture that is turned: the renderer turns it itself
+    /// Kept, with the rim, for a picture that is turned, and in software for a turned text and a stand-in: the
+    /// renderer turns or stretches them itself.
+    Image pixels;
     PixelRect visible;            ///< of those pixels, the box around all that are not clear
     bool turnsIntoItself = false; ///< the kept pixels look the same turned a quarter
     unsigned serial = 0;          ///< tells it from a texture made since at the same address
+    PixelRect solid;              ///< of a large upright one that is not opaque, a middle that is
 
     std::size_t bytes() const
     {
@@ -79,7 +82,9 @@ private:
         int borderScale; ///< in hundredths; 0 for what is not sliced
         bool grey;
         bool turned;
-        bool keepsPixels = false; ///< a turned picture's, which the renderer turns itself
+        /// A turned picture's, which the renderer turns itself, or in software a turned text's, or a stand-in's,
+        /// which it stretches
+        bool keepsPixels = false;
 
         /// The same picture at the same size as it is painted: neither grey nor turned.
         Key painted() const { return {source, size, borderScale, false, false}; }
@@ -129,6 +134,7 @@ private:
     std::map<const void*, float> reaches_;
     std::vector<Miss> misses_;
     std::vector<Miss> earlierMisses_;
+    bool software_ = false; ///< which keeps the pixels of stand-ins and of turned texts
     float scale_ = 1;
     float longestSide_ = 8192;
     int made_ = 0;
