@@ -898,6 +898,12 @@ TEST(Cache, EvictsTheLeastRecentlyUsedButNothingStillInUse)
     cache.trim();
     EXPECT_FALSE(cache.find(2));
     EXPECT_TRUE(cache.find(1) && cache.find(3));
+    // What is kept beside it takes part of its budget: the least recently used goes at the next trim.
+    cache.trim();
+    cache.setBudget(10);
+    cache.trim();
+    EXPECT_FALSE(cache.find(1));
+    EXPECT_TRUE(cache.find(3));
 }
 
 } // namespace

@@ -37,6 +37,8 @@ public:
         return entries_.front().value;
     }
 
+    void setBudget(std::size_t budget) { budget_ = budget; }
+
     /// Returns to the budget, but spares what was used since the last call: it would only be made again at once.
     void trim()
     {

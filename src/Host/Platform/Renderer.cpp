@@ -331,7 +331,7 @@ bool Renderer::draw(const DisplayList& asked)
         repaint(list, region);
     SDL_RenderFlush(sdl());
     makeAhead();
-    textures_.endFrame();
+    textures_.endFrame(tintedBytes_);
     // A tint not shown in this frame or the one before is no longer steady.
     std::erase_if(tintsShown_, [&](const auto& entry) { return entry.second + 1 < frame_; });
     forgetTurned();

@@ -122,8 +122,9 @@ private:
     unsigned draws_ = 0; ///< every frame asked for, drawn or not
     std::deque<Ahead> ahead_;
     std::size_t aheadMade_ = 0; ///< the bytes made for what waits, or waited
-    /// Textures in a tint that they were shown in two frames running, made once and kept within a budget, so that
-    /// software need not tint them pixel by pixel in every frame; by the texture's serial and the tint.
+    /// Textures in a tint that they were shown in two frames running, made once and kept within a budget that comes
+    /// out of the textures' own, so that software need not tint them pixel by pixel in every frame; by the texture's
+    /// serial and the tint.
     struct Tinted {
         sdl::Handle<SDL_Texture> handle;
         std::size_t bytes;

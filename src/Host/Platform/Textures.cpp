@@ -207,7 +207,7 @@ std::optional<float> Textures::reach(const PictureShape& shape) const
     return found == reaches_.end() ? std::nullopt : std::optional(found->second);
 }
 
-void Textures::endFrame()
+void Textures::endFrame(std::size_t keptBeside)
 {
     if (!misses_.empty()) {
         std::erase_if(aliases_, [](const auto& entry) { return entry.second.shown.expired(); });
@@ -221,6 +221,7 @@ void Textures::endFrame()
         });
         std::erase_if(textLooks_, [](const auto& entry) { return entry.second.use_count() == 1; });
     }
+    cache_.setBudget(budget - std::min(keptBeside, budget));
     cache_.trim();
     painted_.trim();
     pictures_.endFrame();

@@ -69,8 +69,9 @@ public:
     std::optional<Color> swatch(const PictureShape& shape);
     /// For a picture that has been shown turned: how far from its centre it shows, as `Image::reach` tells it.
     std::optional<float> reach(const PictureShape& shape) const;
-    /// What was found in this frame may go.
-    void endFrame();
+    /// What was found in this frame may go. What the renderer keeps beside them, such as tinted copies, comes out of
+    /// the same budget, so that filling those does not make the whole grow.
+    void endFrame(std::size_t keptBeside = 0);
 
     /// How many pictures and texts have been rasterised so far.
     int made() const { return made_; }
