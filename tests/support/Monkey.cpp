@@ -7,6 +7,7 @@
 #include "Protocol/Frame.h"
 #include "support/Driver.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <google/protobuf/unknown_field_set.h>
 
@@ -126,7 +127,11 @@ void spoilList(UnknownFieldSet& set, Random& dice)
                 set.DeleteSubrange(index, 1);
         return;
     }
-    for (int copies = dice.integer(20, 2000); copies > 0; --copies)
+    // No more copies than the largest record sent could hold: a list of large records copied at every depth would
+    // otherwise take the machine's memory before its size is looked at.
+    const std::size_t each =
+        chosen.type() == UnknownField::TYPE_LENGTH_DELIMITED ? chosen.length_delimited().size() + 4 : 10;
+    for (int copies = std::min(dice.integer(20, 2000), int(largestSpoiled / each)); copies > 0; --copies)
         set.AddField(chosen);
 }
 
