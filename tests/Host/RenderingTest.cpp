@@ -338,7 +338,7 @@ TEST_F(Rendering, APictureShownAgainAtAnAngleThatLooksTheSameIsTurnedOnce)
         const int y = int(size.y / 2 - copy.at.y);
         for (int row = y - 35; row < y + 35; ++row)
             for (int column = x - 35; column < x + 35; ++column) {
-                const auto index = std::size_t(row * int(size.x) + column);
+                const auto index = (std::size_t(row) * std::size_t(size.x)) + std::size_t(column);
                 ASSERT_THAT(together[index], IsNear(looks[index])) << copy.degrees << " at " << column << "," << row;
             }
     }
