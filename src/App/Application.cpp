@@ -176,8 +176,8 @@ void Application::step(double seconds)
     clock_.advance(seconds);
     diagnostics_.countFrame(seconds);
     // Until the first screen is drawn the stand-in is left to be made, unless something has needed it already.
-    if (making_ && !server_ && (drawn_ || making_->ready()))
-        server_ = making_->server();
+    if (drawn_ || (making_ && making_->ready()))
+        server();
     if (server_)
         server_->advance(clock_.nowMillis());
     if (toOpen_ && atHome())
