@@ -292,10 +292,7 @@ void Renderer::setViewport(const Viewport& viewport)
     if (viewport == viewport_)
         return;
     if (viewport.scale() != viewport_.scale()) {
-        tinted_.clear();
-        tintedBytes_ = 0;
-        turnedCopies_.clear();
-        textures_.reset(viewport.scale());
+        forgetPictures(viewport.scale());
         ahead_.clear(); // its sizes are those of the old scale
     }
     viewport_ = viewport;
@@ -304,11 +301,17 @@ void Renderer::setViewport(const Viewport& viewport)
 
 void Renderer::reset()
 {
+    forgetPictures(viewport_.scale());
+    invalidate();
+}
+
+/// Every texture and copy made for the pictures goes, and what is made next is at this scale.
+void Renderer::forgetPictures(float scale)
+{
     tinted_.clear();
     tintedBytes_ = 0;
     turnedCopies_.clear();
-    textures_.reset(viewport_.scale());
-    invalidate();
+    textures_.reset(scale);
 }
 
 bool Renderer::draw(const DisplayList& asked)

@@ -72,6 +72,7 @@ private:
     Image& scratch(PixelSize size);
     void show(const Image& pixels, PixelRect drawn, PixelRect area, Pixel ink, SDL_BlendMode blend);
     void forgetTurned();
+    void forgetPictures(float scale);
     void clipTo(PixelRect region);
     SDL_Texture* tinted(const Texture& texture, Pixel ink);
 
