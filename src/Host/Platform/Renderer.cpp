@@ -21,13 +21,6 @@ constexpr Color letterbox = Color::rgb(0x0d0b0a);
 constexpr unsigned turnedFrames = 20;
 constexpr unsigned idleFrames = 5;
 
-bool isSoftware(SDL_Renderer& renderer)
-{
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(&renderer, &info);
-    return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 Rect areaOf(const Shape& shape)
 {
     if (const auto* picture = std::get_if<PictureShape>(&shape))
@@ -281,8 +274,8 @@ void turnQuarter(Image& image, int side)
 
 Renderer::Renderer(sdl::Handle<SDL_Renderer> renderer, Font& font, Log& log, std::uint32_t outputFormat)
     : renderer_(std::move(renderer))
-    , software_(isSoftware(*renderer_))
     , textures_(*renderer_, font, log)
+    , software_(textures_.software())
     , beneathFormat_(outputFormat == SDL_PIXELFORMAT_XRGB8888 ? outputFormat : std::uint32_t(SDL_PIXELFORMAT_BGRA32))
 {
 }

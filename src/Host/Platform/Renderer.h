@@ -81,8 +81,8 @@ private:
     PixelRect reachOf(const DrawItem& item) const;
 
     sdl::Handle<SDL_Renderer> renderer_;
-    bool software_;
     Textures textures_;
+    bool software_;
     Viewport viewport_;
     DisplayList shown_;
     std::vector<PixelRect> damage_;

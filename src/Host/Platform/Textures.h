@@ -75,6 +75,8 @@ public:
 
     /// How many pictures and texts have been rasterised so far.
     int made() const { return made_; }
+    /// Whether the renderer draws in software, which keeps the output's pixels.
+    bool software() const { return software_; }
 
 private:
     struct Key {
