@@ -88,6 +88,17 @@ public:
         return std::to_string(shown->current()->second->bStep) + "," + std::to_string(shown->current()->second->sStep);
     }
 
+    /// Takes a step every 0.3 s until the record on show is `wanted`, for at most `taps` steps; answers the record on
+    /// show.
+    std::string stepTo(const std::string& wanted, int taps)
+    {
+        for (int tap = 0; tap < taps && place() != wanted; ++tap) {
+            step();
+            game.wait(0.3);
+        }
+        return place();
+    }
+
     /// Plays until the saved step reaches a value or nothing moves for a while; answers the step reached. With
     /// `restarts`, the game is started again on the same data each time the saved step changes.
     int playTo(int goal, bool restarts = false, double patience = 240)
@@ -287,11 +298,7 @@ TEST_F(Tutorial, TheTalkAboutALowControlGoesAboveItAndDrawsOverIt)
     Bot bot(*this);
     restartAt(*this, 300, 3, 4);
     // The role screen's equipment pane fills the lower half and brings panels of its own.
-    for (int tap = 0; tap < 400 && bot.place() != "370,2"; ++tap) {
-        bot.step();
-        wait(0.3);
-    }
-    ASSERT_EQ(bot.place(), "370,2");
+    ASSERT_EQ(bot.stepTo("370,2", 400), "370,2");
     wait(0.5);
     const std::vector<Ref<Node>> controls = find(lifted)->children();
     const auto shown = std::ranges::find_if(controls, [](const Ref<Node>& child) { return child->activeSelf(); });
@@ -322,11 +329,7 @@ TEST_F(Tutorial, TheRingWaitsForARecruitedCardToLandAndCirclesIt)
     play(Preset::New);
     Bot bot(*this);
     bot.playTo(130);
-    for (int tap = 0; tap < 100 && bot.place() != "130,2"; ++tap) {
-        bot.step();
-        wait(0.3);
-    }
-    ASSERT_EQ(bot.place(), "130,2");
+    ASSERT_EQ(bot.stepTo("130,2", 100), "130,2");
     waitFor("LuckyHeroes/Grid", 5);
     wait(1);
     std::vector<Ref<Node>> cards = find(lifted)->children();
@@ -343,11 +346,7 @@ TEST_F(Tutorial, TheHandPointsUpAtAControlWithNoRoomAboveIt)
     play(Preset::New);
     Bot bot(*this);
     bot.playTo(61);
-    for (int tap = 0; tap < 400 && bot.place() != "70,0"; ++tap) {
-        bot.step();
-        wait(0.3);
-    }
-    ASSERT_EQ(bot.place(), "70,0");
+    ASSERT_EQ(bot.stepTo("70,0", 400), "70,0");
     wait(1);
     const Rect hand = node(overlay + "/handPanel/hands").area;
     EXPECT_EQ(find(overlay + "/handPanel/hands")->rotation(), 180);
