@@ -54,6 +54,21 @@ protected:
         return pixels;
     }
 
+    /// Two looks of the screen, as `pixelsOf` gives them, alike everywhere but in the square that reaches `reach`
+    /// pixels from the pixel at `middleX`, `middleY`.
+    void expectAlikeBeyond(const std::vector<std::uint32_t>& first, const std::vector<std::uint32_t>& second,
+        int middleX, int middleY, int reach, const std::string& what) const
+    {
+        for (int y = 0; y < screen.size().height; ++y) {
+            for (int x = 0; x < screen.size().width; ++x) {
+                const auto index = (std::size_t(y) * std::size_t(screen.size().width)) + std::size_t(x);
+                if (std::abs(x - middleX) > reach || std::abs(y - middleY) > reach) {
+                    ASSERT_THAT(first[index], IsNear(second[index])) << what << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+
     /// Two strokes that overlap in the middle of the screen, each through the middle of its em square.
     static std::shared_ptr<TextBlock> strokes()
     {
@@ -404,14 +419,7 @@ TEST_F(Rendering, AWheelThatAQuarterTurnKeepsTurnsAsAnyPicture)
             screen.draw(list);
             looks[picture == &marked] = pixelsOf(screen);
         }
-        for (int y = 0; y < screen.size().height; ++y) {
-            for (int x = 0; x < screen.size().width; ++x) {
-                const auto index = std::size_t(y * screen.size().width + x);
-                if (std::abs(x - 109) > 10 || std::abs(y - 107) > 10) {
-                    ASSERT_THAT(looks[0][index], IsNear(looks[1][index])) << degrees << " at " << x << "," << y;
-                }
-            }
-        }
+        expectAlikeBeyond(looks[0], looks[1], 109, 107, 10, testing::PrintToString(degrees));
     }
 }
 
@@ -436,14 +444,7 @@ TEST_F(Rendering, LightTurnedOverAPlainGroundAddsAsSoftwareDoes)
             screen.draw(list);
             looks[speck] = pixelsOf(screen);
         }
-        for (int y = 0; y < screen.size().height; ++y) {
-            for (int x = 0; x < screen.size().width; ++x) {
-                const auto index = std::size_t(y * screen.size().width + x);
-                if (std::abs(x - 75) > 3 || std::abs(y - 125) > 3) {
-                    ASSERT_THAT(looks[0][index], IsNear(looks[1][index])) << under << " at " << x << "," << y;
-                }
-            }
-        }
+        expectAlikeBeyond(looks[0], looks[1], 75, 125, 3, testing::PrintToString(under));
     }
 }
 
