@@ -345,6 +345,20 @@ TEST_F(Explore, NeitherARemovedTeamNorAClosedMapComesBack)
     EXPECT_FALSE(isOpen(ModuleName::EXPLORE));
 }
 
+TEST_F(Explore, AFreshMapDuringAClaimLeavesNoOldTentToWakeUp)
+{
+    answer(ServerID::ExplorePlayersMove, place(10, 11, 2, 1041));
+    tap(square(10, 11));
+    wait(12);
+    EXPECT_THAT(sent(), ElementsAre("ExplorePlayersMove 2", "ExploreGetRwd"));
+    // The claim's guard is still counting when the server sends the map again and every tent is made anew.
+    push(ServerID::ExploreMapPanel, craftedMap());
+    wait(5.5);
+    answer(ServerID::ExplorePlayersMove, place(10, 11, 2, 1041));
+    tap(square(10, 11));
+    EXPECT_THAT(sent(), ElementsAre("ExplorePlayersMove 2"));
+}
+
 TEST_F(Explore, AnotherTeamWalksThenDigs)
 {
     PushArcMapPoinData walk;

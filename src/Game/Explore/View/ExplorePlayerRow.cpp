@@ -157,7 +157,8 @@ void ExplorePlayerRow::claim()
     isGeting = true;
     client.network.SendMoData<ArcMapPoinData>(
         ServerID::ExploreGetRwd, {}, whileOpen([this](const ArcMapPoinData& reply) { getRwdHandle(reply); }));
-    view_.ctl().invoke(claimGuardSeconds, [this] { isGeting = false; });
+    // The guard is the tent's own: a map sent again makes every tent anew before it runs out.
+    after(claimGuardSeconds, [this] { isGeting = false; });
 }
 
 void ExplorePlayerRow::getRwdHandle(const ArcMapPoinData& reply)
