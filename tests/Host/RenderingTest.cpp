@@ -536,8 +536,8 @@ TEST_F(Rendering, WhatIsAskedForAheadIsPreparedAShareAFrameWithinAShareOfTheBudg
     startWith(black);
     for (int frame = 0; frame < 14; ++frame)
         screen.drawFrame(list);
-    // Those within a quarter of the budget of 30 MiB, and the one that goes beyond it; the rest is forgotten.
-    EXPECT_EQ(screen.rasterised() - 40, 8);
+    // Those within a quarter of the budget of 27 MiB, and the one that goes beyond it; the rest is forgotten.
+    EXPECT_EQ(screen.rasterised() - 40, 7);
 }
 
 TEST_F(Rendering, OutlinesLieBehindAllGlyphsAndATextFadesAsOne)

@@ -39,8 +39,8 @@ public:
     };
 
     /// What the textures of pictures and texts may take, but for those of the current frame. A visit of every screen
-    /// fills it, so that playing on does not take more.
-    static constexpr std::size_t budget = 30 * mebibyte;
+    /// fills it, with the tinted copies that the renderer keeps beside, so that playing on does not take more.
+    static constexpr std::size_t budget = 27 * mebibyte;
     static constexpr std::size_t unshownTexts = 2 * mebibyte;
 
     Textures(SDL_Renderer& renderer, Font& font, Log& log);
