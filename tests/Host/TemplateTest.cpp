@@ -35,11 +35,13 @@ TEST_F(TemplateTest, ANodeThatWouldLandInItsHangingBandMovesOutToItsEdgeAndBackW
           <Node name="Anchored" top="150" h="100" hang="126 275"/>
           <Node name="Above" top="100" h="100" hang="126 275"/>
           <Node name="Below" y="-100" h="440" hang="126 275"/>
+          <Node name="Stretched" top="150" bottom="100" hang="126 275"/>
         </Node>)");
     EXPECT_EQ(root->child("Placed")->worldRect().top, 568 - 126);
     EXPECT_EQ(root->child("Anchored")->worldRect().top, 568 - 126);
     EXPECT_EQ(root->child("Above")->worldRect().top, 568 - 100);
     EXPECT_EQ(root->child("Below")->worldRect().top, 120);
+    EXPECT_EQ(root->child("Stretched")->worldRect(), (Rect{-320, -568 + 100, 320, 568 - 126}));
 
     root->setSize({640, 1386});
     EXPECT_EQ(root->child("Placed")->position().y, 128);

@@ -276,11 +276,19 @@ void Node::followAnchors()
     const Rect own = rect().moved(state_.position - state_.hung + scrolled);
     const Anchor::Span width{frame.left, frame.width()};
     const Anchor::Span height{frame.bottom, frame.height()};
-    const auto across = anchors.horizontal.place({own.left, state_.size.x}, width);
-    const auto up = anchors.vertical.place({own.bottom, state_.size.y}, height);
-    state_.hung = {anchors.horizontal.hangShift(across, width), anchors.vertical.hangShift(up, height)};
+    // Out of its hanging band a stretched node grows to the edge; any other moves there.
+    const auto hang = [](const Anchor& anchor, Anchor::Span placed, Anchor::Span parent, float& hung) {
+        const float shift = anchor.hangShift(placed, parent);
+        (anchor.low && anchor.high ? placed.length : placed.start) += shift;
+        hung = anchor ? 0 : shift;
+        return placed;
+    };
+    const auto across =
+        hang(anchors.horizontal, anchors.horizontal.place({own.left, state_.size.x}, width), width, state_.hung.x);
+    const auto up =
+        hang(anchors.vertical, anchors.vertical.place({own.bottom, state_.size.y}, height), height, state_.hung.y);
     state_.position = {across.start + across.length * state_.pivot.x, up.start + up.length * state_.pivot.y};
-    state_.position += state_.hung - scrolled;
+    state_.position -= scrolled;
     setSize({across.length, up.length});
 }
 
