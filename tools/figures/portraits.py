@@ -12,6 +12,7 @@ PORTRAITS = ASSETS / "Sprites" / "Heroes"
 
 # The bust, back to front: where each group of slots sits, measured from the neck with y down.
 HAND = (50, 31)
+BACK = (-4, 1)
 WEAPON_TURN, WEAPON_SCALE = 4, 0.92
 
 
@@ -21,7 +22,7 @@ def held(x):
 
 
 BUST = [
-    ("translate(-4 1)", "back"),
+    (f"translate({BACK[0]} {BACK[1]})", "back"),
     ("translate(-20 -70)", "tail"),
     (held(HAND[0]), "weapon"),
     ("translate(21 11) rotate(-24) scale(1.1)", "arm"),
@@ -30,7 +31,7 @@ BUST = [
     ("translate(0 0)", "face mark eyes brows beard mouth visor hair hat"),
 ]
 VIEW_BOX = "-73 -119 152 152"
-# How far inside the portrait's right edge a weapon's far side stays.
+# How far inside the portrait's edges a weapon and what is worn on the back stay.
 WEAPON_MARGIN = 6
 
 # What a colour is mixed with, and how much, for each shade; FigureArt.cpp holds the same numbers.
@@ -75,13 +76,23 @@ def weapon_right(name):
                                         for x in (left, left + width) for y in (top, top + height))
 
 
+def back_left(name):
+    """Where the near side of what is worn on the back comes in the bust."""
+    text = (FIGURES / "Pieces" / "back" / f"{name}.svg").read_text()
+    return BACK[0] + float(re.search(r'viewBox="([^"]+)"', text)[1].split()[0])
+
+
 def bust(pieces):
-    """The bust, with a long weapon held further in so that its head is not cut by the portrait's edge."""
+    """The bust, with a long weapon held further in and wide banners on the back moved in, so that neither is cut by
+    the portrait's edge."""
     left, _, width, _ = (float(v) for v in VIEW_BOX.split())
-    over = weapon_right(pieces["weapon"]) - (left + width - WEAPON_MARGIN) if pieces.get("weapon") else 0
-    if over <= 0:
-        return BUST
-    return [(held(HAND[0] - over) if slots == "weapon" else transform, slots) for transform, slots in BUST]
+    weapon = weapon_right(pieces["weapon"]) - (left + width - WEAPON_MARGIN) if pieces.get("weapon") else 0
+    back = left + WEAPON_MARGIN - back_left(pieces["back"]) if pieces.get("back") else 0
+    moved = {
+        "weapon": held(HAND[0] - weapon) if weapon > 0 else None,
+        "back": f"translate({round(BACK[0] + back, 1):g} {BACK[1]})" if back > 0 else None,
+    }
+    return [(moved.get(slots) or transform, slots) for transform, slots in BUST]
 
 
 def compose(groups, pieces, colours, view_box, size):
