@@ -72,6 +72,27 @@ TEST_F(ScrollingTest, SpreadRowsShareATallGridUpToTheirLimitAndNeverShrink)
     }
 }
 
+TEST_F(ScrollingTest, ShrinkingRowsScaleTheirChildrenDownToTheirLimitAndNoFurther)
+{
+    struct Case {
+        int children;
+        float rowHeight;
+    };
+    // 400 high, cells 100 high that may shrink to 50 and grow to 150: four rows keep their cells, five shrink to 80,
+    // ten to the limit, and one grows to its own.
+    for (const auto& [children, rowHeight] : {Case{8, 100}, Case{10, 80}, Case{20, 50}, Case{2, 150}}) {
+        const Ref<Node> root = show(fmt::format(
+            R"(<Grid w="200" h="400" columns="2" cell="100 100" shrink="0.5" spread="1.5"><Repeat count="{}"><Node w="90" h="90"/></Repeat></Grid>)",
+            children));
+        wait();
+        const int rows = (children + 1) / 2;
+        const Ref<Node> last = root->children().back();
+        EXPECT_EQ(last->position().y, 200 - rowHeight * (float(rows) - 0.5f)) << children;
+        EXPECT_FLOAT_EQ(last->worldRect().height(), 90 * std::min(1.f, rowHeight / 100)) << children;
+        root->destroy();
+    }
+}
+
 TEST_F(ScrollingTest, ADragScrollsInsteadOfClickingAndClippedRowsTakeNoTaps)
 {
     const Ref<Node> view = show(tenRows);

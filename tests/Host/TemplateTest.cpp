@@ -26,6 +26,32 @@ TEST_F(TemplateTest, AnchorsHangStretchAndFollowTheParent)
     EXPECT_EQ(frame->child("Corner")->position(), (Vec2{40, 29}));
 }
 
+TEST_F(TemplateTest, ANodeThatWouldLandInItsHangingBandMovesOutToItsEdgeAndBackWhenThereIsRoom)
+{
+    // The screen is 1136 high: the top lies 568 above the middle.
+    const Ref<Node> root = show(R"(
+        <Node>
+          <Node name="Placed" y="128" h="440" hang="126 275"/>
+          <Node name="Anchored" top="150" h="100" hang="126 275"/>
+          <Node name="Above" top="100" h="100" hang="126 275"/>
+          <Node name="Below" y="-100" h="440" hang="126 275"/>
+          <Node name="Stretched" top="150" bottom="100" hang="126 275"/>
+        </Node>)");
+    EXPECT_EQ(root->child("Placed")->worldRect().top, 568 - 126);
+    EXPECT_EQ(root->child("Anchored")->worldRect().top, 568 - 126);
+    EXPECT_EQ(root->child("Above")->worldRect().top, 568 - 100);
+    EXPECT_EQ(root->child("Below")->worldRect().top, 120);
+    EXPECT_EQ(root->child("Stretched")->worldRect(), (Rect{-320, -568 + 100, 320, 568 - 126}));
+
+    root->setSize({640, 1386});
+    EXPECT_EQ(root->child("Placed")->position().y, 128);
+    root->setSize({640, 1136});
+    EXPECT_EQ(root->child("Placed")->position().y, 128 + 94);
+    root->child("Placed")->setPosition({0, 100});
+    root->setSize({640, 1000});
+    EXPECT_EQ(root->child("Placed")->worldRect().top, 500 - 126);
+}
+
 TEST_F(TemplateTest, IncludesAndRepetitionsTakeParameters)
 {
     write("Piece", R"(<Node w="10" h="10"><Param name="inner" default="Plain"/><Node name="${inner}"/></Node>)");

@@ -73,8 +73,11 @@ Anchors readAnchors(const Attributes& attributes, const Element& element)
     constexpr std::string_view fillingTags[] = {
         "Node", "Panel", "Collider", "Label", "Fill", "Grid", "Pager", "ScrollView", "RecyclingList", "DragScroll"};
     const bool fills = std::ranges::find(fillingTags, element.tag) != std::end(fillingTags);
-    return {readAnchor(attributes, {"x", "dx", "w", "left", "right"}, element.repetition, fills),
+    Anchors anchors{readAnchor(attributes, {"x", "dx", "w", "left", "right"}, element.repetition, fills),
         readAnchor(attributes, {"y", "dy", "h", "bottom", "top"}, element.repetition, fills)};
+    if (const auto band = valueOf<std::optional<Vec2>>(attributes, "hang"))
+        anchors.vertical.hang = Anchor::Span{band->x, band->y - band->x};
+    return anchors;
 }
 
 void addComponents(

@@ -267,14 +267,26 @@ void Node::setAnchors(const Anchors& anchors)
 
 void Node::followAnchors()
 {
-    if (!scene_ || (!state_.anchors.horizontal && !state_.anchors.vertical))
+    const Anchors& anchors = state_.anchors;
+    if (!scene_ || (!anchors.horizontal.moves() && !anchors.vertical.moves()))
         return;
     const Rect frame = parent() ? parent_->rect() : Rect::around({}, scene_->screenSize());
     // A scrolled panel is anchored by what it shows, not by where its node has been moved to.
     const Vec2 scrolled = panel_ ? localTransform().applyToVector(panel_->clipOffset) : Vec2{};
-    const Rect own = rect().moved(state_.position + scrolled);
-    const auto across = state_.anchors.horizontal.place({own.left, state_.size.x}, {frame.left, frame.width()});
-    const auto up = state_.anchors.vertical.place({own.bottom, state_.size.y}, {frame.bottom, frame.height()});
+    const Rect own = rect().moved(state_.position - state_.hung + scrolled);
+    const Anchor::Span width{frame.left, frame.width()};
+    const Anchor::Span height{frame.bottom, frame.height()};
+    // Out of its hanging band a stretched node grows to the edge; any other moves there.
+    const auto hang = [](const Anchor& anchor, Anchor::Span placed, Anchor::Span parent, float& hung) {
+        const float shift = anchor.hangShift(placed, parent);
+        (anchor.low && anchor.high ? placed.length : placed.start) += shift;
+        hung = anchor ? 0 : shift;
+        return placed;
+    };
+    const auto across =
+        hang(anchors.horizontal, anchors.horizontal.place({own.left, state_.size.x}, width), width, state_.hung.x);
+    const auto up =
+        hang(anchors.vertical, anchors.vertical.place({own.bottom, state_.size.y}, height), height, state_.hung.y);
     state_.position = {across.start + across.length * state_.pivot.x, up.start + up.length * state_.pivot.y};
     state_.position -= scrolled;
     setSize({across.length, up.length});

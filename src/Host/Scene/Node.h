@@ -60,7 +60,11 @@ public:
     // The place, relative to the parent.
 
     Vec2 position() const { return state_.position; }
-    void setPosition(Vec2 position) { state_.position = position; }
+    void setPosition(Vec2 position)
+    {
+        state_.position = position;
+        state_.hung = {};
+    }
     /// Degrees, counter-clockwise.
     float rotation() const { return state_.rotation; }
     void setRotation(float degrees) { state_.rotation = degrees; }
@@ -189,6 +193,7 @@ private:
         Vec2 size;
         Vec2 pivot{0.5f, 0.5f};
         Anchors anchors;
+        Vec2 hung; ///< how far the anchors' `hang` has moved it from its place
         float rotation = 0;
         float alpha = 1;
         int depth = 0;

@@ -27,15 +27,18 @@ void Grid::reposition()
         const int vacant = alignRows ? std::max(0, (row + 1) * across - count) : 0;
         const float column = float(i % across) + float(vacant) * align.x;
         centreAt(children[i], {block.left + step.x * (column + 0.5f), block.top - step.y * (float(row) + 0.5f)});
+        if (shrink < 1)
+            children[i]->setScale(Vec2{1, 1} * std::min(1.f, step.y / cell.y));
     }
     node()->getInParents<ScrollView>()->contentChanged();
 }
 
 Vec2 Grid::spacing(int rows) const
 {
-    if (rows == 0 || columns == 0 || spread <= 1)
+    if (rows == 0 || columns == 0 || (spread <= 1 && shrink >= 1))
         return cell;
-    return {cell.x, std::clamp(area_.height() / float(rows), cell.y, cell.y * spread)};
+    return {cell.x,
+        std::clamp(area_.height() / float(rows), cell.y * std::min(shrink, 1.f), cell.y * std::max(spread, 1.f))};
 }
 
 void Grid::read(const Attributes& attributes)
@@ -46,6 +49,7 @@ void Grid::read(const Attributes& attributes)
     attributes.read("hideInactive", hideInactive);
     attributes.read("alignRows", alignRows);
     attributes.read("spread", spread);
+    attributes.read("shrink", shrink);
     step_ = cell;
     alignment.read(attributes);
 }

@@ -21,6 +21,9 @@ public:
     bool alignRows = false;
     /// How much taller than `cell` a row may grow when the rows are fewer than the rectangle holds; they share it out.
     float spread = 1;
+    /// How much shorter than `cell` a row may get when the rows are more than the rectangle holds; its children are
+    /// scaled down with it, so that they keep their cells.
+    float shrink = 1;
     Alignment alignment;
 
     void reposition();

@@ -105,13 +105,16 @@ def paper():
     )
 
 
-def well(fill, edge, shadow, lip):
+def well(fill, edge, shadow, lip, trim):
+    """A sunken ground, with a fine rule and a small fret in each corner so that an empty one still looks made."""
     return square(
         96,
         20,
         rect(1, 3, 94, 92, "none", lip, 1.5, r=9, opacity=0.5),
         rect(1, 1, 94, 93, fill, edge, 1.4, r=9),
         inner_shadow(1, 1, 94, 93, 10, shadow, r=7),
+        rect(5.5, 5.5, 85, 84, "none", trim, 1.3, r=5, opacity=0.6),
+        cornered(96, 95, line(fret_corner(8.5, 8.5, 1.55), trim, 1.4, cap="square", opacity=0.85)),
     )
 
 
@@ -241,8 +244,8 @@ def sprites():
     yield "frame_dialog", dialog()
     yield "frame_panel", panel()
     yield "frame_paper", paper()
-    yield "frame_inset", well(linear("#15100e", "#261d19"), "#0b0807", BLACK, BRONZE)
-    yield "frame_inset_light", well(linear("#d9c598", "#e5d5af"), "#a98a55", STAIN, WHITE)
+    yield "frame_inset", well(linear("#1e1612", "#30241e"), "#0b0807", BLACK, BRONZE, BRONZE)
+    yield "frame_inset_light", well(linear("#d9c598", "#e5d5af"), "#a98a55", STAIN, WHITE, STAIN)
     yield "frame_row", row(linear("#fbf3dd", PARCHMENT, "#dfca9d"), OLD_BRONZE, STAIN)
     yield "frame_row_dark", row(linear("#4a3830", "#33261f", "#251b17"), OLD_BRONZE, BRONZE)
     yield "frame_row_on", row(

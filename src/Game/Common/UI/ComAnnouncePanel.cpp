@@ -3,15 +3,9 @@
 #include "Host/Widgets/Label.h"
 
 namespace annals {
-namespace {
-
-constexpr Vec2 place{-1, -50};
-
-} // namespace
-
 ComAnnouncePanel::ComAnnouncePanel(
     Client& client, Ref<Node> dialog, std::string_view text, Action okFunc, std::string_view okWords)
-    : ModalDialog(client, std::move(dialog), place)
+    : ModalDialog(client, std::move(dialog))
 {
     label("MainPanel/text")->setText(text);
     endWith("MainPanel/OkBtn", std::move(okFunc), okWords);

@@ -3,14 +3,8 @@
 #include "Host/Widgets/Label.h"
 
 namespace annals {
-namespace {
-
-constexpr Vec2 place{-1, 128};
-
-} // namespace
-
 ComCfmPanel::ComCfmPanel(Client& client, Ref<Node> dialog)
-    : ModalDialog(client, std::move(dialog), place)
+    : ModalDialog(client, std::move(dialog))
 {
 }
 

@@ -5,7 +5,7 @@
 
 namespace annals {
 
-ModalDialog::ModalDialog(Client& client, Ref<Node> dialog, Vec2 position)
+ModalDialog::ModalDialog(Client& client, Ref<Node> dialog)
     : Script(client, std::move(dialog))
 {
     if (!gameObject)
@@ -13,7 +13,6 @@ ModalDialog::ModalDialog(Client& client, Ref<Node> dialog, Vec2 position)
     mask_ = client.viewUtil.showScreenMask();
     mask_->get<Panel>()->depth = 0;
     client.viewUtil.sortLayerOrder(mask_, LayerName::Dialog);
-    gameObject->setPosition(position);
     client.viewUtil.sortLayerOrder(gameObject, LayerName::Top);
 }
 

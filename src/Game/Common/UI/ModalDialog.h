@@ -7,7 +7,7 @@ namespace annals {
 /// A dialog above everything else, over a mask that blocks the screen for as long as the dialog lasts.
 class ModalDialog : public Script {
 protected:
-    ModalDialog(Client& client, Ref<Node> dialog, Vec2 position);
+    ModalDialog(Client& client, Ref<Node> dialog);
 
     /// Has a button end the dialog and call a function. An empty caption keeps the template's.
     void endWith(std::string_view button, Action action, std::string_view caption = {});
