@@ -4,6 +4,7 @@
 #include "Host/Platform/Mask.h"
 #include "Host/Platform/Offscreen.h"
 #include "Host/Platform/PicturePainter.h"
+#include "Host/Platform/Renderer.h"
 #include "Host/Platform/SvgLayout.h"
 #include "Host/Services/Log.h"
 
@@ -629,6 +630,42 @@ TEST_F(Rendering, RepaintingOnlyWhatChangedLooksLikeRepaintingAll)
         whole.invalidate();
         whole.draw(list);
         ASSERT_TRUE(pixelsOf(screen) == pixelsOf(whole)) << "frame " << frame;
+    }
+}
+
+TEST_F(Rendering, WhatIsMixedStraightIntoTheOutputLooksAsWhatIsReadAndCopiedBack)
+{
+    // A renderer that cannot reach its output's pixels reads what lies beneath and copies it back; the screen reaches
+    // them. Turned light over a shade and over a picture, a turned picture in a tint, a turned text, and a stand-in
+    // that zooms in as it fades, flipped, must look the same either way, pixel for pixel.
+    Image pixels(screen.size());
+    const sdl::Handle<SDL_Surface> surface =
+        sdl::require(SDL_CreateRGBSurfaceWithFormatFrom(pixels.row(0), pixels.size().width, pixels.size().height, 32,
+                         pixels.size().width * int(sizeof(Pixel)), SDL_PIXELFORMAT_XRGB8888),
+            "Cannot make a picture");
+    Renderer readingBack(
+        sdl::require(SDL_CreateSoftwareRenderer(surface.get()), "Cannot draw"), font, log, SDL_PIXELFORMAT_XRGB8888);
+    readingBack.setViewport({size, screen.size()});
+    const auto text = strokes();
+    for (int frame = 0; frame < 12; ++frame) {
+        const auto step = float(frame);
+        startWith(0x203040);
+        canvas().draw({&marked, Rect::around({50, 50}, {60, 60})});
+        canvas().fill(Rect::around({}, size), Color::rgb(0x0d0a08).withAlpha(0.6f));
+        canvas(Affine::place({-40, -30}, step * 7)).draw({&marked, square, Blend::Additive}, Color{}.withAlpha(0.8f));
+        canvas(Affine::place({40, 40}, 20 + step)).draw({&marked, square, Blend::Additive});
+        canvas(Affine::place({-40, 40}, -step * 3)).draw({&marked, square}, Color::rgb(0x80c040).withAlpha(0.7f));
+        canvas(Affine::place({30, -50}, step * 5)).draw(text);
+        canvas(Affine::place({0, 0}, 0, {-(2 - step / 10), 2 - step / 10}))
+            .draw({&marked, square}, Color{}.withAlpha(0.1f + step / 15));
+        screen.drawFrame(list);
+        readingBack.draw(list);
+        for (int y = 0; y < pixels.size().height; ++y)
+            for (int x = 0; x < pixels.size().width; ++x) {
+                const Pixel read = pixels.row(y)[x];
+                ASSERT_EQ(screen.pixel(x, y), std::uint32_t(read.r << 16 | read.g << 8 | read.b))
+                    << "frame " << frame << " at " << x << "," << y;
+            }
     }
 }
 

@@ -272,11 +272,13 @@ void turnQuarter(Image& image, int side)
 
 } // namespace
 
-Renderer::Renderer(sdl::Handle<SDL_Renderer> renderer, Font& font, Log& log, std::uint32_t outputFormat)
+Renderer::Renderer(sdl::Handle<SDL_Renderer> renderer, Font& font, Log& log, std::uint32_t outputFormat,
+    std::function<SDL_Surface*()> output)
     : renderer_(std::move(renderer))
     , textures_(*renderer_, font, log)
     , software_(textures_.software())
     , beneathFormat_(outputFormat == SDL_PIXELFORMAT_XRGB8888 ? outputFormat : std::uint32_t(SDL_PIXELFORMAT_BGRA32))
+    , output_(std::move(output))
 {
 }
 
@@ -849,10 +851,24 @@ Image& Renderer::scratch(PixelSize size)
 }
 
 /// Puts an area of pixels worked out in the frame, such as a turned picture's, which lie at `drawn`, on the output.
-/// Software blends and adds them a few times slower than copying what lies beneath, mixing it in here and copying it
-/// back.
+/// Software blends and adds them a few times slower than mixing them in here: straight into the output's pixels where
+/// those can be reached, or else into what lies beneath, read and copied back.
 void Renderer::show(const Image& pixels, PixelRect drawn, PixelRect area, Pixel ink, SDL_BlendMode blend)
 {
+    if (SDL_Surface* output = reachableOutput(area); output && (blend != SDL_BLENDMODE_NONE || ink == untinted)) {
+        SDL_RenderFlush(sdl()); // what was asked for before lies beneath
+        for (int y = 0; y < area.height; ++y) {
+            const Pixel* row = pixels.row(area.y - drawn.y + y) + (area.x - drawn.x);
+            auto* under = reinterpret_cast<Pixel*>(
+                              static_cast<std::uint8_t*>(output->pixels) + std::ptrdiff_t{area.y + y} * output->pitch)
+                + area.x;
+            if (blend == SDL_BLENDMODE_NONE)
+                std::copy_n(row, area.width, under);
+            else
+                (blend == SDL_BLENDMODE_ADD ? addLight : blendOver)(row, under, area.width, ink);
+        }
+        return;
+    }
     if (!showing_ || showingSize_.width < area.width || showingSize_.height < area.height) {
         showingSize_ = {roomy(showingSize_.width, area.width), roomy(showingSize_.height, area.height)};
         showing_ = sdl::require(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING,
@@ -884,6 +900,20 @@ void Renderer::show(const Image& pixels, PixelRect drawn, PixelRect area, Pixel 
     SDL_SetTextureAlphaMod(showing_.get(), ink.a);
     SDL_UpdateTexture(showing_.get(), &part, from, pitch);
     SDL_RenderCopy(sdl(), showing_.get(), &part, &place);
+}
+
+/// The surface that software draws on, if its pixels are laid out as a pixel is and hold the area.
+SDL_Surface* Renderer::reachableOutput(PixelRect area) const
+{
+    if (!software_ || !output_)
+        return nullptr;
+    SDL_Surface* output = output_();
+    if (!output || SDL_MUSTLOCK(output) || !output->pixels)
+        return nullptr;
+    const std::uint32_t format = output->format->format;
+    const bool asPixel =
+        (format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888) && SDL_BYTEORDER == SDL_LIL_ENDIAN;
+    return asPixel && PixelRect{0, 0, output->w, output->h}.covers(area) ? output : nullptr;
 }
 
 /// The texture made in the tint, once it has been asked for in the frame before too; none while a tint changes.

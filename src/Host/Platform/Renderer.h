@@ -4,6 +4,7 @@
 #include "Host/Platform/Viewport.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace annals {
@@ -22,9 +23,10 @@ public:
     static constexpr std::size_t turnedBytes = 4 * mebibyte;
     static constexpr float mostTurnedPixels = 256 * 256;
 
-    /// The format is that of the output's pixels, if it is known.
-    Renderer(
-        sdl::Handle<SDL_Renderer> renderer, Font& font, Log& log, std::uint32_t outputFormat = SDL_PIXELFORMAT_UNKNOWN);
+    /// The format is that of the output's pixels, if it is known. In software, `output` gives the surface that the
+    /// renderer draws on, if it can be had: what the renderer mixes itself then goes straight into its pixels.
+    Renderer(sdl::Handle<SDL_Renderer> renderer, Font& font, Log& log,
+        std::uint32_t outputFormat = SDL_PIXELFORMAT_UNKNOWN, std::function<SDL_Surface*()> output = {});
 
     SDL_Renderer* sdl() const { return renderer_.get(); }
     const Viewport& viewport() const { return viewport_; }
@@ -71,6 +73,7 @@ private:
     void stretch(const Texture& texture, const Placement& placement, Pixel ink, SDL_BlendMode blend);
     Image& scratch(PixelSize size);
     void show(const Image& pixels, PixelRect drawn, PixelRect area, Pixel ink, SDL_BlendMode blend);
+    SDL_Surface* reachableOutput(PixelRect area) const;
     void forgetTurned();
     void forgetPictures(float scale);
     void clipTo(PixelRect region);
@@ -99,6 +102,7 @@ private:
     unsigned lastTurned_ = 0;
     /// Read as the output keeps it, where that is laid out as a pixel is: no conversion in each read.
     std::uint32_t beneathFormat_;
+    std::function<SDL_Surface*()> output_;
     /// Turned copies of small pictures, by texture, size, flips and an angle rounded to a step too small to see, so
     /// that a picture shown many times at one angle, or again at an angle it had, is turned once. Untinted, and light
     /// over dark: the tint and the ground are the blit's. Those not shown for a while go.
