@@ -151,20 +151,25 @@ TEST_F(Rendering, NineSlicesKeepTheirBorderAndHaveNoSeamsAtOddScales)
 
 TEST_F(Rendering, APictureKeptInOneTintLooksAsItDidInTheFirstFrame)
 {
-    // An opaque picture and a text, in a tint that stays while they move: from the second frame on they are drawn from
-    // copies made in that tint, which must look as tinting them afresh does, and so when they are shown again after
-    // some frames without them.
+    // An opaque picture, a glow and a text, in a tint that stays while they move: from the second frame on they are
+    // drawn from copies made in that tint, which must look as tinting them afresh does, and so when they are shown
+    // again after some frames without them.
     const auto text = strokes();
+    const Picture glow = svg(R"(<circle cx="10" cy="10" r="9" fill="#fff" fill-opacity="0.6"/>
+        <rect width="10" height="10" fill="#f80" fill-opacity="0.9"/>)");
     struct Case {
         Color tint;
         Blend blend;
+        const Picture* picture;
     };
-    for (const auto& [tint, blend] : {Case{Color{}.withAlpha(0.5f), Blend::Normal},
-             Case{Color::rgb(0x80c040), Blend::Normal}, Case{Color::rgb(0xffd98a).withAlpha(0.8f), Blend::Additive}}) {
+    for (const auto& [tint, blend, picture] :
+        {Case{Color{}.withAlpha(0.5f), Blend::Normal, &marked}, Case{Color::rgb(0x80c040), Blend::Normal, &marked},
+            Case{Color::rgb(0xffd98a).withAlpha(0.8f), Blend::Additive, &marked},
+            Case{Color::rgb(0xffe9a0).withAlpha(0.7f), Blend::Additive, &glow}}) {
         for (int frame = 0; frame < 9; ++frame) {
             startWith(0x203040);
             if (frame < 4 || frame > 6) {
-                canvas(Affine::place({float(frame) * 7 - 10, 0})).draw({&marked, square, blend}, tint);
+                canvas(Affine::place({float(frame) * 7 - 10, 0})).draw({picture, square, blend}, tint);
                 canvas({}, tint.a).draw(text);
             }
             screen.drawFrame(list);

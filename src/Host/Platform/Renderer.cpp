@@ -636,16 +636,24 @@ void Renderer::blit(const Texture& texture, const Placement& placement, Color ti
     if (software_ && placement.upright() && texture.rim == 0 && texture.pixels.size().width > 1
         && texture.pixels.size().height > 1)
         return stretch(texture, placement, ink, replaces ? SDL_BLENDMODE_NONE : blend);
-    if (software_ && placement.upright() && ink != untinted)
-        if (SDL_Texture* ready = tinted(texture, ink)) {
-            handle = ready;
-            ink = {255, 255, 255, 255};
+    const auto flip = SDL_RendererFlip(
+        (placement.flipsX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) | (placement.flipsY ? SDL_FLIP_VERTICAL : 0));
+    if (software_ && placement.upright() && ink != untinted) {
+        // Light at its own size, such as a glow, is added by the renderer, which software's addition is slower than.
+        const PixelRect shown = placement.snapped();
+        const PixelRect area = shown.intersected(clip_.empty() ? viewport_.area() : clip_);
+        const bool light = blend == SDL_BLENDMODE_ADD && flip == SDL_FLIP_NONE && shown.width == texture.size.width
+            && shown.height == texture.size.height && reachableOutput(area);
+        if (const Tinted* ready = tinted(texture, ink, light)) {
+            if (light)
+                return area.empty() ? void() : show(ready->light, shown, area, untinted, blend);
+            handle = ready->handle.get();
+            ink = untinted;
         }
+    }
     SDL_SetTextureBlendMode(handle, replaces ? SDL_BLENDMODE_NONE : blend);
     SDL_SetTextureColorMod(handle, ink.r, ink.g, ink.b);
     SDL_SetTextureAlphaMod(handle, ink.a);
-    const auto flip = SDL_RendererFlip(
-        (placement.flipsX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) | (placement.flipsY ? SDL_FLIP_VERTICAL : 0));
 
     if (placement.upright()) {
         const PixelRect shown = placement.snapped();
@@ -916,16 +924,16 @@ SDL_Surface* Renderer::reachableOutput(PixelRect area) const
     return asPixel && PixelRect{0, 0, output->w, output->h}.covers(area) ? output : nullptr;
 }
 
-/// The texture made in the tint, once it has been asked for in the frame before too; none while a tint changes.
-/// Copies are kept within their budget, the least recently shown going first, so that a screen opened again finds
-/// them at once.
-SDL_Texture* Renderer::tinted(const Texture& texture, Pixel ink)
+/// The texture made in the tint, or light's pixels in it, once it has been asked for in the frame before too; none
+/// while a tint changes. Copies are kept within their budget, the least recently shown going first, so that a screen
+/// opened again finds them at once.
+const Renderer::Tinted* Renderer::tinted(const Texture& texture, Pixel ink, bool light)
 {
     constexpr std::size_t mostBytes = 4 * mebibyte;
-    const std::pair key{texture.serial, packed(ink)};
+    const TintKey key{texture.serial, packed(ink), light};
     if (const auto found = tinted_.find(key); found != tinted_.end()) {
         found->second.frame = frame_;
-        return found->second.handle.get();
+        return &found->second;
     }
     const auto [shown, isNew] = tintsShown_.try_emplace(key, frame_);
     const bool steady = !isNew && shown->second + 1 == frame_;
@@ -953,13 +961,29 @@ SDL_Texture* Renderer::tinted(const Texture& texture, Pixel ink)
     SDL_SetTextureAlphaMod(source, ink.a);
     SDL_SetRenderTarget(sdl(), made.get());
     SDL_RenderCopy(sdl(), source, nullptr, nullptr);
+    Image pixels;
+    if (light) {
+        // Times its opacity, as software adds it.
+        pixels = Image({width, height});
+        if (SDL_RenderReadPixels(sdl(), nullptr, SDL_PIXELFORMAT_BGRA32, pixels.row(0), width * int(sizeof(Pixel)))
+            != 0)
+            pixels = Image();
+        for (int y = 0; y < pixels.size().height; ++y)
+            for (Pixel& pixel : std::span(pixels.row(y), std::size_t(width)))
+                pixel = {std::uint8_t(pixel.b * pixel.a / 255), std::uint8_t(pixel.g * pixel.a / 255),
+                    std::uint8_t(pixel.r * pixel.a / 255), 255};
+    }
     SDL_SetRenderTarget(sdl(), nullptr);
     SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
     // The output's clip came back with it; make sure it is the one kept.
     const SDL_Rect clip = toSdl(clip_);
     SDL_RenderSetClipRect(sdl(), clip_.empty() ? nullptr : &clip);
+    if (light && pixels.size().width == 0)
+        return nullptr;
+    if (light)
+        made.reset();
     tintedBytes_ += bytes;
-    return tinted_.insert_or_assign(key, Tinted{std::move(made), bytes, frame_}).first->second.handle.get();
+    return &tinted_.insert_or_assign(key, Tinted{std::move(made), bytes, frame_, std::move(pixels)}).first->second;
 }
 
 void Renderer::clipTo(PixelRect region)

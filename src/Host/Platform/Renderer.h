@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 namespace annals {
 
@@ -77,7 +78,8 @@ private:
     void forgetTurned();
     void forgetPictures(float scale);
     void clipTo(PixelRect region);
-    SDL_Texture* tinted(const Texture& texture, Pixel ink);
+    struct Tinted;
+    const Tinted* tinted(const Texture& texture, Pixel ink, bool light);
 
     Placement placementOf(const DrawItem& item) const;
     PixelRect clipOf(const DrawItem& item) const;
@@ -129,14 +131,17 @@ private:
     std::size_t aheadMade_ = 0; ///< the bytes made for what waits, or waited
     /// Textures in a tint that they were shown in two frames running, made once and kept within a budget that comes
     /// out of the textures' own, so that software need not tint them pixel by pixel in every frame; by the texture's
-    /// serial and the tint.
+    /// serial, the tint and whether it is light added at its own size. Such light is kept as pixels times their
+    /// opacity, which the renderer adds to the output's itself.
     struct Tinted {
         sdl::Handle<SDL_Texture> handle;
         std::size_t bytes;
         unsigned frame; ///< when last shown
+        Image light;
     };
-    std::map<std::pair<unsigned, std::uint32_t>, Tinted> tinted_;
-    std::map<std::pair<unsigned, std::uint32_t>, unsigned> tintsShown_;
+    using TintKey = std::tuple<unsigned, std::uint32_t, bool>;
+    std::map<TintKey, Tinted> tinted_;
+    std::map<TintKey, unsigned> tintsShown_;
     std::size_t tintedBytes_ = 0;
     unsigned frame_ = 0;
 };
