@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <span>
@@ -107,24 +108,25 @@ Pixel inTint(Pixel pixel, Pixel tint)
     return pixelOf(times(channelsOf(pixel), channelsOf(tint)));
 }
 
-/// A pixel between four, two of a row and the two below them: `across` 256ths of the way along both rows, then `down`
-/// 256ths of the way from the upper to the lower, each channel on its own and all of them at once.
+/// A pixel between four, two side by side and the two below them: `down` 256ths of the way from the upper to the
+/// lower, then `across` 256ths of the way from the left to the right, each channel on its own and all of them at once.
 std::uint32_t amid(const Pixel* upper, const Pixel* lower, std::uint32_t across, std::uint32_t down)
 {
     using Lanes = std::uint16_t __attribute__((vector_size(16)));
     using Bytes = std::uint8_t __attribute__((vector_size(8)));
-    const auto pair = [](const Pixel& first, const Pixel& second) {
-        const std::uint64_t both = packed(first) | std::uint64_t{packed(second)} << 32;
+    const auto two = [](const Pixel* first) {
+        std::uint64_t both = 0;
+        std::memcpy(&both, first, sizeof both);
         return __builtin_convertvector(std::bit_cast<Bytes>(both), Lanes);
     };
-    const auto rest = std::uint16_t(whole - across);
-    const auto part = std::uint16_t(across);
-    // Both rows across at once, the upper in the low half and the lower in the high half.
-    const Lanes rows = (pair(upper[0], lower[0]) * rest + pair(upper[1], lower[1]) * part) >> 8;
+    // Both columns down at once, the left in the low half and the right in the high half.
     const auto up = std::uint16_t(whole - down);
     const auto dn = std::uint16_t(down);
-    const Lanes weights{up, up, up, up, dn, dn, dn, dn};
-    const Lanes weighted = rows * weights;
+    const Lanes columns = (two(upper) * up + two(lower) * dn) >> 8;
+    const auto rest = std::uint16_t(whole - across);
+    const auto part = std::uint16_t(across);
+    const Lanes weights{rest, rest, rest, rest, part, part, part, part};
+    const Lanes weighted = columns * weights;
     const Lanes mixed = (weighted + __builtin_shufflevector(weighted, weighted, 4, 5, 6, 7, 0, 1, 2, 3)) >> 8;
     const auto bytes = __builtin_convertvector(mixed, Bytes);
     return std::uint32_t(std::bit_cast<std::uint64_t>(bytes));
@@ -212,19 +214,29 @@ void turnAlong(const Image& source, float u, float v, float stepU, float stepV, 
     const Channels tints = channelsOf(tint);
     const Channels ground = channelsOf({under.b, under.g, under.r, 255});
     const Channels full = Channels{} + 255;
-    for (int index = from; index < to; ++index) {
-        const float atU = u + stepU * float(index);
-        const float atV = v + stepV * float(index);
-        const int left = std::min(int(atU), width - 2);
-        const int top = std::min(int(atV), height - 2);
-        const Pixel* upper = source.row(top) + left;
-        const Pixel* lower = source.row(top + 1) + left;
+    // In 65536ths of a pixel, stepped along: no conversion of a number in each pixel.
+    constexpr float one = 1 << 16;
+    const auto fixed = [](float value) { return std::int32_t(std::lround(value * one)); };
+    std::int32_t atU = fixed(u + stepU * float(from));
+    std::int32_t atV = fixed(v + stepV * float(from));
+    const std::int32_t alongU = fixed(stepU);
+    const std::int32_t alongV = fixed(stepV);
+    const std::int32_t lastLeft = (width - 2) << 16;
+    const std::int32_t lastTop = (height - 2) << 16;
+    constexpr std::int32_t wholePixels = ~0xffff;
+    for (int index = from; index < to; ++index, atU += alongU, atV += alongV) {
+        const std::int32_t inU = std::max(atU, 0);
+        const std::int32_t inV = std::max(atV, 0);
+        const std::int32_t left = std::min(inU & wholePixels, lastLeft);
+        const std::int32_t top = std::min(inV & wholePixels, lastTop);
+        const Pixel* upper = source.row(top >> 16) + (left >> 16);
+        const Pixel* lower = upper + width;
         if ((upper[0].a | upper[1].a | lower[0].a | lower[1].a) == 0) {
             row[index] = none;
             continue;
         }
-        const auto across = std::uint32_t((atU - float(left)) * whole);
-        const auto down = std::uint32_t((atV - float(top)) * whole);
+        const auto across = std::min(std::uint32_t(inU - left) >> 8, whole);
+        const auto down = std::min(std::uint32_t(inV - top) >> 8, whole);
         const auto pixel = std::bit_cast<Pixel>(amid(upper, lower, across, down));
         if (plain) {
             row[index] = pixel;
