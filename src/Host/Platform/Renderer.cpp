@@ -31,6 +31,12 @@ Rect areaOf(const Shape& shape)
     return std::get<FillShape>(shape).area;
 }
 
+/// A row of the pixels of an output that `Renderer::reachableOutput` gave.
+Pixel* outputRow(const SDL_Surface& output, int y)
+{
+    return reinterpret_cast<Pixel*>(static_cast<std::uint8_t*>(output.pixels) + std::ptrdiff_t{y} * output.pitch);
+}
+
 SDL_Rect toSdl(PixelRect rect)
 {
     return {rect.x, rect.y, rect.width, rect.height};
@@ -181,6 +187,32 @@ void blendOver(const Pixel* picture, Pixel* beneath, int count, Pixel tint)
         under = std::bit_cast<Pixel>(between(packed(under), packed(pixel), pixel.a + (pixel.a >> 7)));
         under.a = alpha;
     }
+}
+
+/// A colour blended over pixels as software blends a fill: premultiplied, and each channel in whole 255ths. Two
+/// pixels at a time, all their channels side by side.
+void blendFill(Pixel* pixels, int count, Pixel ink)
+{
+    using Lanes = std::uint16_t __attribute__((vector_size(16)));
+    using Bytes = std::uint8_t __attribute__((vector_size(8)));
+    const auto premultiplied = [&](std::uint8_t channel) { return std::uint16_t(channel * ink.a / 255); };
+    const std::uint16_t b = premultiplied(ink.b), g = premultiplied(ink.g), r = premultiplied(ink.r), a = ink.a;
+    const Lanes inked{b, g, r, a, b, g, r, a};
+    const Lanes rest = Lanes{} + std::uint16_t(255 - ink.a);
+    const auto blended = [&](std::uint64_t two) {
+        const Lanes kept = __builtin_convertvector(std::bit_cast<Bytes>(two), Lanes) * rest;
+        const Lanes mixed = ((kept + 1 + (kept >> 8)) >> 8) + inked; // the same as dividing by 255
+        return std::bit_cast<std::uint64_t>(__builtin_convertvector(mixed, Bytes));
+    };
+    int index = 0;
+    for (; index + 2 <= count; index += 2) {
+        std::uint64_t two = 0;
+        std::memcpy(&two, pixels + index, sizeof two);
+        two = blended(two);
+        std::memcpy(static_cast<void*>(pixels + index), &two, sizeof two);
+    }
+    if (index < count)
+        pixels[index] = std::bit_cast<Pixel>(std::uint32_t(blended(packed(pixels[index]))));
 }
 
 /// The first and the end of the steps `start + step * k` that lie within [0, last].
@@ -624,6 +656,15 @@ void Renderer::fill(const DrawItem& item, Color color, SDL_BlendMode blend)
         PixelRect pixels = PixelRect::nearest(toPixels.bounds(area));
         pixels.width = std::max(pixels.width, 1); // a hairline stays visible at any scale
         pixels.height = std::max(pixels.height, 1);
+        // A shade is blended by the renderer, straight into the output's pixels, as software would but faster.
+        if (const PixelRect shaded = pixels.intersected(clip_.empty() ? viewport_.area() : clip_);
+            blend == SDL_BLENDMODE_BLEND && ink.a < 255)
+            if (SDL_Surface* output = reachableOutput(shaded)) {
+                SDL_RenderFlush(sdl());
+                for (int y = shaded.y; y < shaded.y + shaded.height; ++y)
+                    blendFill(outputRow(*output, y) + shaded.x, shaded.width, ink);
+                return;
+            }
         const SDL_Rect target = toSdl(pixels);
         SDL_SetRenderDrawColor(sdl(), ink.r, ink.g, ink.b, ink.a);
         SDL_RenderFillRect(sdl(), &target);
@@ -879,9 +920,7 @@ void Renderer::show(const Image& pixels, PixelRect drawn, PixelRect area, Pixel 
         SDL_RenderFlush(sdl()); // what was asked for before lies beneath
         for (int y = 0; y < area.height; ++y) {
             const Pixel* row = pixels.row(area.y - drawn.y + y) + (area.x - drawn.x);
-            auto* under = reinterpret_cast<Pixel*>(
-                              static_cast<std::uint8_t*>(output->pixels) + std::ptrdiff_t{area.y + y} * output->pitch)
-                + area.x;
+            Pixel* under = outputRow(*output, area.y + y) + area.x;
             if (blend == SDL_BLENDMODE_NONE)
                 std::copy_n(row, area.width, under);
             else
