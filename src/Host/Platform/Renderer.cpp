@@ -75,16 +75,6 @@ std::uint8_t times(int byte, int factor)
     return std::uint8_t((byte * factor * 257 + 32768) >> 16);
 }
 
-/// Two pixels mixed, each channel on its own, the second weighing `part` 256ths.
-std::uint32_t between(std::uint32_t first, std::uint32_t second, std::uint32_t part)
-{
-    constexpr std::uint32_t evenBytes = 0x00ff00ff;
-    const std::uint32_t rest = whole - part;
-    const std::uint32_t even = ((first & evenBytes) * rest + (second & evenBytes) * part) >> 8 & evenBytes;
-    const std::uint32_t odd = ((first >> 8 & evenBytes) * rest + (second >> 8 & evenBytes) * part) & ~evenBytes;
-    return even | odd;
-}
-
 /// The four channels of a pixel side by side, with room for their products.
 using Channels = std::uint16_t __attribute__((vector_size(8)));
 
@@ -168,41 +158,78 @@ void addLight(const Pixel* light, Pixel* beneath, int count, Pixel tint)
     }
 }
 
-/// Pixels, not premultiplied, blended in a tint over those beneath as software blends.
+/// Two pixels side by side, each channel with room for products.
+using TwoPixels = std::uint16_t __attribute__((vector_size(16)));
+
+TwoPixels lanesOf(std::uint64_t two)
+{
+    using Bytes = std::uint8_t __attribute__((vector_size(8)));
+    return __builtin_convertvector(std::bit_cast<Bytes>(two), TwoPixels);
+}
+
+/// Each of at most 255.
+std::uint64_t pixelsOf(TwoPixels lanes)
+{
+    using Bytes = std::uint8_t __attribute__((vector_size(8)));
+    return std::bit_cast<std::uint64_t>(__builtin_convertvector(lanes, Bytes));
+}
+
+/// Each channel times the other's, in 255ths, rounded as `times` rounds.
+TwoPixels times(TwoPixels values, TwoPixels factors)
+{
+    const TwoPixels product = values * factors;
+    return (product + (product >> 8) + 128) >> 8;
+}
+
+/// Pixels, not premultiplied, blended in a tint over those beneath as software blends, two at a time.
 void blendOver(const Pixel* picture, Pixel* beneath, int count, Pixel tint)
 {
+    constexpr std::uint64_t opacities = 0xff000000'ff000000;
     const bool tinted = tint != untinted;
-    for (int index = 0; index < count; ++index) {
-        Pixel pixel = picture[index];
-        if (pixel.a == 0)
-            continue;
+    const TwoPixels tints{tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a};
+    constexpr std::uint16_t all = 0xffff;
+    constexpr TwoPixels colours{all, all, all, 0, all, all, all, 0};
+    const auto over = [&](std::uint64_t pictured, std::uint64_t under) {
+        TwoPixels pixels = lanesOf(pictured);
         if (tinted)
-            pixel = inTint(pixel, tint);
-        Pixel& under = beneath[index];
-        if (pixel.a == 255) {
-            under = pixel;
+            pixels = times(pixels, tints);
+        const TwoPixels alpha = __builtin_shufflevector(pixels, pixels, 3, 3, 3, 3, 7, 7, 7, 7);
+        const TwoPixels part = alpha + (alpha >> 7); // in 256ths
+        const TwoPixels below = lanesOf(under);
+        // The two parts add up to 256, so that their sum fits.
+        const TwoPixels colour = (below * (256 - part) + pixels * part) >> 8;
+        const TwoPixels opacity = times(below, 255 - alpha) + alpha;
+        return pixelsOf((colour & colours) | (opacity & ~colours));
+    };
+    int index = 0;
+    for (; index + 2 <= count; index += 2) {
+        std::uint64_t pictured = 0;
+        std::memcpy(&pictured, picture + index, sizeof pictured);
+        if ((pictured & opacities) == 0)
+            continue;
+        if ((pictured & opacities) == opacities && !tinted) { // both opaque
+            std::memcpy(static_cast<void*>(beneath + index), &pictured, sizeof pictured);
             continue;
         }
-        const std::uint8_t alpha = times(under.a, 255 - pixel.a) + pixel.a;
-        under = std::bit_cast<Pixel>(between(packed(under), packed(pixel), pixel.a + (pixel.a >> 7)));
-        under.a = alpha;
+        std::uint64_t under = 0;
+        std::memcpy(&under, beneath + index, sizeof under);
+        under = over(pictured, under);
+        std::memcpy(static_cast<void*>(beneath + index), &under, sizeof under);
     }
+    if (index < count && picture[index].a != 0)
+        beneath[index] = std::bit_cast<Pixel>(std::uint32_t(over(packed(picture[index]), packed(beneath[index]))));
 }
 
 /// A colour blended over pixels as software blends a fill: premultiplied, and each channel in whole 255ths. Two
-/// pixels at a time, all their channels side by side.
+/// pixels at a time.
 void blendFill(Pixel* pixels, int count, Pixel ink)
 {
-    using Lanes = std::uint16_t __attribute__((vector_size(16)));
-    using Bytes = std::uint8_t __attribute__((vector_size(8)));
     const auto premultiplied = [&](std::uint8_t channel) { return std::uint16_t(channel * ink.a / 255); };
     const std::uint16_t b = premultiplied(ink.b), g = premultiplied(ink.g), r = premultiplied(ink.r), a = ink.a;
-    const Lanes inked{b, g, r, a, b, g, r, a};
-    const Lanes rest = Lanes{} + std::uint16_t(255 - ink.a);
+    const TwoPixels inked{b, g, r, a, b, g, r, a};
     const auto blended = [&](std::uint64_t two) {
-        const Lanes kept = __builtin_convertvector(std::bit_cast<Bytes>(two), Lanes) * rest;
-        const Lanes mixed = ((kept + 1 + (kept >> 8)) >> 8) + inked; // the same as dividing by 255
-        return std::bit_cast<std::uint64_t>(__builtin_convertvector(mixed, Bytes));
+        const TwoPixels kept = lanesOf(two) * std::uint16_t(255 - ink.a);
+        return pixelsOf(((kept + 1 + (kept >> 8)) >> 8) + inked); // the same as dividing by 255
     };
     int index = 0;
     for (; index + 2 <= count; index += 2) {
