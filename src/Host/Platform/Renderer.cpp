@@ -220,6 +220,31 @@ void blendOver(const Pixel* picture, Pixel* beneath, int count, Pixel tint)
         beneath[index] = std::bit_cast<Pixel>(std::uint32_t(over(packed(picture[index]), packed(beneath[index]))));
 }
 
+std::uint64_t twoAt(const Pixel* first)
+{
+    std::uint64_t both = 0;
+    std::memcpy(&both, first, sizeof both);
+    return both;
+}
+
+/// Two pixels, each between four as `amid` mixes them, in the same row: the first from the pixels at `first` and
+/// below them, the second from those at `second`.
+[[gnu::always_inline]] inline TwoPixels amidTwo(const Pixel* upper, const Pixel* lower, int first, int second,
+    std::uint16_t firstAcross, std::uint16_t secondAcross, std::uint16_t down)
+{
+    const auto up = std::uint16_t(whole - down);
+    const auto columns = [&](int left) {
+        return (lanesOf(twoAt(upper + left)) * up + lanesOf(twoAt(lower + left)) * down) >> 8;
+    };
+    const TwoPixels one = columns(first);
+    const TwoPixels other = columns(second);
+    const TwoPixels lefts = __builtin_shufflevector(one, other, 0, 1, 2, 3, 8, 9, 10, 11);
+    const TwoPixels rights = __builtin_shufflevector(one, other, 4, 5, 6, 7, 12, 13, 14, 15);
+    const TwoPixels across{
+        firstAcross, firstAcross, firstAcross, firstAcross, secondAcross, secondAcross, secondAcross, secondAcross};
+    return (lefts * (256 - across) + rights * across) >> 8;
+}
+
 /// A colour blended over pixels as software blends a fill: premultiplied, and each channel in whole 255ths. Two
 /// pixels at a time.
 void blendFill(Pixel* pixels, int count, Pixel ink)
@@ -900,31 +925,40 @@ void Renderer::stretch(const Texture& texture, const Placement& placement, Pixel
     };
     const auto columns = samples(area.x, area.width, target.x, target.width, source.size().width, placement.flipsX);
     const auto rows = samples(area.y, area.height, target.y, target.height, source.size().height, placement.flipsY);
-    const bool fades = ink.r == 255 && ink.g == 255 && ink.b == 255; // only its opacity changes
     const bool adding = blend == SDL_BLENDMODE_ADD;
+    const TwoPixels tints{ink.b, ink.g, ink.r, ink.a, ink.b, ink.g, ink.r, ink.a};
+    constexpr std::uint64_t opacities = 0xff000000'ff000000;
+    constexpr TwoPixels opaque{0, 0, 0, 255, 0, 0, 0, 255};
+    // Two pixels at a time, the last alone with itself.
+    const auto two = [&](const Pixel* upper, const Pixel* lower, std::size_t first, std::size_t second,
+        std::uint16_t down) __attribute__((always_inline))
+                         ->std::uint64_t
+    {
+        const auto [left, across] = columns[first];
+        const auto [otherLeft, otherAcross] = columns[second];
+        if (((twoAt(upper + left) | twoAt(lower + left) | twoAt(upper + otherLeft) | twoAt(lower + otherLeft))
+                & opacities)
+            == 0)
+            return 0;
+        TwoPixels pixels = times(
+            amidTwo(upper, lower, left, otherLeft, std::uint16_t(across), std::uint16_t(otherAcross), down), tints);
+        if (adding) // light is added multiplied by its opacity
+            pixels = times(pixels, __builtin_shufflevector(pixels, pixels, 3, 3, 3, 3, 7, 7, 7, 7)) | opaque;
+        return pixelsOf(pixels);
+    };
     Image& stretched = scratch({area.width, area.height});
     for (int y = 0; y < area.height; ++y) {
         const auto [top, down] = rows[std::size_t(y)];
         const Pixel* upper = source.row(top);
         const Pixel* lower = source.row(top + 1);
         Pixel* row = stretched.row(y);
-        for (int x = 0; x < area.width; ++x) {
-            const auto [left, across] = columns[std::size_t(x)];
-            if ((upper[left].a | upper[left + 1].a | lower[left].a | lower[left + 1].a) == 0) {
-                row[x] = clear;
-                continue;
-            }
-            auto pixel = std::bit_cast<Pixel>(amid(upper + left, lower + left, across, down));
-            if (fades)
-                pixel.a = times(pixel.a, ink.a);
-            else
-                pixel = inTint(pixel, ink);
-            if (adding) { // light is added multiplied by its opacity
-                pixel = inTint(pixel, {pixel.a, pixel.a, pixel.a, 255});
-                pixel.a = 255;
-            }
-            row[x] = pixel;
+        std::size_t x = 0;
+        for (; x + 2 <= std::size_t(area.width); x += 2) {
+            const std::uint64_t pixels = two(upper, lower, x, x + 1, std::uint16_t(down));
+            std::memcpy(static_cast<void*>(row + x), &pixels, sizeof pixels);
         }
+        if (x < std::size_t(area.width))
+            row[x] = std::bit_cast<Pixel>(std::uint32_t(two(upper, lower, x, x, std::uint16_t(down))));
     }
     show(stretched, area, area, untinted, blend);
 }
