@@ -245,6 +245,26 @@ std::uint64_t twoAt(const Pixel* first)
     return (lefts * (256 - across) + rights * across) >> 8;
 }
 
+/// Two pixels of a row of a stretched picture, each from the column that it lies at, as its first pixel and how far
+/// towards the next, in the tint; light is multiplied by its opacity too. Clear where what they lie between is.
+[[gnu::always_inline]] inline std::uint64_t stretchedTwo(const Pixel* upper, const Pixel* lower,
+    std::pair<int, std::uint32_t> first, std::pair<int, std::uint32_t> second, std::uint16_t down, TwoPixels tints,
+    bool adding)
+{
+    constexpr std::uint64_t opacities = 0xff000000'ff000000;
+    constexpr TwoPixels opaque{0, 0, 0, 255, 0, 0, 0, 255};
+    const auto [left, across] = first;
+    const auto [otherLeft, otherAcross] = second;
+    if (((twoAt(upper + left) | twoAt(lower + left) | twoAt(upper + otherLeft) | twoAt(lower + otherLeft)) & opacities)
+        == 0)
+        return 0;
+    TwoPixels pixels =
+        times(amidTwo(upper, lower, left, otherLeft, std::uint16_t(across), std::uint16_t(otherAcross), down), tints);
+    if (adding)
+        pixels = times(pixels, __builtin_shufflevector(pixels, pixels, 3, 3, 3, 3, 7, 7, 7, 7)) | opaque;
+    return pixelsOf(pixels);
+}
+
 /// A colour blended over pixels as software blends a fill: premultiplied, and each channel in whole 255ths. Two
 /// pixels at a time.
 void blendFill(Pixel* pixels, int count, Pixel ink)
@@ -927,25 +947,6 @@ void Renderer::stretch(const Texture& texture, const Placement& placement, Pixel
     const auto rows = samples(area.y, area.height, target.y, target.height, source.size().height, placement.flipsY);
     const bool adding = blend == SDL_BLENDMODE_ADD;
     const TwoPixels tints{ink.b, ink.g, ink.r, ink.a, ink.b, ink.g, ink.r, ink.a};
-    constexpr std::uint64_t opacities = 0xff000000'ff000000;
-    constexpr TwoPixels opaque{0, 0, 0, 255, 0, 0, 0, 255};
-    // Two pixels at a time, the last alone with itself.
-    const auto two = [&](const Pixel* upper, const Pixel* lower, std::size_t first, std::size_t second,
-        std::uint16_t down) __attribute__((always_inline))
-                         ->std::uint64_t
-    {
-        const auto [left, across] = columns[first];
-        const auto [otherLeft, otherAcross] = columns[second];
-        if (((twoAt(upper + left) | twoAt(lower + left) | twoAt(upper + otherLeft) | twoAt(lower + otherLeft))
-                & opacities)
-            == 0)
-            return 0;
-        TwoPixels pixels = times(
-            amidTwo(upper, lower, left, otherLeft, std::uint16_t(across), std::uint16_t(otherAcross), down), tints);
-        if (adding) // light is added multiplied by its opacity
-            pixels = times(pixels, __builtin_shufflevector(pixels, pixels, 3, 3, 3, 3, 7, 7, 7, 7)) | opaque;
-        return pixelsOf(pixels);
-    };
     Image& stretched = scratch({area.width, area.height});
     for (int y = 0; y < area.height; ++y) {
         const auto [top, down] = rows[std::size_t(y)];
@@ -953,12 +954,15 @@ void Renderer::stretch(const Texture& texture, const Placement& placement, Pixel
         const Pixel* lower = source.row(top + 1);
         Pixel* row = stretched.row(y);
         std::size_t x = 0;
+        // Two pixels at a time, the last alone with itself.
         for (; x + 2 <= std::size_t(area.width); x += 2) {
-            const std::uint64_t pixels = two(upper, lower, x, x + 1, std::uint16_t(down));
+            const std::uint64_t pixels =
+                stretchedTwo(upper, lower, columns[x], columns[x + 1], std::uint16_t(down), tints, adding);
             std::memcpy(static_cast<void*>(row + x), &pixels, sizeof pixels);
         }
         if (x < std::size_t(area.width))
-            row[x] = std::bit_cast<Pixel>(std::uint32_t(two(upper, lower, x, x, std::uint16_t(down))));
+            row[x] = std::bit_cast<Pixel>(
+                std::uint32_t(stretchedTwo(upper, lower, columns[x], columns[x], std::uint16_t(down), tints, adding)));
     }
     show(stretched, area, area, untinted, blend);
 }
