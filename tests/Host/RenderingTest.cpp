@@ -641,9 +641,9 @@ TEST_F(Rendering, RepaintingOnlyWhatChangedLooksLikeRepaintingAll)
 TEST_F(Rendering, WhatIsMixedStraightIntoTheOutputLooksAsWhatIsReadAndCopiedBack)
 {
     // A renderer that cannot reach its output's pixels reads what lies beneath and copies it back, and leaves shades
-    // to software; the screen reaches them. A shade over a picture, turned light over it and over the shade alone, a
-    // turned picture in a tint, a turned text, and a stand-in that zooms in as it fades, flipped, must look the same
-    // either way, pixel for pixel.
+    // and opaque pictures to software; the screen reaches them. An opaque picture with a shade over it, turned light
+    // over them and over the shade alone, a turned picture in a tint, a turned text, and a stand-in that zooms in as it
+    // fades, flipped, must look the same either way, pixel for pixel.
     Image pixels(screen.size());
     const sdl::Handle<SDL_Surface> surface =
         sdl::require(SDL_CreateRGBSurfaceWithFormatFrom(pixels.row(0), pixels.size().width, pixels.size().height, 32,

@@ -786,6 +786,9 @@ void Renderer::blit(const Texture& texture, const Placement& placement, Color ti
             && flip == SDL_FLIP_NONE && shown.width == texture.size.width && shown.height == texture.size.height
             && !texture.solid.empty())
             return blitAroundSolid(handle, texture.solid, shown);
+        if (flip == SDL_FLIP_NONE && ink == untinted
+            && copyStraight(handle, {0, 0, shown.width, shown.height}, shown, replaces ? SDL_BLENDMODE_NONE : blend))
+            return;
         const SDL_Rect target = toSdl(shown);
         SDL_RenderCopyEx(sdl(), handle, nullptr, &target, 0, nullptr, flip);
         return;
@@ -817,11 +820,47 @@ void Renderer::blitAroundSolid(SDL_Texture* handle, PixelRect solid, PixelRect s
         const PixelRect place = piece.moved(shown.x, shown.y);
         if (piece.empty() || (!clip_.empty() && place.intersected(clip_).empty()))
             continue;
-        SDL_SetTextureBlendMode(handle, piece == solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_BlendMode blend = piece == solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (copyStraight(handle, piece, place, blend))
+            continue;
+        SDL_SetTextureBlendMode(handle, blend);
         const SDL_Rect from = toSdl(piece);
         const SDL_Rect to = toSdl(place);
         SDL_RenderCopy(sdl(), handle, &from, &to);
     }
+}
+
+/// Copies, untinted and at its own size, a part of a texture that lies at `from` to `to`, straight from its pixels
+/// into the output's, where software lets both be reached: its own copy converts every pixel. False where they cannot
+/// be reached, or the texture is blended, and nothing is drawn.
+bool Renderer::copyStraight(SDL_Texture* handle, PixelRect from, PixelRect to, SDL_BlendMode blend)
+{
+    if (!software_ || blend != SDL_BLENDMODE_NONE)
+        return false;
+    const PixelRect shown = to.intersected(clip_.empty() ? viewport_.area() : clip_);
+    SDL_Surface* output = reachableOutput(shown);
+    std::uint32_t format = 0;
+    int access = 0;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(handle, &format, &access, &width, &height);
+    const PixelRect part = from.moved(shown.x - to.x, shown.y - to.y);
+    if (!output || access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_BGRA32
+        || !PixelRect{0, 0, width, height}.covers(part))
+        return false;
+    if (shown.empty())
+        return true;
+    SDL_RenderFlush(sdl()); // what was asked for before lies beneath
+    void* pixels = nullptr;
+    int pitch = 0;
+    const SDL_Rect locked = toSdl(part);
+    if (SDL_LockTexture(handle, &locked, &pixels, &pitch) != 0)
+        return false;
+    for (int y = 0; y < shown.height; ++y)
+        std::copy_n(reinterpret_cast<const Pixel*>(static_cast<const std::uint8_t*>(pixels) + y * pitch), shown.width,
+            outputRow(*output, shown.y + y) + shown.x);
+    SDL_UnlockTexture(handle);
+    return true;
 }
 
 /// Turns a picture in one pass over what it may reach: software would copy and turn all of its bounds for every blit,

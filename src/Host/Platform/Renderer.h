@@ -69,6 +69,7 @@ private:
     void fill(const DrawItem& item, Color color, SDL_BlendMode blend);
     void blit(const Texture& texture, const Placement& placement, Color tint, SDL_BlendMode blend);
     void blitAroundSolid(SDL_Texture* handle, PixelRect solid, PixelRect shown);
+    bool copyStraight(SDL_Texture* handle, PixelRect from, PixelRect to, SDL_BlendMode blend);
     void turn(
         const Texture& texture, const SDL_FRect& target, const Placement& placement, Pixel ink, SDL_BlendMode blend);
     void stretch(const Texture& texture, const Placement& placement, Pixel ink, SDL_BlendMode blend);
