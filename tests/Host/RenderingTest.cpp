@@ -4,6 +4,7 @@
 #include "Host/Platform/Mask.h"
 #include "Host/Platform/Offscreen.h"
 #include "Host/Platform/PicturePainter.h"
+#include "Host/Platform/Renderer.h"
 #include "Host/Platform/SvgLayout.h"
 #include "Host/Services/Log.h"
 
@@ -150,20 +151,25 @@ TEST_F(Rendering, NineSlicesKeepTheirBorderAndHaveNoSeamsAtOddScales)
 
 TEST_F(Rendering, APictureKeptInOneTintLooksAsItDidInTheFirstFrame)
 {
-    // An opaque picture and a text, in a tint that stays while they move: from the second frame on they are drawn from
-    // copies made in that tint, which must look as tinting them afresh does, and so when they are shown again after
-    // some frames without them.
+    // An opaque picture, a glow and a text, in a tint that stays while they move: from the second frame on they are
+    // drawn from copies made in that tint, which must look as tinting them afresh does, and so when they are shown
+    // again after some frames without them.
     const auto text = strokes();
+    const Picture glow = svg(R"(<circle cx="10" cy="10" r="9" fill="#fff" fill-opacity="0.6"/>
+        <rect width="10" height="10" fill="#f80" fill-opacity="0.9"/>)");
     struct Case {
         Color tint;
         Blend blend;
+        const Picture* picture;
     };
-    for (const auto& [tint, blend] : {Case{Color{}.withAlpha(0.5f), Blend::Normal},
-             Case{Color::rgb(0x80c040), Blend::Normal}, Case{Color::rgb(0xffd98a).withAlpha(0.8f), Blend::Additive}}) {
+    for (const auto& [tint, blend, picture] :
+        {Case{Color{}.withAlpha(0.5f), Blend::Normal, &marked}, Case{Color::rgb(0x80c040), Blend::Normal, &marked},
+            Case{Color::rgb(0xffd98a).withAlpha(0.8f), Blend::Additive, &marked},
+            Case{Color::rgb(0xffe9a0).withAlpha(0.7f), Blend::Additive, &glow}}) {
         for (int frame = 0; frame < 9; ++frame) {
             startWith(0x203040);
             if (frame < 4 || frame > 6) {
-                canvas(Affine::place({float(frame) * 7 - 10, 0})).draw({&marked, square, blend}, tint);
+                canvas(Affine::place({float(frame) * 7 - 10, 0})).draw({picture, square, blend}, tint);
                 canvas({}, tint.a).draw(text);
             }
             screen.drawFrame(list);
@@ -629,6 +635,43 @@ TEST_F(Rendering, RepaintingOnlyWhatChangedLooksLikeRepaintingAll)
         whole.invalidate();
         whole.draw(list);
         ASSERT_TRUE(pixelsOf(screen) == pixelsOf(whole)) << "frame " << frame;
+    }
+}
+
+TEST_F(Rendering, WhatIsMixedStraightIntoTheOutputLooksAsWhatIsReadAndCopiedBack)
+{
+    // A renderer that cannot reach its output's pixels reads what lies beneath and copies it back, and leaves shades
+    // and opaque pictures to software; the screen reaches them. An opaque picture with a shade over it, turned light
+    // over them and over the shade alone, a turned picture in a tint, a turned text, and a stand-in that zooms in as it
+    // fades, flipped, must look the same either way, pixel for pixel.
+    Image pixels(screen.size());
+    const sdl::Handle<SDL_Surface> surface =
+        sdl::require(SDL_CreateRGBSurfaceWithFormatFrom(pixels.row(0), pixels.size().width, pixels.size().height, 32,
+                         pixels.size().width * int(sizeof(Pixel)), SDL_PIXELFORMAT_XRGB8888),
+            "Cannot make a picture");
+    Renderer readingBack(
+        sdl::require(SDL_CreateSoftwareRenderer(surface.get()), "Cannot draw"), font, log, SDL_PIXELFORMAT_XRGB8888);
+    readingBack.setViewport({size, screen.size()});
+    const auto text = strokes();
+    for (int frame = 0; frame < 12; ++frame) {
+        const auto step = float(frame);
+        startWith(0x203040);
+        canvas().draw({&marked, Rect::around({50, 50}, {60, 60})});
+        canvas().fill(Rect::around({}, size), Color::rgb(0x0d0a08).withAlpha(0.6f));
+        canvas(Affine::place({-40, -30}, step * 7)).draw({&marked, square, Blend::Additive}, Color{}.withAlpha(0.8f));
+        canvas(Affine::place({40, 40}, 20 + step)).draw({&marked, square, Blend::Additive});
+        canvas(Affine::place({-40, 40}, -step * 3)).draw({&marked, square}, Color::rgb(0x80c040).withAlpha(0.7f));
+        canvas(Affine::place({30, -50}, step * 5)).draw(text);
+        canvas(Affine::place({0, 0}, 0, {-(2 - step / 10), 2 - step / 10}))
+            .draw({&marked, square}, Color{}.withAlpha(0.1f + step / 15));
+        screen.drawFrame(list);
+        readingBack.draw(list);
+        for (int y = 0; y < pixels.size().height; ++y)
+            for (int x = 0; x < pixels.size().width; ++x) {
+                const Pixel read = pixels.row(y)[x];
+                ASSERT_EQ(screen.pixel(x, y), std::uint32_t(read.r << 16 | read.g << 8 | read.b))
+                    << "frame " << frame << " at " << x << "," << y;
+            }
     }
 }
 

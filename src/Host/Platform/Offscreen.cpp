@@ -16,7 +16,8 @@ struct Offscreen::Target {
         : surface(sdl::require(SDL_CreateRGBSurfaceWithFormatFrom(image.row(0), image.size().width, image.size().height,
                                    32, image.size().width * int(sizeof(Pixel)), format),
             "Cannot make a picture"))
-        , renderer(sdl::require(SDL_CreateSoftwareRenderer(surface.get()), "Cannot draw"), font, log, format)
+        , renderer(sdl::require(SDL_CreateSoftwareRenderer(surface.get()), "Cannot draw"), font, log, format,
+              [this] { return surface.get(); })
     {
     }
 

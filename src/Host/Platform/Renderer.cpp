@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <span>
@@ -28,6 +29,12 @@ Rect areaOf(const Shape& shape)
     if (const auto* text = std::get_if<TextShape>(&shape))
         return TextPainter::areaOf(*text->block);
     return std::get<FillShape>(shape).area;
+}
+
+/// A row of the pixels of an output that `Renderer::reachableOutput` gave.
+Pixel* outputRow(const SDL_Surface& output, int y)
+{
+    return reinterpret_cast<Pixel*>(static_cast<std::uint8_t*>(output.pixels) + std::ptrdiff_t{y} * output.pitch);
 }
 
 SDL_Rect toSdl(PixelRect rect)
@@ -68,16 +75,6 @@ std::uint8_t times(int byte, int factor)
     return std::uint8_t((byte * factor * 257 + 32768) >> 16);
 }
 
-/// Two pixels mixed, each channel on its own, the second weighing `part` 256ths.
-std::uint32_t between(std::uint32_t first, std::uint32_t second, std::uint32_t part)
-{
-    constexpr std::uint32_t evenBytes = 0x00ff00ff;
-    const std::uint32_t rest = whole - part;
-    const std::uint32_t even = ((first & evenBytes) * rest + (second & evenBytes) * part) >> 8 & evenBytes;
-    const std::uint32_t odd = ((first >> 8 & evenBytes) * rest + (second >> 8 & evenBytes) * part) & ~evenBytes;
-    return even | odd;
-}
-
 /// The four channels of a pixel side by side, with room for their products.
 using Channels = std::uint16_t __attribute__((vector_size(8)));
 
@@ -107,24 +104,25 @@ Pixel inTint(Pixel pixel, Pixel tint)
     return pixelOf(times(channelsOf(pixel), channelsOf(tint)));
 }
 
-/// A pixel between four, two of a row and the two below them: `across` 256ths of the way along both rows, then `down`
-/// 256ths of the way from the upper to the lower, each channel on its own and all of them at once.
+/// A pixel between four, two side by side and the two below them: `down` 256ths of the way from the upper to the
+/// lower, then `across` 256ths of the way from the left to the right, each channel on its own and all of them at once.
 std::uint32_t amid(const Pixel* upper, const Pixel* lower, std::uint32_t across, std::uint32_t down)
 {
     using Lanes = std::uint16_t __attribute__((vector_size(16)));
     using Bytes = std::uint8_t __attribute__((vector_size(8)));
-    const auto pair = [](const Pixel& first, const Pixel& second) {
-        const std::uint64_t both = packed(first) | std::uint64_t{packed(second)} << 32;
+    const auto two = [](const Pixel* first) {
+        std::uint64_t both = 0;
+        std::memcpy(&both, first, sizeof both);
         return __builtin_convertvector(std::bit_cast<Bytes>(both), Lanes);
     };
-    const auto rest = std::uint16_t(whole - across);
-    const auto part = std::uint16_t(across);
-    // Both rows across at once, the upper in the low half and the lower in the high half.
-    const Lanes rows = (pair(upper[0], lower[0]) * rest + pair(upper[1], lower[1]) * part) >> 8;
+    // Both columns down at once, the left in the low half and the right in the high half.
     const auto up = std::uint16_t(whole - down);
     const auto dn = std::uint16_t(down);
-    const Lanes weights{up, up, up, up, dn, dn, dn, dn};
-    const Lanes weighted = rows * weights;
+    const Lanes columns = (two(upper) * up + two(lower) * dn) >> 8;
+    const auto rest = std::uint16_t(whole - across);
+    const auto part = std::uint16_t(across);
+    const Lanes weights{rest, rest, rest, rest, part, part, part, part};
+    const Lanes weighted = columns * weights;
     const Lanes mixed = (weighted + __builtin_shufflevector(weighted, weighted, 4, 5, 6, 7, 0, 1, 2, 3)) >> 8;
     const auto bytes = __builtin_convertvector(mixed, Bytes);
     return std::uint32_t(std::bit_cast<std::uint64_t>(bytes));
@@ -160,25 +158,133 @@ void addLight(const Pixel* light, Pixel* beneath, int count, Pixel tint)
     }
 }
 
-/// Pixels, not premultiplied, blended in a tint over those beneath as software blends.
+/// Two pixels side by side, each channel with room for products.
+using TwoPixels = std::uint16_t __attribute__((vector_size(16)));
+
+TwoPixels lanesOf(std::uint64_t two)
+{
+    using Bytes = std::uint8_t __attribute__((vector_size(8)));
+    return __builtin_convertvector(std::bit_cast<Bytes>(two), TwoPixels);
+}
+
+/// Each of at most 255.
+std::uint64_t pixelsOf(TwoPixels lanes)
+{
+    using Bytes = std::uint8_t __attribute__((vector_size(8)));
+    return std::bit_cast<std::uint64_t>(__builtin_convertvector(lanes, Bytes));
+}
+
+/// Each channel times the other's, in 255ths, rounded as `times` rounds.
+TwoPixels times(TwoPixels values, TwoPixels factors)
+{
+    const TwoPixels product = values * factors;
+    return (product + (product >> 8) + 128) >> 8;
+}
+
+/// Pixels, not premultiplied, blended in a tint over those beneath as software blends, two at a time.
 void blendOver(const Pixel* picture, Pixel* beneath, int count, Pixel tint)
 {
+    constexpr std::uint64_t opacities = 0xff000000'ff000000;
     const bool tinted = tint != untinted;
-    for (int index = 0; index < count; ++index) {
-        Pixel pixel = picture[index];
-        if (pixel.a == 0)
-            continue;
+    const TwoPixels tints{tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a};
+    constexpr std::uint16_t all = 0xffff;
+    constexpr TwoPixels colours{all, all, all, 0, all, all, all, 0};
+    const auto over = [&](std::uint64_t pictured, std::uint64_t under) {
+        TwoPixels pixels = lanesOf(pictured);
         if (tinted)
-            pixel = inTint(pixel, tint);
-        Pixel& under = beneath[index];
-        if (pixel.a == 255) {
-            under = pixel;
+            pixels = times(pixels, tints);
+        const TwoPixels alpha = __builtin_shufflevector(pixels, pixels, 3, 3, 3, 3, 7, 7, 7, 7);
+        const TwoPixels part = alpha + (alpha >> 7); // in 256ths
+        const TwoPixels below = lanesOf(under);
+        // The two parts add up to 256, so that their sum fits.
+        const TwoPixels colour = (below * (256 - part) + pixels * part) >> 8;
+        const TwoPixels opacity = times(below, 255 - alpha) + alpha;
+        return pixelsOf((colour & colours) | (opacity & ~colours));
+    };
+    int index = 0;
+    for (; index + 2 <= count; index += 2) {
+        std::uint64_t pictured = 0;
+        std::memcpy(&pictured, picture + index, sizeof pictured);
+        if ((pictured & opacities) == 0)
+            continue;
+        if ((pictured & opacities) == opacities && !tinted) { // both opaque
+            std::memcpy(static_cast<void*>(beneath + index), &pictured, sizeof pictured);
             continue;
         }
-        const std::uint8_t alpha = times(under.a, 255 - pixel.a) + pixel.a;
-        under = std::bit_cast<Pixel>(between(packed(under), packed(pixel), pixel.a + (pixel.a >> 7)));
-        under.a = alpha;
+        std::uint64_t under = 0;
+        std::memcpy(&under, beneath + index, sizeof under);
+        under = over(pictured, under);
+        std::memcpy(static_cast<void*>(beneath + index), &under, sizeof under);
     }
+    if (index < count && picture[index].a != 0)
+        beneath[index] = std::bit_cast<Pixel>(std::uint32_t(over(packed(picture[index]), packed(beneath[index]))));
+}
+
+std::uint64_t twoAt(const Pixel* first)
+{
+    std::uint64_t both = 0;
+    std::memcpy(&both, first, sizeof both);
+    return both;
+}
+
+/// Two pixels, each between four as `amid` mixes them, in the same row: the first from the pixels at `first` and
+/// below them, the second from those at `second`.
+[[gnu::always_inline]] inline TwoPixels amidTwo(const Pixel* upper, const Pixel* lower, int first, int second,
+    std::uint16_t firstAcross, std::uint16_t secondAcross, std::uint16_t down)
+{
+    const auto up = std::uint16_t(whole - down);
+    const auto columns = [&](int left) {
+        return (lanesOf(twoAt(upper + left)) * up + lanesOf(twoAt(lower + left)) * down) >> 8;
+    };
+    const TwoPixels one = columns(first);
+    const TwoPixels other = columns(second);
+    const TwoPixels lefts = __builtin_shufflevector(one, other, 0, 1, 2, 3, 8, 9, 10, 11);
+    const TwoPixels rights = __builtin_shufflevector(one, other, 4, 5, 6, 7, 12, 13, 14, 15);
+    const TwoPixels across{
+        firstAcross, firstAcross, firstAcross, firstAcross, secondAcross, secondAcross, secondAcross, secondAcross};
+    return (lefts * (256 - across) + rights * across) >> 8;
+}
+
+/// Two pixels of a row of a stretched picture, each from the column that it lies at, as its first pixel and how far
+/// towards the next, in the tint; light is multiplied by its opacity too. Clear where what they lie between is.
+[[gnu::always_inline]] inline std::uint64_t stretchedTwo(const Pixel* upper, const Pixel* lower,
+    std::pair<int, std::uint32_t> first, std::pair<int, std::uint32_t> second, std::uint16_t down, TwoPixels tints,
+    bool adding)
+{
+    constexpr std::uint64_t opacities = 0xff000000'ff000000;
+    constexpr TwoPixels opaque{0, 0, 0, 255, 0, 0, 0, 255};
+    const auto [left, across] = first;
+    const auto [otherLeft, otherAcross] = second;
+    if (((twoAt(upper + left) | twoAt(lower + left) | twoAt(upper + otherLeft) | twoAt(lower + otherLeft)) & opacities)
+        == 0)
+        return 0;
+    TwoPixels pixels =
+        times(amidTwo(upper, lower, left, otherLeft, std::uint16_t(across), std::uint16_t(otherAcross), down), tints);
+    if (adding)
+        pixels = times(pixels, __builtin_shufflevector(pixels, pixels, 3, 3, 3, 3, 7, 7, 7, 7)) | opaque;
+    return pixelsOf(pixels);
+}
+
+/// A colour blended over pixels as software blends a fill: premultiplied, and each channel in whole 255ths. Two
+/// pixels at a time.
+void blendFill(Pixel* pixels, int count, Pixel ink)
+{
+    const auto premultiplied = [&](std::uint8_t channel) { return std::uint16_t(channel * ink.a / 255); };
+    const std::uint16_t b = premultiplied(ink.b), g = premultiplied(ink.g), r = premultiplied(ink.r), a = ink.a;
+    const TwoPixels inked{b, g, r, a, b, g, r, a};
+    const auto blended = [&](std::uint64_t two) {
+        const TwoPixels kept = lanesOf(two) * std::uint16_t(255 - ink.a);
+        return pixelsOf(((kept + 1 + (kept >> 8)) >> 8) + inked); // the same as dividing by 255
+    };
+    int index = 0;
+    for (; index + 2 <= count; index += 2) {
+        std::uint64_t two = 0;
+        std::memcpy(&two, pixels + index, sizeof two);
+        two = blended(two);
+        std::memcpy(static_cast<void*>(pixels + index), &two, sizeof two);
+    }
+    if (index < count)
+        pixels[index] = std::bit_cast<Pixel>(std::uint32_t(blended(packed(pixels[index]))));
 }
 
 /// The first and the end of the steps `start + step * k` that lie within [0, last].
@@ -212,19 +318,29 @@ void turnAlong(const Image& source, float u, float v, float stepU, float stepV, 
     const Channels tints = channelsOf(tint);
     const Channels ground = channelsOf({under.b, under.g, under.r, 255});
     const Channels full = Channels{} + 255;
-    for (int index = from; index < to; ++index) {
-        const float atU = u + stepU * float(index);
-        const float atV = v + stepV * float(index);
-        const int left = std::min(int(atU), width - 2);
-        const int top = std::min(int(atV), height - 2);
-        const Pixel* upper = source.row(top) + left;
-        const Pixel* lower = source.row(top + 1) + left;
+    // In 65536ths of a pixel, stepped along: no conversion of a number in each pixel.
+    constexpr float one = 1 << 16;
+    const auto fixed = [](float value) { return std::int32_t(std::lround(value * one)); };
+    std::int32_t atU = fixed(u + stepU * float(from));
+    std::int32_t atV = fixed(v + stepV * float(from));
+    const std::int32_t alongU = fixed(stepU);
+    const std::int32_t alongV = fixed(stepV);
+    const std::int32_t lastLeft = (width - 2) << 16;
+    const std::int32_t lastTop = (height - 2) << 16;
+    constexpr std::int32_t wholePixels = ~0xffff;
+    for (int index = from; index < to; ++index, atU += alongU, atV += alongV) {
+        const std::int32_t inU = std::max(atU, 0);
+        const std::int32_t inV = std::max(atV, 0);
+        const std::int32_t left = std::min(inU & wholePixels, lastLeft);
+        const std::int32_t top = std::min(inV & wholePixels, lastTop);
+        const Pixel* upper = source.row(top >> 16) + (left >> 16);
+        const Pixel* lower = upper + width;
         if ((upper[0].a | upper[1].a | lower[0].a | lower[1].a) == 0) {
             row[index] = none;
             continue;
         }
-        const auto across = std::uint32_t((atU - float(left)) * whole);
-        const auto down = std::uint32_t((atV - float(top)) * whole);
+        const auto across = std::min(std::uint32_t(inU - left) >> 8, whole);
+        const auto down = std::min(std::uint32_t(inV - top) >> 8, whole);
         const auto pixel = std::bit_cast<Pixel>(amid(upper, lower, across, down));
         if (plain) {
             row[index] = pixel;
@@ -272,11 +388,13 @@ void turnQuarter(Image& image, int side)
 
 } // namespace
 
-Renderer::Renderer(sdl::Handle<SDL_Renderer> renderer, Font& font, Log& log, std::uint32_t outputFormat)
+Renderer::Renderer(sdl::Handle<SDL_Renderer> renderer, Font& font, Log& log, std::uint32_t outputFormat,
+    std::function<SDL_Surface*()> output)
     : renderer_(std::move(renderer))
     , textures_(*renderer_, font, log)
     , software_(textures_.software())
     , beneathFormat_(outputFormat == SDL_PIXELFORMAT_XRGB8888 ? outputFormat : std::uint32_t(SDL_PIXELFORMAT_BGRA32))
+    , output_(std::move(output))
 {
 }
 
@@ -610,6 +728,15 @@ void Renderer::fill(const DrawItem& item, Color color, SDL_BlendMode blend)
         PixelRect pixels = PixelRect::nearest(toPixels.bounds(area));
         pixels.width = std::max(pixels.width, 1); // a hairline stays visible at any scale
         pixels.height = std::max(pixels.height, 1);
+        // A shade is blended by the renderer, straight into the output's pixels, as software would but faster.
+        if (const PixelRect shaded = pixels.intersected(clip_.empty() ? viewport_.area() : clip_);
+            blend == SDL_BLENDMODE_BLEND && ink.a < 255)
+            if (SDL_Surface* output = reachableOutput(shaded)) {
+                SDL_RenderFlush(sdl());
+                for (int y = shaded.y; y < shaded.y + shaded.height; ++y)
+                    blendFill(outputRow(*output, y) + shaded.x, shaded.width, ink);
+                return;
+            }
         const SDL_Rect target = toSdl(pixels);
         SDL_SetRenderDrawColor(sdl(), ink.r, ink.g, ink.b, ink.a);
         SDL_RenderFillRect(sdl(), &target);
@@ -634,16 +761,24 @@ void Renderer::blit(const Texture& texture, const Placement& placement, Color ti
     if (software_ && placement.upright() && texture.rim == 0 && texture.pixels.size().width > 1
         && texture.pixels.size().height > 1)
         return stretch(texture, placement, ink, replaces ? SDL_BLENDMODE_NONE : blend);
-    if (software_ && placement.upright() && ink != untinted)
-        if (SDL_Texture* ready = tinted(texture, ink)) {
-            handle = ready;
-            ink = {255, 255, 255, 255};
+    const auto flip = SDL_RendererFlip(
+        (placement.flipsX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) | (placement.flipsY ? SDL_FLIP_VERTICAL : 0));
+    if (software_ && placement.upright() && ink != untinted) {
+        // Light at its own size, such as a glow, is added by the renderer, which software's addition is slower than.
+        const PixelRect shown = placement.snapped();
+        const PixelRect area = shown.intersected(clip_.empty() ? viewport_.area() : clip_);
+        const bool light = blend == SDL_BLENDMODE_ADD && flip == SDL_FLIP_NONE && shown.width == texture.size.width
+            && shown.height == texture.size.height && reachableOutput(area);
+        if (const Tinted* ready = tinted(texture, ink, light)) {
+            if (light)
+                return area.empty() ? void() : show(ready->light, shown, area, untinted, blend);
+            handle = ready->handle.get();
+            ink = untinted;
         }
+    }
     SDL_SetTextureBlendMode(handle, replaces ? SDL_BLENDMODE_NONE : blend);
     SDL_SetTextureColorMod(handle, ink.r, ink.g, ink.b);
     SDL_SetTextureAlphaMod(handle, ink.a);
-    const auto flip = SDL_RendererFlip(
-        (placement.flipsX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) | (placement.flipsY ? SDL_FLIP_VERTICAL : 0));
 
     if (placement.upright()) {
         const PixelRect shown = placement.snapped();
@@ -651,6 +786,9 @@ void Renderer::blit(const Texture& texture, const Placement& placement, Color ti
             && flip == SDL_FLIP_NONE && shown.width == texture.size.width && shown.height == texture.size.height
             && !texture.solid.empty())
             return blitAroundSolid(handle, texture.solid, shown);
+        if (flip == SDL_FLIP_NONE && ink == untinted
+            && copyStraight(handle, {0, 0, shown.width, shown.height}, shown, replaces ? SDL_BLENDMODE_NONE : blend))
+            return;
         const SDL_Rect target = toSdl(shown);
         SDL_RenderCopyEx(sdl(), handle, nullptr, &target, 0, nullptr, flip);
         return;
@@ -682,11 +820,47 @@ void Renderer::blitAroundSolid(SDL_Texture* handle, PixelRect solid, PixelRect s
         const PixelRect place = piece.moved(shown.x, shown.y);
         if (piece.empty() || (!clip_.empty() && place.intersected(clip_).empty()))
             continue;
-        SDL_SetTextureBlendMode(handle, piece == solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_BlendMode blend = piece == solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (copyStraight(handle, piece, place, blend))
+            continue;
+        SDL_SetTextureBlendMode(handle, blend);
         const SDL_Rect from = toSdl(piece);
         const SDL_Rect to = toSdl(place);
         SDL_RenderCopy(sdl(), handle, &from, &to);
     }
+}
+
+/// Copies, untinted and at its own size, a part of a texture that lies at `from` to `to`, straight from its pixels
+/// into the output's, where software lets both be reached: its own copy converts every pixel. False where they cannot
+/// be reached, or the texture is blended, and nothing is drawn.
+bool Renderer::copyStraight(SDL_Texture* handle, PixelRect from, PixelRect to, SDL_BlendMode blend)
+{
+    if (!software_ || blend != SDL_BLENDMODE_NONE)
+        return false;
+    const PixelRect shown = to.intersected(clip_.empty() ? viewport_.area() : clip_);
+    SDL_Surface* output = reachableOutput(shown);
+    std::uint32_t format = 0;
+    int access = 0;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(handle, &format, &access, &width, &height);
+    const PixelRect part = from.moved(shown.x - to.x, shown.y - to.y);
+    if (!output || access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_BGRA32
+        || !PixelRect{0, 0, width, height}.covers(part))
+        return false;
+    if (shown.empty())
+        return true;
+    SDL_RenderFlush(sdl()); // what was asked for before lies beneath
+    void* pixels = nullptr;
+    int pitch = 0;
+    const SDL_Rect locked = toSdl(part);
+    if (SDL_LockTexture(handle, &locked, &pixels, &pitch) != 0)
+        return false;
+    for (int y = 0; y < shown.height; ++y)
+        std::copy_n(reinterpret_cast<const Pixel*>(static_cast<const std::uint8_t*>(pixels) + y * pitch), shown.width,
+            outputRow(*output, shown.y + y) + shown.x);
+    SDL_UnlockTexture(handle);
+    return true;
 }
 
 /// Turns a picture in one pass over what it may reach: software would copy and turn all of its bounds for every blit,
@@ -810,31 +984,24 @@ void Renderer::stretch(const Texture& texture, const Placement& placement, Pixel
     };
     const auto columns = samples(area.x, area.width, target.x, target.width, source.size().width, placement.flipsX);
     const auto rows = samples(area.y, area.height, target.y, target.height, source.size().height, placement.flipsY);
-    const bool fades = ink.r == 255 && ink.g == 255 && ink.b == 255; // only its opacity changes
     const bool adding = blend == SDL_BLENDMODE_ADD;
+    const TwoPixels tints{ink.b, ink.g, ink.r, ink.a, ink.b, ink.g, ink.r, ink.a};
     Image& stretched = scratch({area.width, area.height});
     for (int y = 0; y < area.height; ++y) {
         const auto [top, down] = rows[std::size_t(y)];
         const Pixel* upper = source.row(top);
         const Pixel* lower = source.row(top + 1);
         Pixel* row = stretched.row(y);
-        for (int x = 0; x < area.width; ++x) {
-            const auto [left, across] = columns[std::size_t(x)];
-            if ((upper[left].a | upper[left + 1].a | lower[left].a | lower[left + 1].a) == 0) {
-                row[x] = clear;
-                continue;
-            }
-            auto pixel = std::bit_cast<Pixel>(amid(upper + left, lower + left, across, down));
-            if (fades)
-                pixel.a = times(pixel.a, ink.a);
-            else
-                pixel = inTint(pixel, ink);
-            if (adding) { // light is added multiplied by its opacity
-                pixel = inTint(pixel, {pixel.a, pixel.a, pixel.a, 255});
-                pixel.a = 255;
-            }
-            row[x] = pixel;
+        std::size_t x = 0;
+        // Two pixels at a time, the last alone with itself.
+        for (; x + 2 <= std::size_t(area.width); x += 2) {
+            const std::uint64_t pixels =
+                stretchedTwo(upper, lower, columns[x], columns[x + 1], std::uint16_t(down), tints, adding);
+            std::memcpy(static_cast<void*>(row + x), &pixels, sizeof pixels);
         }
+        if (x < std::size_t(area.width))
+            row[x] = std::bit_cast<Pixel>(
+                std::uint32_t(stretchedTwo(upper, lower, columns[x], columns[x], std::uint16_t(down), tints, adding)));
     }
     show(stretched, area, area, untinted, blend);
 }
@@ -849,10 +1016,22 @@ Image& Renderer::scratch(PixelSize size)
 }
 
 /// Puts an area of pixels worked out in the frame, such as a turned picture's, which lie at `drawn`, on the output.
-/// Software blends and adds them a few times slower than copying what lies beneath, mixing it in here and copying it
-/// back.
+/// Software blends and adds them a few times slower than mixing them in here: straight into the output's pixels where
+/// those can be reached, or else into what lies beneath, read and copied back.
 void Renderer::show(const Image& pixels, PixelRect drawn, PixelRect area, Pixel ink, SDL_BlendMode blend)
 {
+    if (SDL_Surface* output = reachableOutput(area); output && (blend != SDL_BLENDMODE_NONE || ink == untinted)) {
+        SDL_RenderFlush(sdl()); // what was asked for before lies beneath
+        for (int y = 0; y < area.height; ++y) {
+            const Pixel* row = pixels.row(area.y - drawn.y + y) + (area.x - drawn.x);
+            Pixel* under = outputRow(*output, area.y + y) + area.x;
+            if (blend == SDL_BLENDMODE_NONE)
+                std::copy_n(row, area.width, under);
+            else
+                (blend == SDL_BLENDMODE_ADD ? addLight : blendOver)(row, under, area.width, ink);
+        }
+        return;
+    }
     if (!showing_ || showingSize_.width < area.width || showingSize_.height < area.height) {
         showingSize_ = {roomy(showingSize_.width, area.width), roomy(showingSize_.height, area.height)};
         showing_ = sdl::require(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING,
@@ -886,16 +1065,30 @@ void Renderer::show(const Image& pixels, PixelRect drawn, PixelRect area, Pixel 
     SDL_RenderCopy(sdl(), showing_.get(), &part, &place);
 }
 
-/// The texture made in the tint, once it has been asked for in the frame before too; none while a tint changes.
-/// Copies are kept within their budget, the least recently shown going first, so that a screen opened again finds
-/// them at once.
-SDL_Texture* Renderer::tinted(const Texture& texture, Pixel ink)
+/// The surface that software draws on, if its pixels are laid out as a pixel is and hold the area.
+SDL_Surface* Renderer::reachableOutput(PixelRect area) const
+{
+    if (!software_ || !output_)
+        return nullptr;
+    SDL_Surface* output = output_();
+    if (!output || SDL_MUSTLOCK(output) || !output->pixels)
+        return nullptr;
+    const std::uint32_t format = output->format->format;
+    const bool asPixel =
+        (format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888) && SDL_BYTEORDER == SDL_LIL_ENDIAN;
+    return asPixel && PixelRect{0, 0, output->w, output->h}.covers(area) ? output : nullptr;
+}
+
+/// The texture made in the tint, or light's pixels in it, once it has been asked for in the frame before too; none
+/// while a tint changes. Copies are kept within their budget, the least recently shown going first, so that a screen
+/// opened again finds them at once.
+const Renderer::Tinted* Renderer::tinted(const Texture& texture, Pixel ink, bool light)
 {
     constexpr std::size_t mostBytes = 4 * mebibyte;
-    const std::pair key{texture.serial, packed(ink)};
+    const TintKey key{texture.serial, packed(ink), light};
     if (const auto found = tinted_.find(key); found != tinted_.end()) {
         found->second.frame = frame_;
-        return found->second.handle.get();
+        return &found->second;
     }
     const auto [shown, isNew] = tintsShown_.try_emplace(key, frame_);
     const bool steady = !isNew && shown->second + 1 == frame_;
@@ -923,13 +1116,29 @@ SDL_Texture* Renderer::tinted(const Texture& texture, Pixel ink)
     SDL_SetTextureAlphaMod(source, ink.a);
     SDL_SetRenderTarget(sdl(), made.get());
     SDL_RenderCopy(sdl(), source, nullptr, nullptr);
+    Image pixels;
+    if (light) {
+        // Times its opacity, as software adds it.
+        pixels = Image({width, height});
+        if (SDL_RenderReadPixels(sdl(), nullptr, SDL_PIXELFORMAT_BGRA32, pixels.row(0), width * int(sizeof(Pixel)))
+            != 0)
+            pixels = Image();
+        for (int y = 0; y < pixels.size().height; ++y)
+            for (Pixel& pixel : std::span(pixels.row(y), std::size_t(width)))
+                pixel = {std::uint8_t(pixel.b * pixel.a / 255), std::uint8_t(pixel.g * pixel.a / 255),
+                    std::uint8_t(pixel.r * pixel.a / 255), 255};
+    }
     SDL_SetRenderTarget(sdl(), nullptr);
     SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
     // The output's clip came back with it; make sure it is the one kept.
     const SDL_Rect clip = toSdl(clip_);
     SDL_RenderSetClipRect(sdl(), clip_.empty() ? nullptr : &clip);
+    if (light && pixels.size().width == 0)
+        return nullptr;
+    if (light)
+        made.reset();
     tintedBytes_ += bytes;
-    return tinted_.insert_or_assign(key, Tinted{std::move(made), bytes, frame_}).first->second.handle.get();
+    return &tinted_.insert_or_assign(key, Tinted{std::move(made), bytes, frame_, std::move(pixels)}).first->second;
 }
 
 void Renderer::clipTo(PixelRect region)

@@ -4,7 +4,9 @@
 #include "Host/Platform/Viewport.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
+#include <tuple>
 
 namespace annals {
 
@@ -22,9 +24,10 @@ public:
     static constexpr std::size_t turnedBytes = 4 * mebibyte;
     static constexpr float mostTurnedPixels = 256 * 256;
 
-    /// The format is that of the output's pixels, if it is known.
-    Renderer(
-        sdl::Handle<SDL_Renderer> renderer, Font& font, Log& log, std::uint32_t outputFormat = SDL_PIXELFORMAT_UNKNOWN);
+    /// The format is that of the output's pixels, if it is known. In software, `output` gives the surface that the
+    /// renderer draws on, if it can be had: what the renderer mixes itself then goes straight into its pixels.
+    Renderer(sdl::Handle<SDL_Renderer> renderer, Font& font, Log& log,
+        std::uint32_t outputFormat = SDL_PIXELFORMAT_UNKNOWN, std::function<SDL_Surface*()> output = {});
 
     SDL_Renderer* sdl() const { return renderer_.get(); }
     const Viewport& viewport() const { return viewport_; }
@@ -66,15 +69,18 @@ private:
     void fill(const DrawItem& item, Color color, SDL_BlendMode blend);
     void blit(const Texture& texture, const Placement& placement, Color tint, SDL_BlendMode blend);
     void blitAroundSolid(SDL_Texture* handle, PixelRect solid, PixelRect shown);
+    bool copyStraight(SDL_Texture* handle, PixelRect from, PixelRect to, SDL_BlendMode blend);
     void turn(
         const Texture& texture, const SDL_FRect& target, const Placement& placement, Pixel ink, SDL_BlendMode blend);
     void stretch(const Texture& texture, const Placement& placement, Pixel ink, SDL_BlendMode blend);
     Image& scratch(PixelSize size);
     void show(const Image& pixels, PixelRect drawn, PixelRect area, Pixel ink, SDL_BlendMode blend);
+    SDL_Surface* reachableOutput(PixelRect area) const;
     void forgetTurned();
     void forgetPictures(float scale);
     void clipTo(PixelRect region);
-    SDL_Texture* tinted(const Texture& texture, Pixel ink);
+    struct Tinted;
+    const Tinted* tinted(const Texture& texture, Pixel ink, bool light);
 
     Placement placementOf(const DrawItem& item) const;
     PixelRect clipOf(const DrawItem& item) const;
@@ -99,6 +105,7 @@ private:
     unsigned lastTurned_ = 0;
     /// Read as the output keeps it, where that is laid out as a pixel is: no conversion in each read.
     std::uint32_t beneathFormat_;
+    std::function<SDL_Surface*()> output_;
     /// Turned copies of small pictures, by texture, size, flips and an angle rounded to a step too small to see, so
     /// that a picture shown many times at one angle, or again at an angle it had, is turned once. Untinted, and light
     /// over dark: the tint and the ground are the blit's. Those not shown for a while go.
@@ -125,14 +132,17 @@ private:
     std::size_t aheadMade_ = 0; ///< the bytes made for what waits, or waited
     /// Textures in a tint that they were shown in two frames running, made once and kept within a budget that comes
     /// out of the textures' own, so that software need not tint them pixel by pixel in every frame; by the texture's
-    /// serial and the tint.
+    /// serial, the tint and whether it is light added at its own size. Such light is kept as pixels times their
+    /// opacity, which the renderer adds to the output's itself.
     struct Tinted {
         sdl::Handle<SDL_Texture> handle;
         std::size_t bytes;
         unsigned frame; ///< when last shown
+        Image light;
     };
-    std::map<std::pair<unsigned, std::uint32_t>, Tinted> tinted_;
-    std::map<std::pair<unsigned, std::uint32_t>, unsigned> tintsShown_;
+    using TintKey = std::tuple<unsigned, std::uint32_t, bool>;
+    std::map<TintKey, Tinted> tinted_;
+    std::map<TintKey, unsigned> tintsShown_;
     std::size_t tintedBytes_ = 0;
     unsigned frame_ = 0;
 };

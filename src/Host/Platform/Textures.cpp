@@ -305,10 +305,11 @@ Texture Textures::upload(Image image, const Key& key, std::shared_ptr<const Text
         key.keepsPixels ? std::move(image) : Image(), visible, turnsIntoItself, ++uploads_, solid};
 }
 
+/// In software, a texture that the renderer can read, to copy or blend it into the output's pixels itself.
 sdl::Handle<SDL_Texture> Textures::makeTexture(PixelSize size)
 {
-    return sdl::require(
-        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, size.width, size.height),
+    const int access = software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    return sdl::require(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_BGRA32, access, size.width, size.height),
         "Cannot make a texture");
 }
 

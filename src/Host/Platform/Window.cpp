@@ -111,7 +111,8 @@ void handleKey(const SDL_KeyboardEvent& event, Input& input)
 struct Window::Device {
     Device(Font& font, Log& log, const std::string& title, Vec2 screen, std::optional<PixelSize> size)
         : window(openWindow(title, size ? *size : fitToDesktop(screen)))
-        , renderer(openRenderer(window.get()), font, log, SDL_GetWindowPixelFormat(window.get()))
+        , renderer(openRenderer(window.get()), font, log, SDL_GetWindowPixelFormat(window.get()),
+              [this] { return SDL_GetWindowSurface(window.get()); })
     {
     }
 
