@@ -857,8 +857,9 @@ bool Renderer::copyStraight(SDL_Texture* handle, PixelRect from, PixelRect to, S
     if (SDL_LockTexture(handle, &locked, &pixels, &pitch) != 0)
         return false;
     for (int y = 0; y < shown.height; ++y)
-        std::copy_n(reinterpret_cast<const Pixel*>(static_cast<const std::uint8_t*>(pixels) + y * pitch), shown.width,
-            outputRow(*output, shown.y + y) + shown.x);
+        std::copy_n(
+            reinterpret_cast<const Pixel*>(static_cast<const std::uint8_t*>(pixels) + std::ptrdiff_t(y) * pitch),
+            shown.width, outputRow(*output, shown.y + y) + shown.x);
     SDL_UnlockTexture(handle);
     return true;
 }
