@@ -354,6 +354,18 @@ TEST_F(Tutorial, TheHandPointsUpAtAControlWithNoRoomAboveIt)
     EXPECT_LE(hand.top, node(overlay).area.top);
 }
 
+TEST_F(Tutorial, AfterTheFirstDrawTheLineIsShownWithThePriceOfADraw)
+{
+    play(Preset::New);
+    Bot bot(*this);
+    bot.playTo(141);
+    ASSERT_EQ(bot.stepTo("141,0", 100), "141,0");
+    // Not a dark screen with nothing on it while the tutorial looks for a control that this tab does not show.
+    wait(1);
+    EXPECT_TRUE(visible(overlay + "/TalkPanel"));
+    EXPECT_TRUE(visible(lifted + "/oneCost"));
+}
+
 TEST_F(Tutorial, TheHandRestsOnTheEdgeOfAShownControlAndIsDrawnOverIt)
 {
     play(Preset::New);
