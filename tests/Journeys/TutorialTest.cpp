@@ -366,6 +366,23 @@ TEST_F(Tutorial, AfterTheFirstDrawTheLineIsShownWithThePriceOfADraw)
     EXPECT_TRUE(visible(lifted + "/oneCost"));
 }
 
+TEST_F(Tutorial, ATapOnAControlThatIsOnlyShownGoesOnWithTheTalk)
+{
+    play(Preset::New);
+    Bot bot(*this);
+    bot.playTo(301);
+    ASSERT_EQ(bot.stepTo("301,0", 100), "301,0");
+    wait(1);
+    // The glowing drop list is what a newcomer taps: it opens no hero's page, and the talk goes on.
+    const std::string drops = lifted + "/DropPanel";
+    ASSERT_TRUE(visible(drops));
+    const Rect area = node(drops).area;
+    touch({(area.left + area.right) / 2, (area.bottom + area.top) / 2});
+    wait(1);
+    EXPECT_FALSE(isOpen(ModuleName::HP));
+    EXPECT_NE(bot.place(), "301,0");
+}
+
 TEST_F(Tutorial, TheHandRestsOnTheEdgeOfAShownControlAndIsDrawnOverIt)
 {
     play(Preset::New);

@@ -98,10 +98,12 @@ void GuideView::Awake(GuideControler& ctl)
     // The lifted control is drawn with the guide's own layer, above every screen; the hand and the ring go there too,
     // so that they are drawn over the control that they point at.
     setLayerBelow(handPanel_, CameraLayer::UIGuide);
+    setLayerBelow(shield_, CameraLayer::UIGuide);
     talkLow_ = talkPanel_->position();
     npcLow_ = npcPanel_->position();
     playerLow_ = playerPanel_->position();
     onClick(container_, [this] { tapped(); });
+    onClick(shield_, [this] { tapped(); });
     initListener(true);
 }
 
@@ -227,6 +229,7 @@ void GuideView::typeDrawShow(std::optional<GuideType> kind)
     playerPanel_->setActive(player);
     talkPanel_->setActive(npc || player);
     handPanel_->setActive(kind == GuideType::MouseGuide || kind == GuideType::TimeShow);
+    shield_->setActive(kind == GuideType::TimeShow);
 }
 
 void GuideView::placeTalk(const Ref<Node>& control)
@@ -246,7 +249,7 @@ void GuideView::sortDepth() const
 {
     client.viewManager.GuideSortDepth(container_);
     // A lifted control keeps the panels it brought; the guide's own parts go above them.
-    for (const Ref<Node>& part : {npcPanel_, playerPanel_, talkPanel_, handPanel_})
+    for (const Ref<Node>& part : {shield_, npcPanel_, playerPanel_, talkPanel_, handPanel_})
         client.viewManager.SortDepthOnly(part, container_);
 }
 
