@@ -109,8 +109,8 @@ TEST_F(Dungeon, CountsTheGateLockDownAndFightsItOnceItHasRunOut)
     openDungeon();
     EXPECT_THAT(sent(), ElementsAre("FB 112Ω1", "Gate 11201Ω1", "ChestRewards"));
     EXPECT_EQ(text(info + "nameBG/gateNum"), "12-1");
-    EXPECT_EQ(text(info + "nameBG/GoldNum"), "170");
-    EXPECT_EQ(text(info + "nameBG/ExpNum"), "85");
+    EXPECT_EQ(text(info + "GoldNum"), "170");
+    EXPECT_EQ(text(info + "ExpNum"), "85");
     EXPECT_EQ(text(info + "GateTitle"), "三家分晋");
     EXPECT_EQ(face(), "FightReady");
 

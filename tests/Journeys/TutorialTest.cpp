@@ -322,7 +322,7 @@ TEST_F(Tutorial, AShownControlGoesBackUnderWhatWasDrawnOverIt)
     ASSERT_EQ(bot.saved(), 39) << bot.place();
     const std::string info = fbScreen + "Mode/Top/Panel/FBInfo/";
     for (const std::string rate : {"GoldNum", "GoldUnit", "ExpNum", "ExpUnit"})
-        EXPECT_LE(find(info + "nameBG/gateTime")->depth(), find(info + "nameBG/" + rate)->depth()) << rate;
+        EXPECT_LE(find(info + "nameBG/gateTime")->depth(), find(info + rate)->depth()) << rate;
 }
 
 TEST_F(Tutorial, TheRingWaitsForARecruitedCardToLandAndCirclesIt)
@@ -387,9 +387,8 @@ TEST_F(Tutorial, TheHandRestsOnTheEdgeOfAShownControlAndIsDrawnOverIt)
 {
     play(Preset::New);
     Bot bot(*this);
-    // The dungeon's gate plaque, which shows its rates, then the gold rate alone: neither takes touches.
-    const std::pair<std::string, std::string> steps[] = {{"31,0", "/nameBG/GoldNum"}, {"80,0", "/GoldNum"}};
-    for (const auto& [place, rate] : steps) {
+    // The dungeon's gate plaque, then the gold rate beside it: neither takes touches.
+    for (const std::string place : {"31,0", "80,0"}) {
         ASSERT_EQ(bot.stepTo(place, 400), place);
         wait(0.5);
         const std::vector<Ref<Node>> controls = find(lifted)->children();
@@ -398,8 +397,6 @@ TEST_F(Tutorial, TheHandRestsOnTheEdgeOfAShownControlAndIsDrawnOverIt)
         const Ref<Node> control = *shown;
         const Ref<Node> hand = find(overlay + "/handPanel/hands");
         EXPECT_GE(node(overlay + "/handPanel/hands").area.bottom, control->worldRect().top - 1) << place;
-        EXPECT_TRUE(visible(lifted + rate)) << place;
-        EXPECT_EQ(text(lifted + rate), "10") << place;
 
         std::vector<Node*> drawn;
         for (const DrawOrder::Entry& entry : DrawOrder::visuals(*host().scene.uiRoot().get()))

@@ -42,8 +42,8 @@ void FBView::initPanel()
     gateName_ = info_->child("nameBG/gateName")->require<Label>();
     gateTime_ = info_->child("nameBG/gateTime")->require<Label>();
     lockBar_ = info_->child("nameBG/process")->require<ProgressBar>();
-    goldNum_ = info_->child("nameBG/GoldNum")->require<Label>();
-    expNum_ = info_->child("nameBG/ExpNum")->require<Label>();
+    goldNum_ = info_->child("GoldNum")->require<Label>();
+    expNum_ = info_->child("ExpNum")->require<Label>();
     chestNum_ = info_->child("Chest/ChestNum")->require<Label>();
     chestTime_ = info_->child("Chest/ChestTime")->require<Label>();
     chestBar_ = info_->child("Chest/process")->require<ProgressBar>();

@@ -122,7 +122,7 @@ constexpr std::array entries{
     PATH("const_18_1", "FBMain(Clone)/Mode/Top/Panel/FBInfo/nameBG"),
     PATH("const_20", "FBMain(Clone)/Mode/Center/Panel/FightBtn"),
     PATH("const_22", "FBMain(Clone)/FightMsgBox/Panel/BtnFight"),
-    PATH("const_33_1", "FBMain(Clone)/Mode/Top/Panel/FBInfo/nameBG/GoldNum"),
+    PATH("const_33_1", "FBMain(Clone)/Mode/Top/Panel/FBInfo/GoldNum"),
     PATH("const_38", "FBMain(Clone)/Mode/Bottom/Panel/ListBG/Intensify"),
     PATH("const_42", "FBMain(Clone)/Mode/Center/Panel/FightBtn"),
     PATH("const_43_1", "FBMain(Clone)/Mode/Center/Panel/FightBtn"),
