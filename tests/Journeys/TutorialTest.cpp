@@ -2,6 +2,7 @@
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Hooks.h"
 #include "Game/Guide/Logic/GuideControler.h"
+#include "Host/Scene/DrawOrder.h"
 #include "Host/Scene/Panel.h"
 #include "Host/Scene/Sorting.h"
 #include "StandIn/Core/Campaign.h"
@@ -351,6 +352,67 @@ TEST_F(Tutorial, TheHandPointsUpAtAControlWithNoRoomAboveIt)
     const Rect hand = node(overlay + "/handPanel/hands").area;
     EXPECT_EQ(find(overlay + "/handPanel/hands")->rotation(), 180);
     EXPECT_LE(hand.top, node(overlay).area.top);
+}
+
+TEST_F(Tutorial, AfterTheFirstDrawTheLineIsShownWithThePriceOfADraw)
+{
+    play(Preset::New);
+    Bot bot(*this);
+    bot.playTo(141);
+    ASSERT_EQ(bot.stepTo("141,0", 100), "141,0");
+    // Not a dark screen with nothing on it while the tutorial looks for a control that this tab does not show.
+    wait(1);
+    EXPECT_TRUE(visible(overlay + "/TalkPanel"));
+    EXPECT_TRUE(visible(lifted + "/oneCost"));
+}
+
+TEST_F(Tutorial, ATapOnAControlThatIsOnlyShownGoesOnWithTheTalk)
+{
+    play(Preset::New);
+    Bot bot(*this);
+    bot.playTo(301);
+    ASSERT_EQ(bot.stepTo("301,0", 100), "301,0");
+    wait(1);
+    // The glowing drop list is what a newcomer taps: it opens no hero's page, and the talk goes on.
+    const std::string drops = lifted + "/DropPanel";
+    ASSERT_TRUE(visible(drops));
+    const Rect area = node(drops).area;
+    touch({(area.left + area.right) / 2, (area.bottom + area.top) / 2});
+    wait(1);
+    EXPECT_FALSE(isOpen(ModuleName::HP));
+    EXPECT_NE(bot.place(), "301,0");
+}
+
+TEST_F(Tutorial, TheHandRestsOnTheEdgeOfAShownControlAndIsDrawnOverIt)
+{
+    play(Preset::New);
+    Bot bot(*this);
+    // The dungeon's gate plaque, then the gold rate beside it: neither takes touches.
+    for (const std::string place : {"31,0", "80,0"}) {
+        ASSERT_EQ(bot.stepTo(place, 400), place);
+        wait(0.5);
+        const std::vector<Ref<Node>> controls = find(lifted)->children();
+        const auto shown = std::ranges::find_if(controls, [](const Ref<Node>& child) { return child->activeSelf(); });
+        ASSERT_NE(shown, controls.end()) << place;
+        const Ref<Node> control = *shown;
+        const Ref<Node> hand = find(overlay + "/handPanel/hands");
+        EXPECT_GE(node(overlay + "/handPanel/hands").area.bottom, control->worldRect().top - 1) << place;
+
+        std::vector<Node*> drawn;
+        for (const DrawOrder::Entry& entry : DrawOrder::visuals(*host().scene.uiRoot().get()))
+            drawn.push_back(entry.node);
+        const auto handAt = std::ranges::find(drawn, hand.get());
+        ASSERT_NE(handAt, drawn.end()) << place;
+        std::vector<Node*> parts;
+        const auto collect = [&](const auto& self, const Ref<Node>& below) -> void {
+            parts.push_back(below.get());
+            for (const Ref<Node>& child : below->children())
+                self(self, child);
+        };
+        collect(collect, control);
+        for (auto at = handAt; at != drawn.end(); ++at)
+            EXPECT_EQ(std::ranges::count(parts, *at), 0) << place << ": " << (*at)->name() << " is drawn over the hand";
+    }
 }
 
 } // namespace

@@ -147,7 +147,7 @@ constexpr std::array entries{
     PATH("const_59", "LuckyMain(Clone)/Mode/Top/Panel/goldPanel/oneBtn"),
     PATH("const_60", "CfmPanel(Clone)/MainPanel/OkBtn"),
     PATH("const_61", "LuckyHeroes/Grid/*"),
-    PATH("const_63_1", "LuckyMain(Clone)/Mode/Top/Panel/costNum"),
+    PATH("const_63_1", "LuckyMain(Clone)/Mode/Top/Panel/goldPanel/oneCost"),
     PATH("const_64", "LuckyMain(Clone)/Mode/Top/Panel/sltTab/diamondTab"),
     PATH("const_65", "LuckyMain(Clone)/Mode/Top/Panel/diamondPanel/oneBtn"),
     PATH("const_66", "CfmPanel(Clone)/MainPanel/OkBtn"),

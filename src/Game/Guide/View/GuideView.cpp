@@ -6,7 +6,6 @@
 #include "Game/Common/Hooks.h"
 #include "Game/Common/UI/ViewManager.h"
 #include "Game/Guide/Logic/GuideControler.h"
-#include "Host/Scene/Collider.h"
 #include "Host/Scene/Panel.h"
 #include "Host/Widgets/Label.h"
 #include "Host/Widgets/Sprite.h"
@@ -96,10 +95,15 @@ void GuideView::Awake(GuideControler& ctl)
     if (const std::string logo = client.teamData.GetRoleLogo(); !logo.empty())
         sprite("Container/PlayerPanel/PlayerIcon")->setSprite(logo);
     guideWord_->setText("");
+    // The lifted control is drawn with the guide's own layer, above every screen; the hand and the ring go there too,
+    // so that they are drawn over the control that they point at.
+    setLayerBelow(handPanel_, CameraLayer::UIGuide);
+    setLayerBelow(shield_, CameraLayer::UIGuide);
     talkLow_ = talkPanel_->position();
     npcLow_ = npcPanel_->position();
     playerLow_ = playerPanel_->position();
     onClick(container_, [this] { tapped(); });
+    onClick(shield_, [this] { tapped(); });
     initListener(true);
 }
 
@@ -225,6 +229,7 @@ void GuideView::typeDrawShow(std::optional<GuideType> kind)
     playerPanel_->setActive(player);
     talkPanel_->setActive(npc || player);
     handPanel_->setActive(kind == GuideType::MouseGuide || kind == GuideType::TimeShow);
+    shield_->setActive(kind == GuideType::TimeShow);
 }
 
 void GuideView::placeTalk(const Ref<Node>& control)
@@ -244,7 +249,7 @@ void GuideView::sortDepth() const
 {
     client.viewManager.GuideSortDepth(container_);
     // A lifted control keeps the panels it brought; the guide's own parts go above them.
-    for (const Ref<Node>& part : {npcPanel_, playerPanel_, talkPanel_, handPanel_})
+    for (const Ref<Node>& part : {shield_, npcPanel_, playerPanel_, talkPanel_, handPanel_})
         client.viewManager.SortDepthOnly(part, container_);
 }
 
@@ -323,11 +328,9 @@ void GuideView::doPathGO(const Ref<Node>& control)
     // The middle of what shows, which is the control's position unless its pivot lies elsewhere.
     const Rect shown = control->worldRect();
     const Vec2 at = goContainer_->toLocal({(shown.left + shown.right) / 2, (shown.bottom + shown.top) / 2});
-    float half = 0;
-    if (const Ref<Collider> collider = control->get<Collider>()) {
-        const Rect area = control->rect();
-        half = std::min((area.top - area.bottom) / 2, handAbove);
-    }
+    // The finger rests on the control's edge, so that it leaves the control, a label too, to be read.
+    const Rect area = control->rect();
+    const float half = std::min((area.top - area.bottom) / 2, handAbove);
     // The hand points down at the control, or up at it where the screen leaves it no room above.
     const float reach = hands_->rect().top - hands_->rect().bottom;
     const bool fromBelow = at.y + half + reach > goContainer_->toLocal({0, container_->worldRect().top}).y;

@@ -63,6 +63,7 @@ private:
     const Ref<Node> hands_ = child("Container/handPanel/hands");
     const Ref<Node> circles_ = child("Container/handPanel/circles");
     const Ref<Node> goContainer_ = child("Container/goContainer");
+    const Ref<Node> shield_ = child("Container/Shield");
     Ref<Label> guideWord_ = label("Container/TalkPanel/guideWord");
     const Ref<Node> talkHigh_ = child("Container/TalkHigh");
     const Ref<Node> faceHigh_ = child("Container/FaceHigh");
