@@ -394,7 +394,7 @@ TEST_F(Tutorial, TheHandRestsOnTheEdgeOfAShownControlAndIsDrawnOverIt)
         const std::vector<Ref<Node>> controls = find(lifted)->children();
         const auto shown = std::ranges::find_if(controls, [](const Ref<Node>& child) { return child->activeSelf(); });
         ASSERT_NE(shown, controls.end()) << place;
-        const Ref<Node> control = *shown;
+        const Ref<Node>& control = *shown;
         const Ref<Node> hand = find(overlay + "/handPanel/hands");
         EXPECT_GE(node(overlay + "/handPanel/hands").area.bottom, control->worldRect().top - 1) << place;
 
