@@ -5,7 +5,7 @@ Sky and ground meet edge to edge and ranges stop at their because rasterising pa
 
 import random
 
-from ornament import cloud, key_fret, shaded, sparkle
+from ornament import cloud, key_fret, rounded, shaded, sparkle
 from palette import AMBER, BLACK, BLUE, BRONZE, GLEAM, GOLD, GREEN, INK, PAPER, RED, UMBER, WHITE, WOOD, mix
 from props import cauldron, drum, inscribed, turned
 from scenery import (
@@ -341,6 +341,32 @@ def booth(rng, tone):
         path(f"M{-70 + 20 * i} -150h20L{-65 + 26 * i} -108a13 11 0 0 1 -26 0Z", shaded(PAPER if i % 2 else tone))
         for i in range(7)
     ]
+    # Cloth sags between the seams: a sheen down the middle of each stripe and a fold at each seam.
+    sheen = "".join(f"M{-60 + 20 * i} -147L{-78 + 26 * i} -104" for i in range(7))
+    seams = "".join(f"M{-70 + 20 * i} -150L{-91 + 26 * i} -109" for i in range(1, 7))
+    hem = "M-91 -108" + "a13 11 0 0 0 26 0" * 7
+    tassels = [circle(-91 + 26 * i, -106, 3.5, rounded(AMBER), UMBER, 0.8) for i in range(8)]
+    # The counter's front cloth: a lit, bordered drape with a fret band and a scalloped hem.
+    scallops = "a10 8 0 0 1 -20 0" * 5
+    cloth = [
+        path(f"M-50 -50H50V-18{scallops}Z", linear(tone[0], (0.35, tone[1]), (1, tone[2])), tone[2], 1.4),
+        rect(-50, -50, 100, 6, shaded(AMBER), UMBER, 0.8),
+        line(key_fret(-42, -40, 84, 10), AMBER[0], 1.3, cap="square", opacity=0.85),
+        line("M-44 -26H44", BRONZE, 1.4),
+        line(f"M50 -18{scallops}", BRONZE, 1.6),
+        mirrored(0, circle(-47, -44, 3.5, rounded(AMBER), UMBER, 0.8)),
+    ]
+    awning = [
+        path("M-84 -108H84L78 -88H-78Z", BLACK, opacity=0.28),
+        batched(stripes),
+        line(sheen, WHITE, 3, opacity=0.22),
+        line(seams, tone[2], 1.4, opacity=0.7),
+        path("M-70 -150L-91 -108" + "a13 11 0 0 0 26 0" * 7 + "L70 -150Z", "none", tone[2], 1.6),
+        line(hem, BRONZE, 2.2),
+        batched(tassels),
+        rect(-78, -157, 156, 9, turned(WOOD), WOOD[2], 1, r=4),
+        line("M-74 -153H74", AMBER[1], 1.2, opacity=0.8),
+    ]
     wares = [
         circle(x, -52 - row * 12, 9, shaded(colour[:2]), colour[2])
         for left, colour in ((-62, AMBER), (14, rng.choice((RED, GREEN))))
@@ -352,8 +378,8 @@ def booth(rng, tone):
         mirrored(0, rect(-78, -116, 6, 116, turned(WOOD))),
         batched(wares),
         rect(-82, -48, 164, 46, shaded(WOOD), WOOD[2]),
-        rect(-50, -48, 100, 32, shaded(tone), AMBER[0]),
-        batched(stripes),
+        cloth,
+        awning,
     ]
 
 

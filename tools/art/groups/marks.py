@@ -168,6 +168,8 @@ def sprites():
     yield "shadow", Sprite(
         128, 40, place(64, 20, circle(0, 0, 64, radial(*fade(BLACK, 0.55, 0.5, 0.3, 0))), scale=(1, 0.31))
     )
+    # Laid over the lower edge of a list whose content runs on below it.
+    yield "edge_fade", Sprite(96, 64, rect(0, 0, 96, 64, linear(*fade(INK, 0, 0.35, 0.75, 0.92))))
     beam = linear(*fade("#ffe9a0", 0, 0.4, 0.9))
     yield "rays", Sprite(
         320,
