@@ -364,6 +364,7 @@ TEST_F(Tutorial, AfterTheFirstDrawTheLineIsShownWithThePriceOfADraw)
     wait(1);
     EXPECT_TRUE(visible(overlay + "/TalkPanel"));
     EXPECT_TRUE(visible(lifted + "/oneCost"));
+    EXPECT_EQ(text(overlay + "/TalkPanel/guideWord"), "金币招募的花费写在此处，每日每招一次，花费便翻一番。");
 }
 
 TEST_F(Tutorial, ATapOnAControlThatIsOnlyShownGoesOnWithTheTalk)
