@@ -729,8 +729,7 @@ void Renderer::fill(const DrawItem& item, Color color, SDL_BlendMode blend)
         pixels.width = std::max(pixels.width, 1); // a hairline stays visible at any scale
         pixels.height = std::max(pixels.height, 1);
         // A shade is blended by the renderer, straight into the output's pixels, as software would but faster.
-        if (const PixelRect shaded = pixels.intersected(clip_.empty() ? viewport_.area() : clip_);
-            blend == SDL_BLENDMODE_BLEND && ink.a < 255)
+        if (const PixelRect shaded = pixels.intersected(drawable()); blend == SDL_BLENDMODE_BLEND && ink.a < 255)
             if (SDL_Surface* output = reachableOutput(shaded)) {
                 SDL_RenderFlush(sdl());
                 for (int y = shaded.y; y < shaded.y + shaded.height; ++y)
@@ -766,7 +765,7 @@ void Renderer::blit(const Texture& texture, const Placement& placement, Color ti
     if (software_ && placement.upright() && ink != untinted) {
         // Light at its own size, such as a glow, is added by the renderer, which software's addition is slower than.
         const PixelRect shown = placement.snapped();
-        const PixelRect area = shown.intersected(clip_.empty() ? viewport_.area() : clip_);
+        const PixelRect area = shown.intersected(drawable());
         const bool light = blend == SDL_BLENDMODE_ADD && flip == SDL_FLIP_NONE && shown.width == texture.size.width
             && shown.height == texture.size.height && reachableOutput(area);
         if (const Tinted* ready = tinted(texture, ink, light)) {
@@ -837,7 +836,7 @@ bool Renderer::copyStraight(SDL_Texture* handle, PixelRect from, PixelRect to, S
 {
     if (!software_ || blend != SDL_BLENDMODE_NONE)
         return false;
-    const PixelRect shown = to.intersected(clip_.empty() ? viewport_.area() : clip_);
+    const PixelRect shown = to.intersected(drawable());
     SDL_Surface* output = reachableOutput(shown);
     std::uint32_t format = 0;
     int access = 0;
@@ -967,7 +966,7 @@ void Renderer::stretch(const Texture& texture, const Placement& placement, Pixel
 {
     const Image& source = texture.pixels;
     const PixelRect target = placement.snapped();
-    const PixelRect area = target.intersected(clip_.empty() ? viewport_.area() : clip_);
+    const PixelRect area = target.intersected(drawable());
     if (area.empty())
         return;
     // For each column or row shown, the first of the two pixels that it lies between and how far towards the second,
@@ -1148,6 +1147,12 @@ void Renderer::clipTo(PixelRect region)
         return;
     const SDL_Rect clip = toSdl(region);
     SDL_RenderSetClipRect(sdl(), &clip);
+}
+
+/// What may be drawn on now: the clip, or the whole output without one.
+PixelRect Renderer::drawable() const
+{
+    return clip_.empty() ? viewport_.area() : clip_;
 }
 
 Placement Renderer::placementOf(const DrawItem& item) const

@@ -84,6 +84,7 @@ private:
 
     Placement placementOf(const DrawItem& item) const;
     PixelRect clipOf(const DrawItem& item) const;
+    PixelRect drawable() const;
     PixelRect reachOf(const DrawItem& item) const;
 
     sdl::Handle<SDL_Renderer> renderer_;
