@@ -104,28 +104,59 @@ Pixel inTint(Pixel pixel, Pixel tint)
     return pixelOf(times(channelsOf(pixel), channelsOf(tint)));
 }
 
+/// Two pixels side by side, each channel with room for products.
+using TwoPixels = std::uint16_t __attribute__((vector_size(16)));
+
+TwoPixels lanesOf(std::uint64_t two)
+{
+    using Bytes = std::uint8_t __attribute__((vector_size(8)));
+    return __builtin_convertvector(std::bit_cast<Bytes>(two), TwoPixels);
+}
+
+/// Each of at most 255.
+std::uint64_t pixelsOf(TwoPixels lanes)
+{
+    using Bytes = std::uint8_t __attribute__((vector_size(8)));
+    return std::bit_cast<std::uint64_t>(__builtin_convertvector(lanes, Bytes));
+}
+
+/// Each channel times the other's, in 255ths, rounded as `times` rounds.
+TwoPixels times(TwoPixels values, TwoPixels factors)
+{
+    const TwoPixels product = values * factors;
+    return (product + (product >> 8) + 128) >> 8;
+}
+
+/// The two pixels from `first` on, as one number, and back.
+std::uint64_t twoAt(const Pixel* first)
+{
+    std::uint64_t both = 0;
+    std::memcpy(&both, first, sizeof both);
+    return both;
+}
+
+void putTwo(Pixel* first, std::uint64_t both)
+{
+    std::memcpy(static_cast<void*>(first), &both, sizeof both);
+}
+
+/// Where both of two pixels keep their opacity.
+constexpr std::uint64_t opacities = 0xff000000'ff000000;
+
 /// A pixel between four, two side by side and the two below them: `down` 256ths of the way from the upper to the
 /// lower, then `across` 256ths of the way from the left to the right, each channel on its own and all of them at once.
 std::uint32_t amid(const Pixel* upper, const Pixel* lower, std::uint32_t across, std::uint32_t down)
 {
-    using Lanes = std::uint16_t __attribute__((vector_size(16)));
-    using Bytes = std::uint8_t __attribute__((vector_size(8)));
-    const auto two = [](const Pixel* first) {
-        std::uint64_t both = 0;
-        std::memcpy(&both, first, sizeof both);
-        return __builtin_convertvector(std::bit_cast<Bytes>(both), Lanes);
-    };
     // Both columns down at once, the left in the low half and the right in the high half.
     const auto up = std::uint16_t(whole - down);
     const auto dn = std::uint16_t(down);
-    const Lanes columns = (two(upper) * up + two(lower) * dn) >> 8;
+    const TwoPixels columns = (lanesOf(twoAt(upper)) * up + lanesOf(twoAt(lower)) * dn) >> 8;
     const auto rest = std::uint16_t(whole - across);
     const auto part = std::uint16_t(across);
-    const Lanes weights{rest, rest, rest, rest, part, part, part, part};
-    const Lanes weighted = columns * weights;
-    const Lanes mixed = (weighted + __builtin_shufflevector(weighted, weighted, 4, 5, 6, 7, 0, 1, 2, 3)) >> 8;
-    const auto bytes = __builtin_convertvector(mixed, Bytes);
-    return std::uint32_t(std::bit_cast<std::uint64_t>(bytes));
+    const TwoPixels weights{rest, rest, rest, rest, part, part, part, part};
+    const TwoPixels weighted = columns * weights;
+    const TwoPixels mixed = (weighted + __builtin_shufflevector(weighted, weighted, 4, 5, 6, 7, 0, 1, 2, 3)) >> 8;
+    return std::uint32_t(pixelsOf(mixed));
 }
 
 /// Each byte the sum of the two, or 255 where that is more.
@@ -158,33 +189,9 @@ void addLight(const Pixel* light, Pixel* beneath, int count, Pixel tint)
     }
 }
 
-/// Two pixels side by side, each channel with room for products.
-using TwoPixels = std::uint16_t __attribute__((vector_size(16)));
-
-TwoPixels lanesOf(std::uint64_t two)
-{
-    using Bytes = std::uint8_t __attribute__((vector_size(8)));
-    return __builtin_convertvector(std::bit_cast<Bytes>(two), TwoPixels);
-}
-
-/// Each of at most 255.
-std::uint64_t pixelsOf(TwoPixels lanes)
-{
-    using Bytes = std::uint8_t __attribute__((vector_size(8)));
-    return std::bit_cast<std::uint64_t>(__builtin_convertvector(lanes, Bytes));
-}
-
-/// Each channel times the other's, in 255ths, rounded as `times` rounds.
-TwoPixels times(TwoPixels values, TwoPixels factors)
-{
-    const TwoPixels product = values * factors;
-    return (product + (product >> 8) + 128) >> 8;
-}
-
 /// Pixels, not premultiplied, blended in a tint over those beneath as software blends, two at a time.
 void blendOver(const Pixel* picture, Pixel* beneath, int count, Pixel tint)
 {
-    constexpr std::uint64_t opacities = 0xff000000'ff000000;
     const bool tinted = tint != untinted;
     const TwoPixels tints{tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a};
     constexpr std::uint16_t all = 0xffff;
@@ -203,28 +210,16 @@ void blendOver(const Pixel* picture, Pixel* beneath, int count, Pixel tint)
     };
     int index = 0;
     for (; index + 2 <= count; index += 2) {
-        std::uint64_t pictured = 0;
-        std::memcpy(&pictured, picture + index, sizeof pictured);
+        const std::uint64_t pictured = twoAt(picture + index);
         if ((pictured & opacities) == 0)
             continue;
-        if ((pictured & opacities) == opacities && !tinted) { // both opaque
-            std::memcpy(static_cast<void*>(beneath + index), &pictured, sizeof pictured);
-            continue;
-        }
-        std::uint64_t under = 0;
-        std::memcpy(&under, beneath + index, sizeof under);
-        under = over(pictured, under);
-        std::memcpy(static_cast<void*>(beneath + index), &under, sizeof under);
+        if ((pictured & opacities) == opacities && !tinted) // both opaque
+            putTwo(beneath + index, pictured);
+        else
+            putTwo(beneath + index, over(pictured, twoAt(beneath + index)));
     }
     if (index < count && picture[index].a != 0)
         beneath[index] = std::bit_cast<Pixel>(std::uint32_t(over(packed(picture[index]), packed(beneath[index]))));
-}
-
-std::uint64_t twoAt(const Pixel* first)
-{
-    std::uint64_t both = 0;
-    std::memcpy(&both, first, sizeof both);
-    return both;
 }
 
 /// Two pixels, each between four as `amid` mixes them, in the same row: the first from the pixels at `first` and
@@ -251,7 +246,6 @@ std::uint64_t twoAt(const Pixel* first)
     std::pair<int, std::uint32_t> first, std::pair<int, std::uint32_t> second, std::uint16_t down, TwoPixels tints,
     bool adding)
 {
-    constexpr std::uint64_t opacities = 0xff000000'ff000000;
     constexpr TwoPixels opaque{0, 0, 0, 255, 0, 0, 0, 255};
     const auto [left, across] = first;
     const auto [otherLeft, otherAcross] = second;
@@ -277,12 +271,8 @@ void blendFill(Pixel* pixels, int count, Pixel ink)
         return pixelsOf(((kept + 1 + (kept >> 8)) >> 8) + inked); // the same as dividing by 255
     };
     int index = 0;
-    for (; index + 2 <= count; index += 2) {
-        std::uint64_t two = 0;
-        std::memcpy(&two, pixels + index, sizeof two);
-        two = blended(two);
-        std::memcpy(static_cast<void*>(pixels + index), &two, sizeof two);
-    }
+    for (; index + 2 <= count; index += 2)
+        putTwo(pixels + index, blended(twoAt(pixels + index)));
     if (index < count)
         pixels[index] = std::bit_cast<Pixel>(std::uint32_t(blended(packed(pixels[index]))));
 }
@@ -994,11 +984,8 @@ void Renderer::stretch(const Texture& texture, const Placement& placement, Pixel
         Pixel* row = stretched.row(y);
         std::size_t x = 0;
         // Two pixels at a time, the last alone with itself.
-        for (; x + 2 <= std::size_t(area.width); x += 2) {
-            const std::uint64_t pixels =
-                stretchedTwo(upper, lower, columns[x], columns[x + 1], std::uint16_t(down), tints, adding);
-            std::memcpy(static_cast<void*>(row + x), &pixels, sizeof pixels);
-        }
+        for (; x + 2 <= std::size_t(area.width); x += 2)
+            putTwo(row + x, stretchedTwo(upper, lower, columns[x], columns[x + 1], std::uint16_t(down), tints, adding));
         if (x < std::size_t(area.width))
             row[x] = std::bit_cast<Pixel>(
                 std::uint32_t(stretchedTwo(upper, lower, columns[x], columns[x], std::uint16_t(down), tints, adding)));
