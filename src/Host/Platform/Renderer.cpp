@@ -654,12 +654,7 @@ DisplayList::const_iterator Renderer::mixFills(
             continue;
         if (!coversWithFill(*item, region))
             return item;
-        // As a blended fill mixes, premultiplying first.
-        const Pixel ink = Pixel::of(item->tint);
-        const auto mix = [&](std::uint8_t inked, std::uint8_t under) {
-            return std::uint8_t(inked * ink.a / 255 + (255 - ink.a) * under / 255);
-        };
-        ground = {mix(ink.b, ground.b), mix(ink.g, ground.g), mix(ink.r, ground.r), 255};
+        blendFill(&ground, 1, Pixel::of(item->tint)); // an opaque ground stays opaque
     }
     return item;
 }
