@@ -62,6 +62,14 @@ int roomy(int kept, int wanted)
     return std::max(kept, (wanted + 63) / 64 * 64);
 }
 
+/// Pixels kept for pictures that grow, made anew only when a size does not fit in them.
+Image& roomFor(Image& kept, PixelSize size)
+{
+    if (kept.size().width < size.width || kept.size().height < size.height)
+        kept = Image({roomy(kept.size().width, size.width), roomy(kept.size().height, size.height)});
+    return kept;
+}
+
 constexpr std::uint32_t whole = 256;
 
 std::uint32_t packed(const Pixel& pixel)
@@ -992,9 +1000,7 @@ void Renderer::stretch(const Texture& texture, const Placement& placement, Pixel
 /// far, so that a turning picture does not make it anew in every frame.
 Image& Renderer::scratch(PixelSize size)
 {
-    if (scratch_.size().width < size.width || scratch_.size().height < size.height)
-        scratch_ = Image({roomy(scratch_.size().width, size.width), roomy(scratch_.size().height, size.height)});
-    return scratch_;
+    return roomFor(scratch_, size);
 }
 
 /// Puts an area of pixels worked out in the frame, such as a turned picture's, which lie at `drawn`, on the output.
@@ -1025,8 +1031,7 @@ void Renderer::show(const Image& pixels, PixelRect drawn, PixelRect area, Pixel 
     const Pixel* from = pixels.row(area.y - drawn.y) + (area.x - drawn.x);
     int pitch = pixels.size().width * int(sizeof(Pixel));
     if (blend != SDL_BLENDMODE_NONE) {
-        if (beneath_.size().width < area.width || beneath_.size().height < area.height)
-            beneath_ = Image({roomy(beneath_.size().width, area.width), roomy(beneath_.size().height, area.height)});
+        roomFor(beneath_, {area.width, area.height});
         const int stride = beneath_.size().width;
         if (SDL_RenderReadPixels(sdl(), &place, beneathFormat_, beneath_.row(0), stride * int(sizeof(Pixel))) == 0) {
             const bool adding = blend == SDL_BLENDMODE_ADD;
