@@ -218,6 +218,21 @@ TEST_F(League, FoundingNeedsFiveHundredDiamondsAndANameNotTaken)
     EXPECT_THAT(sent(), ElementsAre("LeagueCreate 桃源村"));
 }
 
+TEST_F(League, FoundingWhileInAGuildIsRefusedWithItsReason)
+{
+    open(ModuleName::LeagueApply);
+    wait(0.1);
+    tap(list + "Bottom/Panel/BtnCreate");
+    type(founding + "Name", "龙骧");
+    sent();
+    tap(founding + "BtnConfirm");
+    EXPECT_THAT(sent(), ElementsAre("LeagueCreate 龙骧"));
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre("您已加入其他军团！"));
+    EXPECT_EQ(text(founding + "Name"), "龙骧");
+    EXPECT_TRUE(isOpen(ModuleName::LeagueApply));
+}
+
 TEST_F(League, TheLeaderEditsTheNoticeWithBlockedWordsMasked)
 {
     openHall();
@@ -442,6 +457,39 @@ TEST_F(League, TheLeaderRemovesAMemberAndOpensAnotherOnesCard)
     wait(0.1);
     EXPECT_EQ(text(card + "Bottom/Panel/BtnAdd/Text"), "已申请");
     EXPECT_FALSE(tappable(card + "Bottom/Panel/BtnAdd"));
+}
+
+TEST_F(League, AMembersCardRefusesThePlayerHimselfAndMailsAnother)
+{
+    openFromHall("Button8", ModuleName::LeagueMember);
+    const std::string card = "LeagueMemberMain(Clone)/LeagueMemberInfo(Clone)/Mode/";
+    tap(memberRows + std::to_string(me()) + "/Hero");
+    wait(0.1);
+    EXPECT_EQ(text(card + "Center/Panel/Job"), "军团长");
+    sent();
+    tap(card + "Bottom/Panel/BtnAdd");
+    tap(card + "Bottom/Panel/BtnSend");
+    EXPECT_THAT(messages(), ElementsAre("无法添加自己！", "无法给自己发邮件！"));
+    EXPECT_THAT(sent(), IsEmpty());
+    tap(card + "Top/Panel/BtnExit");
+    EXPECT_FALSE(exists("LeagueMemberMain(Clone)/LeagueMemberInfo(Clone)"));
+
+    const std::string other = find(memberRows)->children().at(1)->name();
+    tap(memberRows + other + "/Hero");
+    wait(0.1);
+    tap(card + "Bottom/Panel/BtnSend");
+    const std::string board = "LeagueMemberMain(Clone)/LeagueMemberInfo(Clone)/LeagueMail(Clone)/Mode/";
+    EXPECT_EQ(text(board + "RecverName"), text(card + "Center/Panel/Name"));
+    tap(board + "BtnSend");
+    EXPECT_THAT(messages(), Contains("发送内容为空"));
+    type(board + "ScrollViewBG", "明日Ω攻城");
+    sent();
+    tap(board + "BtnSend");
+    EXPECT_THAT(sent(), ElementsAre("MailSendOut " + other + "Ω明日攻城"));
+    wait(0.1);
+    EXPECT_THAT(messages(), Contains("发送成功"));
+    EXPECT_EQ(text(board + "RecverName"), " ");
+    EXPECT_TRUE(exists(card));
 }
 
 TEST_F(League, MailToAllGoesToEveryOtherMember)
