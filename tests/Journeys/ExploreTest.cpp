@@ -299,6 +299,54 @@ TEST_F(Explore, AnUprisingIsCrushedOrPacified)
     EXPECT_THAT(sent(), Contains("ExploreEty"));
 }
 
+TEST_F(Explore, ARefusedPacificationSaysWhyAndTheUprisingStays)
+{
+    DefaultData level;
+    level.set_code(2);
+    push(ServerID::ExplorePushNPCLvl, level);
+    wait(0.6);
+    tap("EasyGuideGO");
+    tap("EasyGuideGO");
+
+    tap(uprising + "resetNPC");
+    DefaultData refused;
+    refused.set_code(112);
+    answer(ServerID::ExploreResetStandup, refused);
+    tap("CfmPanel(Clone)/MainPanel/OkBtn");
+    wait(0.2);
+    EXPECT_THAT(messages(), ElementsAre("条件尚未达成"));
+    EXPECT_EQ(text(root + "TopInfo/UpBG/Title"), "起义等级Lv.2");
+    EXPECT_TRUE(visible(root + "MyPropRow/QiyiTip"));
+    EXPECT_TRUE(visible(uprising + "resetNPC"));
+
+    // A crush that the server refuses shows nothing, and only the tip and the colour have gone.
+    answer(ServerID::ExploreChallenge, refused);
+    tap(uprising + "beatNPC");
+    wait(0.2);
+    EXPECT_THAT(messages(), ElementsAre("条件尚未达成"));
+    EXPECT_FALSE(visible(root + "MyPropRow/QiyiTip"));
+    EXPECT_TRUE(visible(uprising + "beatNPC"));
+    EXPECT_EQ(view().mapMainData.team().npcstatus(), 1);
+}
+
+TEST_F(Explore, AMapWithoutThePlayersTeamShowsTheOthersAndTakesNoTap)
+{
+    expectLogged("宝藏-地图-没有当前玩家的信息");
+    ArcMapMainData map = craftedMap();
+    map.mutable_teams()->DeleteSubrange(0, 1);
+    push(ServerID::ExploreMapPanel, map);
+    wait(0.5);
+    EXPECT_FALSE(view().playersMgr.myHero);
+    EXPECT_THAT(tentPath(robbable), testing::EndsWith("Player_777"));
+    EXPECT_THAT(tentPath(guarded), testing::EndsWith("Player_778"));
+    sent();
+    tap(square(1, 1));
+    tap(compass + "sltPropBtn");
+    tap(compass + "SltPanel/ScrollView/condContainer/cond_1042");
+    wait(0.5);
+    EXPECT_THAT(sent(), IsEmpty());
+}
+
 TEST_F(Explore, ThePortalLeadsToAnotherLevel)
 {
     EXPECT_FALSE(visible(uprising + "nextMapBtn"));
