@@ -407,6 +407,55 @@ TEST_F(Explore, AFreshMapDuringAClaimLeavesNoOldTentToWakeUp)
     EXPECT_THAT(sent(), ElementsAre("ExplorePlayersMove 2"));
 }
 
+TEST_F(Explore, ANewcomerIsRevealedWhereItStepsThenMovesAndLeavesWithItsRelic)
+{
+    constexpr std::int64_t newcomer = 900;
+    PushArcMapPoinData step;
+    step.set_teamid(newcomer);
+    *step.mutable_position() = place(12, 11);
+    push(ServerID::ExplorePushPlayersMove, step);
+    ASSERT_THAT(tentPath(newcomer), testing::EndsWith("Player_900"));
+    EXPECT_TRUE(exists(square(12, 11) + "/Explore_LuoYangChanAnmt(Clone)")) << "the unseen square is revealed first";
+    EXPECT_FALSE(visible(tentPath(newcomer)));
+    wait(1.9);
+    EXPECT_FALSE(exists(square(12, 11) + "/Explore_LuoYangChanAnmt(Clone)"));
+    EXPECT_TRUE(visible(tentPath(newcomer)));
+    EXPECT_EQ(node(tentPath(newcomer)).area.centre(), node(square(12, 11)).area.centre());
+
+    *step.mutable_position() = place(11, 10, 1, 1042);
+    push(ServerID::ExplorePushPlayersMove, step);
+    wait(0.1);
+    EXPECT_EQ(std::ranges::count_if(
+                  view().playersMgr.playersList, [](const auto& row) { return row && row.get()->teamId == newcomer; }),
+        1);
+    EXPECT_EQ(node(tentPath(newcomer)).area.centre(), node(square(11, 10)).area.centre());
+
+    DefaultData gone;
+    gone.set_bignum(newcomer);
+    push(ServerID::ExplorePushRemovePlayer, gone);
+    EXPECT_EQ(tentPath(newcomer), "");
+    EXPECT_FALSE(view().getPointRsc(11, 10));
+    EXPECT_TRUE(std::ranges::none_of(
+        view().mapMainData.specialpoin(), [](const auto& point) { return point.x() == 11 && point.y() == 10; }));
+}
+
+TEST_F(Explore, TheBorderColumnIsNoStepEvenBesideTheTent)
+{
+    ArcMapMainData map = craftedMap();
+    map.mutable_teams(0)->mutable_position()->set_x(30);
+    map.set_activationmap(10, map.activationmap(10) | 1);
+    push(ServerID::ExploreMapPanel, map);
+    wait(0.5);
+    drag(root + "MapContainer", {-160, 0});
+    wait(1);
+    sent();
+    tap(square(31, 10));
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_EQ(sprite(square(29, 10) + "/BG"), "guideSqu");
+    EXPECT_EQ(sprite(square(30, 11) + "/BG"), "guideSqu");
+    EXPECT_EQ(sprite(square(31, 10) + "/BG"), "boundSquBG");
+}
+
 TEST_F(Explore, AnotherTeamWalksThenDigs)
 {
     PushArcMapPoinData walk;
