@@ -3,6 +3,7 @@
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/UI/ViewUtil.h"
+#include "Host/Widgets/ProgressBar.h"
 #include "Host/Widgets/ScrollView.h"
 #include "Records/Team.pb.h"
 #include "StandIn/Feature.h"
@@ -299,6 +300,33 @@ TEST_F(League, ADonationFillsTheFundsForTheNextBadgeLevel)
     EXPECT_TRUE(exists(badge + "Badge/UpBadgeSuccess(Clone)"));
     wait(2);
     EXPECT_FALSE(exists(badge + "Badge/UpBadgeSuccess(Clone)"));
+}
+
+TEST_F(League, TheLastUpgradeReachesTheTopLevelWhereDonationsStillCount)
+{
+    server().run([this](World& world) {
+        auto& guild = Guild::of(world.player(me()))->state<standin::GuildState>();
+        guild.set_badgelevel(9);
+        guild.set_funds(90'000'000);
+    });
+    openFromHall("Button0", ModuleName::LeagueBadge);
+    EXPECT_EQ(text(badge + "Conditions"), "当前军团资金90M\n徽章升至下一级还需要资金90M。");
+    tap(badge + "BtnUpgrade");
+    EXPECT_THAT(sent(), ElementsAre("BadgeUpgrade"));
+    wait(0.1);
+    EXPECT_EQ(text(badge + "BadgeLevel"), "Lv.10");
+    EXPECT_FLOAT_EQ(find(badge + "Process")->require<ProgressBar>()->value(), 1);
+    EXPECT_THAT(
+        (std::vector{text(badge + "Prop1"), text(badge + "Prop2"), text(badge + "Prop3"), text(badge + "Prop4")}),
+        ElementsAre("3", "2", "2", "3"));
+    EXPECT_EQ(text(badge + "Conditions"), "当前军团资金0\n徽章已升至满级。");
+    EXPECT_FALSE(tappable(badge + "BtnUpgrade"));
+
+    tap(badge + "DonateGem");
+    tap(ok);
+    wait(0.1);
+    EXPECT_THAT(messages(), Contains("捐献钻石成功！"));
+    EXPECT_EQ(text(badge + "Conditions"), "当前军团资金100K\n徽章已升至满级。");
 }
 
 TEST_F(League, DonationsAreCheckedHereAndThenByTheServer)
