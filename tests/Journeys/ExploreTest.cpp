@@ -299,6 +299,54 @@ TEST_F(Explore, AnUprisingIsCrushedOrPacified)
     EXPECT_THAT(sent(), Contains("ExploreEty"));
 }
 
+TEST_F(Explore, ARefusedPacificationSaysWhyAndTheUprisingStays)
+{
+    DefaultData level;
+    level.set_code(2);
+    push(ServerID::ExplorePushNPCLvl, level);
+    wait(0.6);
+    tap("EasyGuideGO");
+    tap("EasyGuideGO");
+
+    tap(uprising + "resetNPC");
+    DefaultData refused;
+    refused.set_code(112);
+    answer(ServerID::ExploreResetStandup, refused);
+    tap("CfmPanel(Clone)/MainPanel/OkBtn");
+    wait(0.2);
+    EXPECT_THAT(messages(), ElementsAre("条件尚未达成"));
+    EXPECT_EQ(text(root + "TopInfo/UpBG/Title"), "起义等级Lv.2");
+    EXPECT_TRUE(visible(root + "MyPropRow/QiyiTip"));
+    EXPECT_TRUE(visible(uprising + "resetNPC"));
+
+    // A crush that the server refuses shows nothing, and only the tip and the colour have gone.
+    answer(ServerID::ExploreChallenge, refused);
+    tap(uprising + "beatNPC");
+    wait(0.2);
+    EXPECT_THAT(messages(), ElementsAre("条件尚未达成"));
+    EXPECT_FALSE(visible(root + "MyPropRow/QiyiTip"));
+    EXPECT_TRUE(visible(uprising + "beatNPC"));
+    EXPECT_EQ(view().mapMainData.team().npcstatus(), 1);
+}
+
+TEST_F(Explore, AMapWithoutThePlayersTeamShowsTheOthersAndTakesNoTap)
+{
+    expectLogged("宝藏-地图-没有当前玩家的信息");
+    ArcMapMainData map = craftedMap();
+    map.mutable_teams()->DeleteSubrange(0, 1);
+    push(ServerID::ExploreMapPanel, map);
+    wait(0.5);
+    EXPECT_FALSE(view().playersMgr.myHero);
+    EXPECT_THAT(tentPath(robbable), testing::EndsWith("Player_777"));
+    EXPECT_THAT(tentPath(guarded), testing::EndsWith("Player_778"));
+    sent();
+    tap(square(1, 1));
+    tap(compass + "sltPropBtn");
+    tap(compass + "SltPanel/ScrollView/condContainer/cond_1042");
+    wait(0.5);
+    EXPECT_THAT(sent(), IsEmpty());
+}
+
 TEST_F(Explore, ThePortalLeadsToAnotherLevel)
 {
     EXPECT_FALSE(visible(uprising + "nextMapBtn"));
@@ -357,6 +405,55 @@ TEST_F(Explore, AFreshMapDuringAClaimLeavesNoOldTentToWakeUp)
     answer(ServerID::ExplorePlayersMove, place(10, 11, 2, 1041));
     tap(square(10, 11));
     EXPECT_THAT(sent(), ElementsAre("ExplorePlayersMove 2"));
+}
+
+TEST_F(Explore, ANewcomerIsRevealedWhereItStepsThenMovesAndLeavesWithItsRelic)
+{
+    constexpr std::int64_t newcomer = 900;
+    PushArcMapPoinData step;
+    step.set_teamid(newcomer);
+    *step.mutable_position() = place(12, 11);
+    push(ServerID::ExplorePushPlayersMove, step);
+    ASSERT_THAT(tentPath(newcomer), testing::EndsWith("Player_900"));
+    EXPECT_TRUE(exists(square(12, 11) + "/Explore_LuoYangChanAnmt(Clone)")) << "the unseen square is revealed first";
+    EXPECT_FALSE(visible(tentPath(newcomer)));
+    wait(1.9);
+    EXPECT_FALSE(exists(square(12, 11) + "/Explore_LuoYangChanAnmt(Clone)"));
+    EXPECT_TRUE(visible(tentPath(newcomer)));
+    EXPECT_EQ(node(tentPath(newcomer)).area.centre(), node(square(12, 11)).area.centre());
+
+    *step.mutable_position() = place(11, 10, 1, 1042);
+    push(ServerID::ExplorePushPlayersMove, step);
+    wait(0.1);
+    EXPECT_EQ(std::ranges::count_if(
+                  view().playersMgr.playersList, [](const auto& row) { return row && row.get()->teamId == newcomer; }),
+        1);
+    EXPECT_EQ(node(tentPath(newcomer)).area.centre(), node(square(11, 10)).area.centre());
+
+    DefaultData gone;
+    gone.set_bignum(newcomer);
+    push(ServerID::ExplorePushRemovePlayer, gone);
+    EXPECT_EQ(tentPath(newcomer), "");
+    EXPECT_FALSE(view().getPointRsc(11, 10));
+    EXPECT_TRUE(std::ranges::none_of(
+        view().mapMainData.specialpoin(), [](const auto& point) { return point.x() == 11 && point.y() == 10; }));
+}
+
+TEST_F(Explore, TheBorderColumnIsNoStepEvenBesideTheTent)
+{
+    ArcMapMainData map = craftedMap();
+    map.mutable_teams(0)->mutable_position()->set_x(30);
+    map.set_activationmap(10, map.activationmap(10) | 1);
+    push(ServerID::ExploreMapPanel, map);
+    wait(0.5);
+    drag(root + "MapContainer", {-160, 0});
+    wait(1);
+    sent();
+    tap(square(31, 10));
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_EQ(sprite(square(29, 10) + "/BG"), "guideSqu");
+    EXPECT_EQ(sprite(square(30, 11) + "/BG"), "guideSqu");
+    EXPECT_EQ(sprite(square(31, 10) + "/BG"), "boundSquBG");
 }
 
 TEST_F(Explore, AnotherTeamWalksThenDigs)

@@ -3,6 +3,7 @@
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/UI/ViewUtil.h"
+#include "Host/Widgets/ProgressBar.h"
 #include "Host/Widgets/ScrollView.h"
 #include "Records/Team.pb.h"
 #include "StandIn/Feature.h"
@@ -218,6 +219,21 @@ TEST_F(League, FoundingNeedsFiveHundredDiamondsAndANameNotTaken)
     EXPECT_THAT(sent(), ElementsAre("LeagueCreate 桃源村"));
 }
 
+TEST_F(League, FoundingWhileInAGuildIsRefusedWithItsReason)
+{
+    open(ModuleName::LeagueApply);
+    wait(0.1);
+    tap(list + "Bottom/Panel/BtnCreate");
+    type(founding + "Name", "龙骧");
+    sent();
+    tap(founding + "BtnConfirm");
+    EXPECT_THAT(sent(), ElementsAre("LeagueCreate 龙骧"));
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre("您已加入其他军团！"));
+    EXPECT_EQ(text(founding + "Name"), "龙骧");
+    EXPECT_TRUE(isOpen(ModuleName::LeagueApply));
+}
+
 TEST_F(League, TheLeaderEditsTheNoticeWithBlockedWordsMasked)
 {
     openHall();
@@ -284,6 +300,33 @@ TEST_F(League, ADonationFillsTheFundsForTheNextBadgeLevel)
     EXPECT_TRUE(exists(badge + "Badge/UpBadgeSuccess(Clone)"));
     wait(2);
     EXPECT_FALSE(exists(badge + "Badge/UpBadgeSuccess(Clone)"));
+}
+
+TEST_F(League, TheLastUpgradeReachesTheTopLevelWhereDonationsStillCount)
+{
+    server().run([this](World& world) {
+        auto& guild = Guild::of(world.player(me()))->state<standin::GuildState>();
+        guild.set_badgelevel(9);
+        guild.set_funds(90'000'000);
+    });
+    openFromHall("Button0", ModuleName::LeagueBadge);
+    EXPECT_EQ(text(badge + "Conditions"), "当前军团资金90M\n徽章升至下一级还需要资金90M。");
+    tap(badge + "BtnUpgrade");
+    EXPECT_THAT(sent(), ElementsAre("BadgeUpgrade"));
+    wait(0.1);
+    EXPECT_EQ(text(badge + "BadgeLevel"), "Lv.10");
+    EXPECT_FLOAT_EQ(find(badge + "Process")->require<ProgressBar>()->value(), 1);
+    EXPECT_THAT(
+        (std::vector{text(badge + "Prop1"), text(badge + "Prop2"), text(badge + "Prop3"), text(badge + "Prop4")}),
+        ElementsAre("3", "2", "2", "3"));
+    EXPECT_EQ(text(badge + "Conditions"), "当前军团资金0\n徽章已升至满级。");
+    EXPECT_FALSE(tappable(badge + "BtnUpgrade"));
+
+    tap(badge + "DonateGem");
+    tap(ok);
+    wait(0.1);
+    EXPECT_THAT(messages(), Contains("捐献钻石成功！"));
+    EXPECT_EQ(text(badge + "Conditions"), "当前军团资金100K\n徽章已升至满级。");
 }
 
 TEST_F(League, DonationsAreCheckedHereAndThenByTheServer)
@@ -442,6 +485,39 @@ TEST_F(League, TheLeaderRemovesAMemberAndOpensAnotherOnesCard)
     wait(0.1);
     EXPECT_EQ(text(card + "Bottom/Panel/BtnAdd/Text"), "已申请");
     EXPECT_FALSE(tappable(card + "Bottom/Panel/BtnAdd"));
+}
+
+TEST_F(League, AMembersCardRefusesThePlayerHimselfAndMailsAnother)
+{
+    openFromHall("Button8", ModuleName::LeagueMember);
+    const std::string card = "LeagueMemberMain(Clone)/LeagueMemberInfo(Clone)/Mode/";
+    tap(memberRows + std::to_string(me()) + "/Hero");
+    wait(0.1);
+    EXPECT_EQ(text(card + "Center/Panel/Job"), "军团长");
+    sent();
+    tap(card + "Bottom/Panel/BtnAdd");
+    tap(card + "Bottom/Panel/BtnSend");
+    EXPECT_THAT(messages(), ElementsAre("无法添加自己！", "无法给自己发邮件！"));
+    EXPECT_THAT(sent(), IsEmpty());
+    tap(card + "Top/Panel/BtnExit");
+    EXPECT_FALSE(exists("LeagueMemberMain(Clone)/LeagueMemberInfo(Clone)"));
+
+    const std::string other = find(memberRows)->children().at(1)->name();
+    tap(memberRows + other + "/Hero");
+    wait(0.1);
+    tap(card + "Bottom/Panel/BtnSend");
+    const std::string board = "LeagueMemberMain(Clone)/LeagueMemberInfo(Clone)/LeagueMail(Clone)/Mode/";
+    EXPECT_EQ(text(board + "RecverName"), text(card + "Center/Panel/Name"));
+    tap(board + "BtnSend");
+    EXPECT_THAT(messages(), Contains("发送内容为空"));
+    type(board + "ScrollViewBG", "明日Ω攻城");
+    sent();
+    tap(board + "BtnSend");
+    EXPECT_THAT(sent(), ElementsAre("MailSendOut " + other + "Ω明日攻城"));
+    wait(0.1);
+    EXPECT_THAT(messages(), Contains("发送成功"));
+    EXPECT_EQ(text(board + "RecverName"), " ");
+    EXPECT_TRUE(exists(card));
 }
 
 TEST_F(League, MailToAllGoesToEveryOtherMember)
