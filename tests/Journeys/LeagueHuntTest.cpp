@@ -244,6 +244,12 @@ TEST_F(LeagueHunt, PushesFillTheJoinedBossAndCountTheOthers)
     life.set_index(1);
     push(ServerID::LeaguePVEBossLife, life);
     EXPECT_FALSE(visible(map + "BtnHunt"));
+    // Leaving the fallen boss for another shows how many still wait at it, but never lets it be joined again.
+    tap(map + "Boss_2");
+    wait(0.7);
+    EXPECT_TRUE(visible(map + "Boss_1/Tip"));
+    EXPECT_EQ(text(map + "Boss_1/Tip"), "2");
+    EXPECT_FALSE(tappable(map + "Boss_1"));
 
     sent();
     tap("LeaguePVEMapMain(Clone)/Mode/Bottom/Panel/BtnBack");
