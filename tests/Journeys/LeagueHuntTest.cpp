@@ -1,5 +1,6 @@
 #include "Game/Common/Client.h"
 #include "Game/Common/Data/PlayerData.h"
+#include "Game/Common/Data/PropDataProxy.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Records/Default.pb.h"
 #include "Records/LeagueHunt.pb.h"
@@ -308,6 +309,36 @@ TEST_F(LeagueHunt, ThePlayerQueuesForOneItemAndLeavesTheQueue)
     tap(loot + "Top/Panel/Record");
     EXPECT_THAT(sent(), ElementsAre("LeaguePVERecord"));
     EXPECT_FALSE(visible(loot + "Center/Panel_1"));
+}
+
+TEST_F(LeagueHunt, TheLootGoesToTheHeadOfTheQueueWhenTheLastBossFallsAndTheRecordSaysWhen)
+{
+    openMap();
+    setLife(2, 0);
+    setLife(3, 0);
+    setLife(1, 1);
+    tap(map + "BtnReward");
+    wait(0.1);
+    tap(loot + "Center/Panel_1/ScrollViewBG/ScrollView/Panel/Grid/RewardApplyRow_2/BtnApply");
+    wait(0.1);
+    tap(loot + "Top/Panel/BtnClose");
+    tap(map + "Boss_1");
+    wait(0.7);
+    tap(map + "BtnHunt");
+    fightThrough();
+    // The hunt is over: the map gives way to the lobby, which opens the same board.
+    waitFor(ModuleName::LeaguePVE);
+    wait(0.1);
+    tap(lobby + "BtnReward");
+    wait(0.1);
+    const std::string board = "LeaguePVEMain(Clone)/LeaguePVEReward(Clone)/Mode/";
+    tap(board + "Top/Panel/Record");
+    wait(0.1);
+    const std::string row = board + "Center/Panel_2/ScrollViewBG/ScrollView/Panel/Grid/RecordRow(Clone)/";
+    EXPECT_EQ(text(row + "Name"), "青史客");
+    EXPECT_EQ(text(row + "Prop"), client().propDataProxy.getPropCfgById(1042).getPropName());
+    // A time of the day, not hours counted from the epoch.
+    EXPECT_THAT(text(row + "Time"), testing::MatchesRegex("([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]"));
 }
 
 TEST_F(LeagueHunt, TheRankingListsTheDamageDealt)
