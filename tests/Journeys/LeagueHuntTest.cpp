@@ -206,6 +206,49 @@ TEST_F(LeagueHunt, AHuntCountsItsAttemptsAndABoughtOneLetsItGoOn)
     EXPECT_LT(std::stoll(text(map + "Boss_1/Life")), 10'000'000);
 }
 
+TEST_F(LeagueHunt, RefusalsInTheLobbyAndOnTheMapSayWhyAndChangeNothing)
+{
+    // A finished hunt whose reset the server refuses stays finished.
+    DefaultData finished;
+    finished.set_code(1);
+    finished.set_msg("0");
+    answer(ServerID::LeaguePVEHunt, finished);
+    openLobby();
+    DefaultData refused;
+    refused.set_code(1);
+    answer(ServerID::LeaguePVEReset, refused);
+    tap(lobby + "BtnReset");
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre("刷新失败！"));
+    EXPECT_TRUE(visible(lobby + "Finish"));
+    EXPECT_TRUE(visible(lobby + "BtnReset"));
+    EXPECT_FALSE(visible(lobby + "BtnApply"));
+
+    open(ModuleName::LeaguePVEMap);
+    wait(0.1);
+    sent();
+    refused.set_code(80084);
+    answer(ServerID::LeaguePVEHuntAdd, refused);
+    tap(info + "AddCount");
+    tap(ok);
+    wait(0.1);
+    EXPECT_THAT(messages(), Contains("每日可购买狩猎次数5次！"));
+    EXPECT_EQ(text(info + "Count"), "5");
+
+    client().teamData.team().mutable_teammoney()->set_diamonds(99);
+    tap(info + "AddCount");
+    EXPECT_THAT(messages(), Contains("血钻数量不足！"));
+    EXPECT_FALSE(exists("CfmPanel(Clone)"));
+    EXPECT_THAT(sent(), ElementsAre("LeaguePVEHuntAdd"));
+
+    refused.set_code(1);
+    answer(ServerID::LeaguePVEExit, refused);
+    tap("LeaguePVEMapMain(Clone)/Mode/Bottom/Panel/BtnBack");
+    wait(0.1);
+    EXPECT_THAT(messages(), Contains("退出失败！"));
+    EXPECT_TRUE(isOpen(ModuleName::LeaguePVEMap));
+}
+
 TEST_F(LeagueHunt, PushesFillTheJoinedBossAndCountTheOthers)
 {
     openMap();
