@@ -320,6 +320,8 @@ DefaultData moveTeam(Player player, std::int64_t teamId, int field, int slot)
     const auto from = std::ranges::find(war.slots, moving, &std::pair<const int, std::int64_t>::second);
     const std::optional<std::int64_t> displaced =
         war.slots.contains(target) ? std::optional(war.slots.at(target)) : std::nullopt;
+    // A team that stands nowhere yet has no slot to give the one it would push out.
+    require(!displaced || from != war.slots.end(), Code::ConditionNotMet);
     if (from != war.slots.end()) {
         const int origin = from->first;
         war.slots.erase(from);
