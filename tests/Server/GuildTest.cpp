@@ -152,6 +152,7 @@ TEST(GuildWar, TheDrawAsksTheClientInAndTheRivalsMarchOnTheBattlefield)
 {
     TestServer server{Preset::War};
     WireClient player{server, "甲"};
+    EXPECT_EQ(player.refusal(LeaguePVPApply), accepted);
     server.wait(10 + 15 + 1);
     EXPECT_THAT(player.received(), testing::Contains(LeaguePVPMatched));
     EXPECT_THAT(player.received(), testing::Not(testing::Contains(LeaguePVPPre)));
@@ -184,10 +185,24 @@ TEST(GuildWar, TheDrawAsksTheClientInAndTheRivalsMarchOnTheBattlefield)
     EXPECT_THAT(player.received(), testing::Not(testing::Contains(LeaguePVPFightingPositionChange)));
 }
 
+TEST(GuildWar, AGuildThatDidNotSignUpSeesThePreliminariesWithoutAnOpponentAndCannotJoin)
+{
+    TestServer server{Preset::War};
+    WireClient player{server, "甲"};
+    server.wait(10 + 15 + 1);
+    player.ask(LeaguePVP_Ety);
+    const auto pre = player.pushed<LeagueFightPreelectionMainData>(LeaguePVPPre);
+    EXPECT_EQ(pre.status(), 0);
+    EXPECT_EQ(pre.leaguename(), "");
+    EXPECT_EQ(player.refusal(LeaguePVPJoin), Code::ConditionNotMet);
+    EXPECT_THAT(player.received(), testing::Not(testing::Contains(LeaguePVPReadyFight)));
+}
+
 TEST(GuildWar, APlacementOnATakenSlotSwapsWithTheTeamThereOrIsRefused)
 {
     TestServer server{Preset::War};
     WireClient player{server, "甲"};
+    EXPECT_EQ(player.refusal(LeaguePVPApply), accepted);
     server.wait(10 + 15 + 1);
     player.ask(LeaguePVP_Ety);
     player.ask(LeaguePVPJoin);

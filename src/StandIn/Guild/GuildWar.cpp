@@ -81,8 +81,10 @@ LeagueFightPreelectionMainData preliminariesOf(Player player, const War& war)
         row.set_rank(rank++);
         row.set_amount(0);
     }
-    pre.set_status(1);
-    pre.set_leaguename(rivalOf(player, war).name());
+    // A guild that did not sign up watches the standings without an opponent.
+    const bool signedUp = own.state<GuildWarState>().signedup();
+    pre.set_status(signedUp ? 1 : 0);
+    pre.set_leaguename(signedUp ? rivalOf(player, war).name() : "");
     pre.set_waitsatus(0);
     pre.set_round(1);
     return pre;
@@ -287,6 +289,7 @@ void joinBattle(Player player)
     War& war = warOf(player);
     require(Guild::of(player).has_value(), GuildCode::NotInGuild);
     if (war.phase == Phase::Preliminaries) {
+        require(guildOf(player).state<GuildWarState>().signedup(), Code::ConditionNotMet);
         war.phase = Phase::Deployment;
     } else if (war.phase == Phase::Deployment) {
         war.phase = Phase::Battlefield;
