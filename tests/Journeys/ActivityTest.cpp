@@ -152,6 +152,36 @@ TEST_F(Activity, EachKindClaimsWithItsRequestAndFillsTheBag)
     }
 }
 
+TEST_F(Activity, AnExchangeShowsWhatIsLeftOfItsTokenAndTheIdleSetCountsDown)
+{
+    openEvents();
+    openTab(7);
+    const std::string pieces = pane(7) + "ScrollViewBG/ScrollView/Panel/Grid/PropItemNPBase_";
+    const std::int64_t firstPiece = held(2066);
+    ASSERT_GT(firstPiece, 0);
+    EXPECT_EQ(text(pieces + "1/Label"), std::to_string(firstPiece) + "/1");
+    tap(pane(7) + "BtnObtain");
+    wait(0.1);
+    EXPECT_EQ(text(pieces + "1/Label"), std::to_string(firstPiece - 1) + "/1");
+    EXPECT_EQ(text(pieces + "4/Label"), std::to_string(held(2069)) + "/1");
+
+    // Rows 1 to 3 take one token and rows 4 to 6 the other: an exchange in the first group shows the first token's
+    // new count on its own three rows only.
+    openTab(6);
+    const std::string rows = pane(6) + "ScrollViewBG/Scroll View/Panel/Grid/ContentBase(Clone)";
+    const std::string second = text(rows + "[3]/Progress");
+    EXPECT_EQ(second, "拥有道具个数：" + std::to_string(held(2065)));
+    const std::int64_t before = held(2064);
+    tap(rows + "[1]/BtnObtain");
+    EXPECT_THAT(sent(), Contains("Act_Exchange_Get 6Ω1"));
+    wait(0.1);
+    ASSERT_LT(held(2064), before);
+    for (const int row : {0, 1, 2})
+        EXPECT_EQ(text(rows + "[" + std::to_string(row) + "]/Progress"), "拥有道具个数：" + std::to_string(held(2064)));
+    for (const int row : {3, 4, 5})
+        EXPECT_EQ(text(rows + "[" + std::to_string(row) + "]/Progress"), second);
+}
+
 TEST_F(Activity, AGiftCodeIsSentWithoutSeparatorsAndPaysOnlyOnce)
 {
     openEvents();

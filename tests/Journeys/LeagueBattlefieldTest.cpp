@@ -1,5 +1,6 @@
 #include "Game/Common/Client.h"
 #include "Game/Common/Data/PlayerData.h"
+#include "Host/Scene/Panel.h"
 #include "Host/Widgets/ScrollView.h"
 #include "Records/Default.pb.h"
 #include "Records/LeagueFight.pb.h"
@@ -79,6 +80,23 @@ TEST_F(LeagueBattlefield, TheGroundShowsEveryTeamWithTheEnemiesMirrored)
     EXPECT_TRUE(exists(token(7, fmt::format("Player_{}", me))));
     EXPECT_FALSE(exists(token(8, "Enemy_8")));
     EXPECT_FALSE(exists(token(8, fmt::format("Player_{}", me))));
+}
+
+TEST_F(LeagueBattlefield, EachFillBringsThePlayersRowTowardsTheMiddleAsFarAsTheGroundAllows)
+{
+    const auto offset = [&] {
+        return find("LeaguePVPFightingMain(Clone)/Mode/Center/Panel/MapContainer")->get<Panel>()->clipOffset.y;
+    };
+    // Each fill moves the ground from where it stands: from row 9 nothing, from row 0 or 18 four squares and a bit.
+    const std::pair<int, float> fills[] = {{9, 0}, {0, 389}, {18, -389}, {7, 160}};
+    show(ground(9));
+    for (const auto& [row, distance] : fills) {
+        wait(1); // the ground has come to rest
+        const float before = offset();
+        push(ServerID::LeaguePVPFighting, ground(row));
+        // Past the ground's edge it starts to spring back within the same frame.
+        EXPECT_NEAR(before - offset(), distance, 15) << "row " << row;
+    }
 }
 
 TEST_F(LeagueBattlefield, ThePlayerMovesOneSquareAtATimeAndOnlyWhenTheServerAgrees)

@@ -1,5 +1,6 @@
 #include "Game/Common/Client.h"
 #include "Game/Common/Data/PlayerData.h"
+#include "Game/Common/Data/PropDataProxy.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Records/Default.pb.h"
 #include "Records/LeagueHunt.pb.h"
@@ -205,6 +206,49 @@ TEST_F(LeagueHunt, AHuntCountsItsAttemptsAndABoughtOneLetsItGoOn)
     EXPECT_LT(std::stoll(text(map + "Boss_1/Life")), 10'000'000);
 }
 
+TEST_F(LeagueHunt, RefusalsInTheLobbyAndOnTheMapSayWhyAndChangeNothing)
+{
+    // A finished hunt whose reset the server refuses stays finished.
+    DefaultData finished;
+    finished.set_code(1);
+    finished.set_msg("0");
+    answer(ServerID::LeaguePVEHunt, finished);
+    openLobby();
+    DefaultData refused;
+    refused.set_code(1);
+    answer(ServerID::LeaguePVEReset, refused);
+    tap(lobby + "BtnReset");
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre("刷新失败！"));
+    EXPECT_TRUE(visible(lobby + "Finish"));
+    EXPECT_TRUE(visible(lobby + "BtnReset"));
+    EXPECT_FALSE(visible(lobby + "BtnApply"));
+
+    open(ModuleName::LeaguePVEMap);
+    wait(0.1);
+    sent();
+    refused.set_code(80084);
+    answer(ServerID::LeaguePVEHuntAdd, refused);
+    tap(info + "AddCount");
+    tap(ok);
+    wait(0.1);
+    EXPECT_THAT(messages(), Contains("每日可购买狩猎次数5次！"));
+    EXPECT_EQ(text(info + "Count"), "5");
+
+    client().teamData.team().mutable_teammoney()->set_diamonds(99);
+    tap(info + "AddCount");
+    EXPECT_THAT(messages(), Contains("血钻数量不足！"));
+    EXPECT_FALSE(exists("CfmPanel(Clone)"));
+    EXPECT_THAT(sent(), ElementsAre("LeaguePVEHuntAdd"));
+
+    refused.set_code(1);
+    answer(ServerID::LeaguePVEExit, refused);
+    tap("LeaguePVEMapMain(Clone)/Mode/Bottom/Panel/BtnBack");
+    wait(0.1);
+    EXPECT_THAT(messages(), Contains("退出失败！"));
+    EXPECT_TRUE(isOpen(ModuleName::LeaguePVEMap));
+}
+
 TEST_F(LeagueHunt, PushesFillTheJoinedBossAndCountTheOthers)
 {
     openMap();
@@ -244,6 +288,12 @@ TEST_F(LeagueHunt, PushesFillTheJoinedBossAndCountTheOthers)
     life.set_index(1);
     push(ServerID::LeaguePVEBossLife, life);
     EXPECT_FALSE(visible(map + "BtnHunt"));
+    // Leaving the fallen boss for another shows how many still wait at it, but never lets it be joined again.
+    tap(map + "Boss_2");
+    wait(0.7);
+    EXPECT_TRUE(visible(map + "Boss_1/Tip"));
+    EXPECT_EQ(text(map + "Boss_1/Tip"), "2");
+    EXPECT_FALSE(tappable(map + "Boss_1"));
 
     sent();
     tap("LeaguePVEMapMain(Clone)/Mode/Bottom/Panel/BtnBack");
@@ -302,6 +352,36 @@ TEST_F(LeagueHunt, ThePlayerQueuesForOneItemAndLeavesTheQueue)
     tap(loot + "Top/Panel/Record");
     EXPECT_THAT(sent(), ElementsAre("LeaguePVERecord"));
     EXPECT_FALSE(visible(loot + "Center/Panel_1"));
+}
+
+TEST_F(LeagueHunt, TheLootGoesToTheHeadOfTheQueueWhenTheLastBossFallsAndTheRecordSaysWhen)
+{
+    openMap();
+    setLife(2, 0);
+    setLife(3, 0);
+    setLife(1, 1);
+    tap(map + "BtnReward");
+    wait(0.1);
+    tap(loot + "Center/Panel_1/ScrollViewBG/ScrollView/Panel/Grid/RewardApplyRow_2/BtnApply");
+    wait(0.1);
+    tap(loot + "Top/Panel/BtnClose");
+    tap(map + "Boss_1");
+    wait(0.7);
+    tap(map + "BtnHunt");
+    fightThrough();
+    // The hunt is over: the map gives way to the lobby, which opens the same board.
+    waitFor(ModuleName::LeaguePVE);
+    wait(0.1);
+    tap(lobby + "BtnReward");
+    wait(0.1);
+    const std::string board = "LeaguePVEMain(Clone)/LeaguePVEReward(Clone)/Mode/";
+    tap(board + "Top/Panel/Record");
+    wait(0.1);
+    const std::string row = board + "Center/Panel_2/ScrollViewBG/ScrollView/Panel/Grid/RecordRow(Clone)/";
+    EXPECT_EQ(text(row + "Name"), "青史客");
+    EXPECT_EQ(text(row + "Prop"), client().propDataProxy.getPropCfgById(1042).getPropName());
+    // A time of the day, not hours counted from the epoch.
+    EXPECT_THAT(text(row + "Time"), testing::MatchesRegex("([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]"));
 }
 
 TEST_F(LeagueHunt, TheRankingListsTheDamageDealt)

@@ -295,7 +295,13 @@ TEST_F(WarPreset, AWholeWarFromTheSignUpToTheFinal)
     wait(0.1);
     EXPECT_THAT(messages(), Contains("开始挑战！"));
 
-    waitFor(ModuleName::LeaguePVPFinal, 100);
+    // The battle over, the preliminaries say so until the final comes.
+    waitFor(ModuleName::LeaguePVPPre, 100);
+    wait(0.1);
+    EXPECT_EQ(text(pre + "NextRound/Time"), "预选赛已结束，请等待本周六开赛。");
+    EXPECT_FALSE(visible(pre + "BtnJoin"));
+    EXPECT_FALSE(visible(pre + "Matched"));
+    waitFor(ModuleName::LeaguePVPFinal, 10);
     wait(0.1);
     EXPECT_EQ(text(final + "Group_1/LeagueAway"), "凌烟阁");
     wait(21);

@@ -6,6 +6,8 @@
 #include "Server/Wire.h"
 #include "StandIn/Core/Mailbox.h"
 
+#include <set>
+
 namespace annals::standin {
 namespace {
 
@@ -150,6 +152,7 @@ TEST(GuildWar, TheDrawAsksTheClientInAndTheRivalsMarchOnTheBattlefield)
 {
     TestServer server{Preset::War};
     WireClient player{server, "甲"};
+    EXPECT_EQ(player.refusal(LeaguePVPApply), accepted);
     server.wait(10 + 15 + 1);
     EXPECT_THAT(player.received(), testing::Contains(LeaguePVPMatched));
     EXPECT_THAT(player.received(), testing::Not(testing::Contains(LeaguePVPPre)));
@@ -180,6 +183,50 @@ TEST(GuildWar, TheDrawAsksTheClientInAndTheRivalsMarchOnTheBattlefield)
     player.ask(LeaguePVP_Ety);
     server.wait(10);
     EXPECT_THAT(player.received(), testing::Not(testing::Contains(LeaguePVPFightingPositionChange)));
+}
+
+TEST(GuildWar, AGuildThatDidNotSignUpSeesThePreliminariesWithoutAnOpponentAndCannotJoin)
+{
+    TestServer server{Preset::War};
+    WireClient player{server, "甲"};
+    server.wait(10 + 15 + 1);
+    player.ask(LeaguePVP_Ety);
+    const auto pre = player.pushed<LeagueFightPreelectionMainData>(LeaguePVPPre);
+    EXPECT_EQ(pre.status(), 0);
+    EXPECT_EQ(pre.leaguename(), "");
+    EXPECT_EQ(player.refusal(LeaguePVPJoin), Code::ConditionNotMet);
+    EXPECT_THAT(player.received(), testing::Not(testing::Contains(LeaguePVPReadyFight)));
+}
+
+TEST(GuildWar, APlacementOnATakenSlotSwapsWithTheTeamThereOrIsRefused)
+{
+    TestServer server{Preset::War};
+    WireClient player{server, "甲"};
+    EXPECT_EQ(player.refusal(LeaguePVPApply), accepted);
+    server.wait(10 + 15 + 1);
+    player.ask(LeaguePVP_Ety);
+    player.ask(LeaguePVPJoin);
+    const auto board = player.pushed<LeagueFightBattleMainData>(LeaguePVPReadyFight);
+    ASSERT_FALSE(board.battlelist(0).teamlist().empty());
+    const LeagueFightBattleTeamData held = board.battlelist(0).teamlist(0);
+    std::set<int> taken;
+    for (int field = 0; field < board.battlelist_size(); ++field)
+        for (const LeagueFightBattleTeamData& team : board.battlelist(field).teamlist())
+            taken.insert(field * 10 + team.pkindex());
+    int free = 0;
+    while (taken.contains(free))
+        ++free;
+    ASSERT_LT(free, 30);
+
+    // Standing nowhere, the player cannot take a slot that another team holds: that team would be lost.
+    EXPECT_EQ(player.refusal(LeaguePVPRFMove, 0, 0, held.pkindex()), Code::ConditionNotMet);
+    EXPECT_EQ(player.refusal(LeaguePVPRFMove, 0, free / 10, free % 10), accepted);
+    EXPECT_EQ(player.refusal(LeaguePVPRFMove, 0, 0, held.pkindex()), accepted);
+    const auto swapped = player.pushed<LeagueFightBattleTeamDataPush>(LeaguePVPRFChoose);
+    ASSERT_EQ(swapped.teamdatas_size(), 2);
+    EXPECT_EQ(swapped.teamdatas(0).teamid(), held.teamid());
+    EXPECT_EQ(swapped.teamdatas(0).index() * 10 + swapped.teamdatas(0).pkindex(), free);
+    EXPECT_EQ(swapped.teamdatas(1).teamid(), player.teamId());
 }
 
 } // namespace

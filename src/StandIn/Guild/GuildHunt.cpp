@@ -334,12 +334,14 @@ LeagueHuntGiftMainData gifts(Player player)
 
 LeagueHuntGiftLogMainData given(Player player)
 {
+    const World& world = player.world();
     LeagueHuntGiftLogMainData reply;
     for (const GuildHuntState::Given& gift : huntOf(guildOf(player)).given()) {
         LeagueHuntGiftLogData& entry = *reply.add_giftloglist();
         entry.set_teamname(gift.name());
         entry.set_propid(gift.itemid());
-        entry.set_time(gift.time());
+        // The board reads the hour of the day at which the loot was given.
+        entry.set_time(gift.time() - world.startOfDay(world.dayOf(gift.time())));
     }
     return reply;
 }

@@ -1,6 +1,6 @@
 // The guild war. Under the preset "war" a war against a bot guild runs through its phases on a short schedule:
-// the lobby ten seconds after login, the draw, the preliminaries, the deployment, the battlefield and the final, and
-// then the player goes free. Elsewhere only the lobby and the sign-up are served.
+// the lobby ten seconds after login, the draw, the preliminaries, the deployment, the battlefield, the end of the
+// preliminaries and the final, and then the player goes free. Elsewhere only the lobby and the sign-up are served.
 
 #include "Records/Default.pb.h"
 #include "Records/LeagueFight.pb.h"
@@ -14,7 +14,7 @@
 namespace annals::standin {
 namespace {
 
-enum class Phase { None, Lobby, Preliminaries, Deployment, Battlefield, Final, Over };
+enum class Phase { None, Lobby, Preliminaries, Deployment, Battlefield, PreliminariesOver, Final, Over };
 
 constexpr int daysToTheWar = 2;
 constexpr std::int64_t eightInTheEvening = 20LL * 3600 * 1000;
@@ -22,6 +22,7 @@ constexpr double secondsToTheLobby = 10;
 constexpr double secondsInTheLobby = 15;
 constexpr std::int64_t deploymentSeconds = 15;
 constexpr double secondsOnTheBattlefield = 90;
+constexpr double secondsBeforeTheFinal = 5;
 constexpr double secondsOfTheFinal = 20;
 constexpr double secondsBetweenMarches = 5;
 constexpr int fieldCount = 3;
@@ -71,6 +72,8 @@ LeagueFightDefaultMainData lobbyOf(Guild guild, bool over)
 
 LeagueFightPreelectionMainData preliminariesOf(Player player, const War& war)
 {
+    // 3 and 3: the last round of the preliminaries has been fought, and the final is still to come.
+    const int schedule = war.phase == Phase::PreliminariesOver ? 3 : 0;
     LeagueFightPreelectionMainData pre;
     const Guild own = guildOf(player);
     const std::vector<Guild> guilds{own, rivalOf(player, war)};
@@ -81,10 +84,12 @@ LeagueFightPreelectionMainData preliminariesOf(Player player, const War& war)
         row.set_rank(rank++);
         row.set_amount(0);
     }
-    pre.set_status(1);
-    pre.set_leaguename(rivalOf(player, war).name());
-    pre.set_waitsatus(0);
-    pre.set_round(1);
+    // A guild that did not sign up watches the standings without an opponent.
+    const bool signedUp = own.state<GuildWarState>().signedup();
+    pre.set_status(signedUp ? 1 : 0);
+    pre.set_leaguename(signedUp ? rivalOf(player, war).name() : "");
+    pre.set_waitsatus(schedule);
+    pre.set_round(schedule == 0 ? 1 : schedule);
     return pre;
 }
 
@@ -162,7 +167,8 @@ void pushPhase(Player player)
         if (const std::optional<Guild> guild = Guild::of(player))
             player.push(ServerID::LeaguePVP, lobbyOf(*guild, true));
         return;
-    case Phase::Preliminaries: return player.push(ServerID::LeaguePVPPre, preliminariesOf(player, war));
+    case Phase::Preliminaries:
+    case Phase::PreliminariesOver: return player.push(ServerID::LeaguePVPPre, preliminariesOf(player, war));
     case Phase::Deployment: return player.push(ServerID::LeaguePVPReadyFight, deploymentOf(player, war));
     case Phase::Battlefield: return player.push(ServerID::LeaguePVPFighting, battlefieldOf(player, war));
     case Phase::Final: return player.push(ServerID::LeaguePVPFinal, finalOf(player, war, false));
@@ -287,12 +293,15 @@ void joinBattle(Player player)
     War& war = warOf(player);
     require(Guild::of(player).has_value(), GuildCode::NotInGuild);
     if (war.phase == Phase::Preliminaries) {
+        require(guildOf(player).state<GuildWarState>().signedup(), Code::ConditionNotMet);
         war.phase = Phase::Deployment;
     } else if (war.phase == Phase::Deployment) {
         war.phase = Phase::Battlefield;
         takeTheField(player, war);
         march(player.world(), player.id(), 0);
-        advance(player.world(), player.id(), Phase::Battlefield, Phase::Final, secondsOnTheBattlefield);
+        advance(player.world(), player.id(), Phase::Battlefield, Phase::PreliminariesOver, secondsOnTheBattlefield);
+        advance(player.world(), player.id(), Phase::PreliminariesOver, Phase::Final,
+            secondsOnTheBattlefield + secondsBeforeTheFinal);
     }
     pushPhase(player);
 }
@@ -320,6 +329,8 @@ DefaultData moveTeam(Player player, std::int64_t teamId, int field, int slot)
     const auto from = std::ranges::find(war.slots, moving, &std::pair<const int, std::int64_t>::second);
     const std::optional<std::int64_t> displaced =
         war.slots.contains(target) ? std::optional(war.slots.at(target)) : std::nullopt;
+    // A team that stands nowhere yet has no slot to give the one it would push out.
+    require(!displaced || from != war.slots.end(), Code::ConditionNotMet);
     if (from != war.slots.end()) {
         const int origin = from->first;
         war.slots.erase(from);

@@ -131,7 +131,7 @@ void LeaguePVEMapView::EnterSlot(int number)
                 --boss(joined_).players;
                 showCount(joined_);
                 ClearSlotWhenQuit(joined_);
-                boss(joined_).node->child("Tip")->setActive(boss(joined_).life > 0);
+                boss(joined_).node->child("Tip")->setActive(true);
             }
             ++boss(number).players;
             showCount(number);
