@@ -152,6 +152,30 @@ TEST_F(Growth, TheJumpLeavesAndAnotherRowsOfferReplacesIt)
     EXPECT_FALSE(exists(levelRow(1) + "BtnDirUp(Clone)"));
 }
 
+TEST_F(Growth, AHeroNearTheStagesEndGetsNoJumpAndTakesAwayTheOneOnShow)
+{
+    arrange([](standin::Player player) {
+        standin::setGrowth(player.world(), player.hero(player.lineup().at(1).id()), 28, 0);
+    });
+    tap(levelRow(0) + "Btn");
+    ASSERT_TRUE(visible(levelRow(0) + "BtnDirUp(Clone)"));
+    tap(levelRow(1) + "Btn");
+    EXPECT_FALSE(exists(levelRow(0) + "BtnDirUp(Clone)"));
+    EXPECT_FALSE(exists(levelRow(1) + "BtnDirUp(Clone)"));
+}
+
+TEST_F(Growth, ATapWhenTheExperienceHasShrunkSaysSoAndSendsNothing)
+{
+    arrange();
+    const HeroData role = first();
+    client().playerData.playerData().mutable_team()->mutable_teammoney()->set_exp(
+        client().heroDataProxy.getHeroLvlDeltaExp(role.level() + 1) - 1);
+    tap(levelRow(0) + "Btn");
+    EXPECT_THAT(messages(), ElementsAre("经验不足"));
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_FALSE(exists(levelRow(0) + "BtnDirUp(Clone)"));
+}
+
 TEST_F(Growth, TheJumpTakesTheLevelsThatTheExperienceLeftCovers)
 {
     arrange();
