@@ -130,6 +130,61 @@ TEST_F(Formation, DraggingReordersAndOnlyConfirmTellsTheServer)
     EXPECT_TRUE(visible(bottom + "BtnAdjustContainer/BtnAdjust"));
 }
 
+TEST_F(Formation, AReorderDragShiftsTheHeroesBetweenStopsAtTheLastAndTurnsNoPage)
+{
+    swipe({-150, 0});
+    const int page = 2;
+    int heroes = 0;
+    while (exists(slot(page, heroes + 1)) && IsAHero(tile(page, heroes + 1)))
+        ++heroes;
+    ASSERT_GE(heroes, 3);
+    const int belowLast = heroes + 5; // five slots to a row
+    ASSERT_TRUE(exists(slot(page, belowLast))) << "an empty slot under the last hero";
+    const auto order = [&] {
+        std::vector<std::int64_t> ids;
+        for (int place = 1; place <= heroes; ++place)
+            ids.push_back(onlyId(page, place));
+        return ids;
+    };
+    const auto dragTo = [&](int from, int to, Vec2 more = {}) {
+        drag(tilePath(page, from),
+            find(slot(page, to))->worldPosition() - find(slot(page, from))->worldPosition() + more);
+        wait(0.3);
+    };
+    const std::vector<std::int64_t> before = order();
+    tap(bottom + "BtnAdjustContainer/BtnAdjust");
+    sent();
+
+    dragTo(heroes, 1);
+    std::vector<std::int64_t> expected = before;
+    std::rotate(expected.begin(), expected.begin() + heroes - 1, expected.end());
+    EXPECT_EQ(order(), expected) << "the heroes before it move down one slot";
+
+    dragTo(1, belowLast);
+    EXPECT_EQ(order(), before) << "dropped on an empty slot, it lands in the last hero's slot";
+    EXPECT_FALSE(IsAHero(tile(page, belowLast)));
+
+    dragTo(1, 1, {-150, 0});
+    EXPECT_EQ(client().teamData.GetCurPageIndex(), page) << "a sideways drag of a hero reorders";
+    EXPECT_THAT(messages(), Not(Contains("请退出\"调整阵容\"")));
+    EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(Formation, TheFirstSecondADragMovesNoHero)
+{
+    tap(bottom + "BtnBack");
+    waitFor(ModuleName::HERO);
+    tap("HeroMain(Clone)/Mode/Center/Panel/ScrollBG/ScrollView/Panel/Grid/heroBtn01");
+    waitFor(ModuleName::FC);
+    std::vector<std::int64_t> ids;
+    for (int place = 1; place <= 3; ++place)
+        ids.push_back(onlyId(1, place));
+    tap(bottom + "BtnAdjustContainer/BtnAdjust");
+    drag(tilePath(1, 3), find(slot(1, 1))->worldPosition() - find(slot(1, 3))->worldPosition());
+    wait(0.3);
+    EXPECT_EQ(std::vector({onlyId(1, 1), onlyId(1, 2), onlyId(1, 3)}), ids);
+}
+
 TEST_F(Formation, TheRoleCannotLeaveNorBeReplacedButOthersCan)
 {
     int role = 1;

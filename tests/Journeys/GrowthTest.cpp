@@ -152,6 +152,30 @@ TEST_F(Growth, TheJumpLeavesAndAnotherRowsOfferReplacesIt)
     EXPECT_FALSE(exists(levelRow(1) + "BtnDirUp(Clone)"));
 }
 
+TEST_F(Growth, AHeroNearTheStagesEndGetsNoJumpAndTakesAwayTheOneOnShow)
+{
+    arrange([](standin::Player player) {
+        standin::setGrowth(player.world(), player.hero(player.lineup().at(1).id()), 28, 0);
+    });
+    tap(levelRow(0) + "Btn");
+    ASSERT_TRUE(visible(levelRow(0) + "BtnDirUp(Clone)"));
+    tap(levelRow(1) + "Btn");
+    EXPECT_FALSE(exists(levelRow(0) + "BtnDirUp(Clone)"));
+    EXPECT_FALSE(exists(levelRow(1) + "BtnDirUp(Clone)"));
+}
+
+TEST_F(Growth, ATapWhenTheExperienceHasShrunkSaysSoAndSendsNothing)
+{
+    arrange();
+    const HeroData role = first();
+    client().playerData.playerData().mutable_team()->mutable_teammoney()->set_exp(
+        client().heroDataProxy.getHeroLvlDeltaExp(role.level() + 1) - 1);
+    tap(levelRow(0) + "Btn");
+    EXPECT_THAT(messages(), ElementsAre("经验不足"));
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_FALSE(exists(levelRow(0) + "BtnDirUp(Clone)"));
+}
+
 TEST_F(Growth, TheJumpTakesTheLevelsThatTheExperienceLeftCovers)
 {
     arrange();
@@ -354,6 +378,47 @@ TEST_F(Strengthening, OutcomesOtherThanSuccess)
         EXPECT_THAT(messages(), Contains(each.message)) << each.message;
         EXPECT_EQ(hero(role.id()).strengthen(), s + each.levelChange) << each.message;
         EXPECT_TRUE(tappable(strong + "strongBtn"));
+    }
+}
+
+TEST_F(Strengthening, ThePanesOwnChecksComeInTheirOrderAndSendNothing)
+{
+    struct Case {
+        std::string opens; ///< the row button that opens the pane
+        std::string confirm;
+        int pointsBought;
+        std::string message;
+    };
+    // The role at the last strengthening; the second hero at the end of its stage and below a certain strengthening;
+    // no diamonds and no growth items.
+    arrange([](standin::Player player) {
+        standin::setGrowth(player.world(), player.roleHero(), player.roleHero().level(), 30);
+        standin::setGrowth(player.world(), player.hero(player.lineup().at(1).id()), 30, 10);
+        player.pay(standin::item::diamonds, player.count(standin::item::diamonds));
+        for (int item = 1021; item <= 1027; ++item)
+            player.pay(item, player.count(item));
+    });
+    const std::vector<Case> cases{
+        {strongRow(0) + "Btn", strong + "strongBtn", 1, "已经强化至最大等级"},
+        {strongRow(1) + "Btn", strong + "strongBtn", 1, "血钻不足"},
+        {strongRow(1) + "Btn", strong + "strongBtn", 0, "道具数量不足"},
+        {levelRow(1) + "Btn", wake + "strongBtn", 0, "道具数量不足"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.opens + " " + each.message);
+        const bool levels = each.opens.find("Panel1") != std::string::npos;
+        // The chosen tab's button is inert.
+        if (const std::string tab = growthScreen + (levels ? "Mode/Top/Upgrade" : "Mode/Top/Intensify"); tappable(tab))
+            tap(tab);
+        tap(each.opens);
+        for (int i = 0; i < each.pointsBought; ++i)
+            tap(strong + "successPercent/addBtn");
+        tap(each.confirm);
+        EXPECT_THAT(messages(), ElementsAre(each.message)) << each.opens;
+        EXPECT_THAT(sent(), IsEmpty()) << each.opens;
+        EXPECT_TRUE(tappable(each.confirm)) << "the pane stays, its button live again";
+        tap(pane + "CloseBtn");
+        wait(3); // the message leaves
     }
 }
 

@@ -13,13 +13,15 @@ namespace annals {
 namespace {
 
 // Skill 1 is a plain skill of 5%; 2 a combination of heroes 11001 and 11002 at 5% that adds 1, 2, 3 and 4 to xg, wz,
-// sb and fy; 3 the same bonus under a condition; 4 a certain blow; 5 a skill of 90%.
+// sb and fy; 3 the same bonus under a condition; 4 a certain blow; 5 a skill of 90%; 6 a combination whose bonus has
+// a blank and a word in the places of wz and sb.
 const Table skills = Table::parse(R"({
     "1": {"hero_id": "0", "limit_value": "0", "probability": 500},
     "2": {"hero_id": "11001:11002", "limit_value": "0", "probability": 500, "effect_id": 100, "effect_value": "1:2:3:4"},
     "3": {"hero_id": "11001:11002", "limit_value": "5", "probability": 500, "effect_id": 100, "effect_value": "1:2:3:4"},
     "4": {"hero_id": "0", "limit_value": "0", "probability": 10000},
-    "5": {"hero_id": "0", "limit_value": "0", "probability": 9000}
+    "5": {"hero_id": "0", "limit_value": "0", "probability": 9000},
+    "6": {"hero_id": "11001:11002", "limit_value": "5", "effect_id": 100, "effect_value": "1::x:4"}
 })");
 
 TEST(CampTotals, CountChancesOnceAPageAndBonusesAtEveryOccurrence)
@@ -40,6 +42,8 @@ TEST(CampTotals, CountChancesOnceAPageAndBonusesAtEveryOccurrence)
         {"a partner missing", {lone}, 0, {}, "0%"},
         {"a condition", {{.onlyId = 1, .heroId = 11001, .skills = {3}}, b}, 0, {1 + 1, 4 + 4, 3 + 3, 2 + 2, 0.05},
             "5%"},
+        {"a bonus with gaps", {{.onlyId = 1, .heroId = 11001, .skills = {6}}, {.onlyId = 2, .heroId = 11002}}, 0,
+            {1, 4, 0, 0, 0}, "0%"},
         {"above certainty", {{.onlyId = 1, .heroId = 11003, .skills = {5, 5}}}, 0, {0, 0, 0, 0, 1}, "100%"},
         {"the badge", {}, 10, {3, 2, 2, 3, 0}, "0%"},
         {"no badge", {}, 11, {}, "0%"},

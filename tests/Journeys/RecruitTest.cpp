@@ -306,6 +306,33 @@ TEST_F(Recruit, TheClientChecksRoomAndBalanceBeforeItAsks)
     EXPECT_THAT(sent(), IsEmpty());
 }
 
+TEST_F(Recruit, TooLittleGoldOrDiamondsSaysSoAndAsksNothing)
+{
+    const std::int64_t teamId = client().playerData.GetRoleTeamId();
+    // Diamonds for nine single draws, and no gold: the idle income of a login stays below a gold draw.
+    server().run([teamId](standin::World& world) {
+        const standin::Player player = world.player(teamId);
+        player.pay(1003, player.count(1003) - 9 * world.constant("Team_Hero_Call_Diamonds"));
+        player.pay(1002, player.count(1002));
+    });
+    restart();
+    enter();
+    wait(0.5);
+    tap(navigation + "btn05");
+    waitFor(goldPane + "oneBtn");
+    sent();
+
+    tap(goldPane + "oneBtn");
+    EXPECT_THAT(messages(), ElementsAre("金币不足"));
+    tap(lucky + "sltTab/diamondTab");
+    tap(diamondPane + "tenBtn");
+    EXPECT_THAT(messages(), Contains("钻石不足"));
+    EXPECT_FALSE(exists("CfmPanel(Clone)"));
+    EXPECT_THAT(sent(), IsEmpty());
+    tap(diamondPane + "oneBtn");
+    EXPECT_TRUE(exists("CfmPanel(Clone)")) << "one draw is paid for";
+}
+
 TEST_F(Recruit, ClosingTheScreenDuringADrawGivesTheInputBack)
 {
     delay(1);

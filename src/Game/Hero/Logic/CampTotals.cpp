@@ -1,5 +1,7 @@
 #include "Game/Hero/Logic/CampTotals.h"
 
+#include "Define/Numbers.h"
+#include "Define/Text.h"
 #include "Game/Common/Const/BadgeInfo.h"
 #include "Game/Common/Data/ConfigRows.h"
 #include "Host/Services/Log.h"
@@ -68,8 +70,11 @@ CampTotals campTotals(const std::vector<CampHero>& page, const Table& skills, in
                 }
             }
             if (skill.effectId() == propertyBonus && combination && allPresent) {
-                const auto bonus = splitIntegers(skill.effectValue(), ":");
-                const auto at = [&](std::size_t i) { return i < bonus.size() ? static_cast<int>(bonus[i]) : 0; };
+                // Each place keeps its property: one that is blank or no number adds nothing.
+                const auto bonus = split(skill.effectValue(), ":");
+                const auto at = [&](std::size_t i) {
+                    return i < bonus.size() ? static_cast<int>(toInteger(bonus[i], 0)) : 0;
+                };
                 totals.xg += at(0);
                 totals.wz += at(1);
                 totals.sb += at(2);
