@@ -144,6 +144,9 @@ Application::Application(const Options& options, const Surroundings& surrounding
     client_ = std::make_unique<Client>(*host_, options.flags);
     client_->gameManager.Start();
     client_->gameManager.OnInitOK(devicePlatform, installFeatures);
+    // Start-up seeds chance from the clock; a seed that was asked for holds over that, so that a run can be repeated.
+    if (options.seed)
+        host_->random.seed(*options.seed);
 }
 
 Application::~Application() = default;

@@ -151,6 +151,14 @@ TEST_F(Player, TheTutorialStepIsSavedOnTheServer)
     EXPECT_THAT(takeSent(), ElementsAre("Guide_Save 530"));
 }
 
+TEST(Calendar, MonthsHaveTheirGregorianLength)
+{
+    const std::array<std::array<int, 3>, 6> cases{
+        {{2016, 2, 29}, {2017, 2, 28}, {1900, 2, 28}, {2000, 2, 29}, {2016, 12, 31}, {2017, 4, 30}}};
+    for (const auto& [year, month, days] : cases)
+        EXPECT_EQ(PlayerData::getTotalDaysOfMonth(year, month), days) << year << "-" << month;
+}
+
 TEST_F(Player, ConstantsAndTextsFallBackWhenMissing)
 {
     const GameCfgDataProxy& constants = client.gameCfgDataProxy;

@@ -149,6 +149,16 @@ TEST_F(Driving, ARestartKeepsTheDataAndPlayersShareTheServerAndTheTime)
     EXPECT_FALSE(other.host().files.ReadContentFromFile("kept.txt"));
 }
 
+TEST_F(Driving, TheSeedDecidesChanceWhateverTheTime)
+{
+    start();
+    const int draw = host().random.integer(0, 1'000'000);
+    wait(3);
+    restart();
+    EXPECT_EQ(host().random.integer(0, 1'000'000), draw);
+    EXPECT_NE(addPlayer().host().random.integer(0, 1'000'000), draw);
+}
+
 TEST_F(Driving, ErrorsAndTheFrameRateShowOnScreenWhenAsked)
 {
     options.size = PixelSize{320, 600};
