@@ -1,3 +1,4 @@
+#include "Game/Common/Data/HeroDataProxy.h"
 #include "Game/Common/Data/PropDataProxy.h"
 #include "Game/Common/UI/ComPlayerRankListPane.h"
 #include "Game/Common/UI/ComShopPane.h"
@@ -114,6 +115,21 @@ TEST_F(Popups, HeroesGainedTogetherFlyInUntilATapSendsThemAway)
     EXPECT_EQ(cardsShown(), 3);
     touch({});
     EXPECT_TRUE(tappable(homeButton));
+}
+
+TEST_F(Popups, ATapDuringTheFlyInSendsTheHeroesAwayWithoutTheirCard)
+{
+    HeroData fresh;
+    fresh.set_id(1);
+    fresh.set_heroid(11001);
+    client().heroDataProxy.newHeroList.add(fresh);
+    views().ShowHeros({11001, 14042, 14043});
+    wait(0.3);
+    touch({});
+    wait(2);
+    EXPECT_FALSE(exists("ScreenMask_Push"));
+    EXPECT_FALSE(isOpen(ModuleName::HP)) << "the new hero waits for the next chance";
+    EXPECT_EQ(client().heroDataProxy.newHeroList.getSize(), 1);
 }
 
 TEST_F(Popups, AHintIsTappedThroughAndANewOneTakesItsPlace)
