@@ -10,7 +10,7 @@ namespace annals {
 namespace {
 
 const std::string confirm = "CfmPanel(Clone)/MainPanel/";
-const std::string chooser = "CfmPanel(Clone)/NumChgePane(Clone)/";
+const std::string chooser = "CfmPanel(Clone)/MainPanel/NumChgePane(Clone)/";
 const std::string homeButton = "MainMain(Clone)/Mode/Top/Panel/Setting";
 
 class Popups : public Journey, public Object {
@@ -63,6 +63,14 @@ TEST_F(Popups, TheQuantityRepeatsWhileHeldAndNeverFallsBelowOne)
 {
     views().comNumChgePanel("one", owned([this](int count) { notes.push_back(std::to_string(count)); }), {},
         owned([](int count) { return "x" + std::to_string(count); }));
+    // Wherever the frame stands, which depends on the screen's height, the chooser stands in it above the buttons.
+    const Rect frame = node("CfmPanel(Clone)/MainPanel").area;
+    const Rect ok = node(confirm + "OkBtn").area;
+    for (const char* button : {"rdcBtn", "addBtn"}) {
+        const Rect step = node(chooser + button).area;
+        EXPECT_GT(step.bottom, ok.top) << button;
+        EXPECT_LT(step.top, frame.top) << button;
+    }
     tap(chooser + "rdcBtn");
     EXPECT_EQ(text(confirm + "text"), "x1");
 
