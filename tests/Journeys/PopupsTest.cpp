@@ -1,5 +1,6 @@
 #include "Game/Common/Data/HeroDataProxy.h"
 #include "Game/Common/Data/PropDataProxy.h"
+#include "Game/Common/Data/TeamData.h"
 #include "Game/Common/UI/ComPlayerRankListPane.h"
 #include "Game/Common/UI/ComShopPane.h"
 #include "Game/Common/UI/PropShowItem.h"
@@ -138,6 +139,37 @@ TEST_F(Popups, ATapDuringTheFlyInSendsTheHeroesAwayWithoutTheirCard)
     EXPECT_FALSE(exists("ScreenMask_Push"));
     EXPECT_FALSE(isOpen(ModuleName::HP)) << "the new hero waits for the next chance";
     EXPECT_EQ(client().heroDataProxy.newHeroList.getSize(), 1);
+}
+
+TEST_F(Popups, AJointSkillShowsItsHeroesAndWhereEachStands)
+{
+    // One of the pair joins the current page; the other stays owned but idle.
+    TeamData& team = client().teamData;
+    const std::vector<HeroData> heroes = team.GetAllHeros();
+    const auto owned = std::ranges::find(heroes, 11006, &HeroData::heroid);
+    ASSERT_NE(owned, heroes.end());
+    const int page = team.GetCurPageIndex();
+    team.SetHeroOnlyIds(page, fmt::format("{},{}", team.GetHeroOnlyIds(page)->heroids(), owned->id()));
+
+    const Ref<Node> skill = find(homeButton);
+    const auto standing = [this](std::string_view card) {
+        const std::string state = fmt::format("TipsSkill(Clone)/BG/Grid/{}/State/", card);
+        return std::pair(text(state + "Title"), text(state + "Name"));
+    };
+    views().showSkillTipsEvent(skill, true, 170001);
+    views().showHerosTips(skill, 170001, true);
+    EXPECT_EQ(text("TipsProp(Clone)/pName"), "大泽举义");
+    EXPECT_THAT(standing("chensheng"), testing::Pair("已上阵 1", "陈胜\nX1"));
+    EXPECT_THAT(standing("wuguang"), testing::Pair("未上阵", "吴广\nX1"));
+    views().showHerosTips(skill, 170001, false);
+    views().showSkillTipsEvent(skill, false, 170001);
+    EXPECT_FALSE(exists("TipsSkill(Clone)"));
+    EXPECT_FALSE(exists("TipsProp(Clone)"));
+
+    views().showHerosTips(skill, 170004, true);
+    EXPECT_EQ(standing("xiangyu").first, "未招募");
+    views().showHerosTips(skill, 300001, true);
+    EXPECT_FALSE(exists("TipsSkill(Clone)")) << "a skill of one hero names no heroes";
 }
 
 TEST_F(Popups, AHintIsTappedThroughAndANewOneTakesItsPlace)
