@@ -111,6 +111,18 @@ TEST_F(Popups, ATooltipStaysOnScreenAndNeverOutlastsItsPress)
     EXPECT_FALSE(exists("ComTips(Clone)"));
 }
 
+TEST_F(Popups, ACollectedIconShrinksAndSinksEvenlyThenGoes)
+{
+    const Ref<Node> icon = views().CreateDropItem(1061, 5, views().popUp("UI/ScreenMask"));
+    icon->setPosition({100, 200});
+    views().showItem(icon);
+    wait(0.425);
+    EXPECT_NEAR(icon->position().y, 140, 2);
+    EXPECT_NEAR(icon->scale().x, 0.49, 0.03);
+    wait(0.45);
+    EXPECT_FALSE(icon);
+}
+
 TEST_F(Popups, HeroesGainedTogetherFlyInUntilATapSendsThemAway)
 {
     views().ShowHeros({11001, 14042, 14043});
