@@ -1,4 +1,6 @@
+#include "Game/Common/Data/HeroDataProxy.h"
 #include "Game/Common/Data/PropDataProxy.h"
+#include "Game/Common/Data/TeamData.h"
 #include "Game/Common/UI/ComPlayerRankListPane.h"
 #include "Game/Common/UI/ComShopPane.h"
 #include "Game/Common/UI/PropShowItem.h"
@@ -9,7 +11,7 @@ namespace annals {
 namespace {
 
 const std::string confirm = "CfmPanel(Clone)/MainPanel/";
-const std::string chooser = "CfmPanel(Clone)/NumChgePane(Clone)/";
+const std::string chooser = "CfmPanel(Clone)/MainPanel/NumChgePane(Clone)/";
 const std::string homeButton = "MainMain(Clone)/Mode/Top/Panel/Setting";
 
 class Popups : public Journey, public Object {
@@ -62,6 +64,14 @@ TEST_F(Popups, TheQuantityRepeatsWhileHeldAndNeverFallsBelowOne)
 {
     views().comNumChgePanel("one", owned([this](int count) { notes.push_back(std::to_string(count)); }), {},
         owned([](int count) { return "x" + std::to_string(count); }));
+    // Wherever the frame stands, which depends on the screen's height, the chooser stands in it above the buttons.
+    const Rect frame = node("CfmPanel(Clone)/MainPanel").area;
+    const Rect ok = node(confirm + "OkBtn").area;
+    for (const char* button : {"rdcBtn", "addBtn"}) {
+        const Rect step = node(chooser + button).area;
+        EXPECT_GT(step.bottom, ok.top) << button;
+        EXPECT_LT(step.top, frame.top) << button;
+    }
     tap(chooser + "rdcBtn");
     EXPECT_EQ(text(confirm + "text"), "x1");
 
@@ -101,6 +111,18 @@ TEST_F(Popups, ATooltipStaysOnScreenAndNeverOutlastsItsPress)
     EXPECT_FALSE(exists("ComTips(Clone)"));
 }
 
+TEST_F(Popups, ACollectedIconShrinksAndSinksEvenlyThenGoes)
+{
+    const Ref<Node> icon = views().CreateDropItem(1061, 5, views().popUp("UI/ScreenMask"));
+    icon->setPosition({100, 200});
+    views().showItem(icon);
+    wait(0.425);
+    EXPECT_NEAR(icon->position().y, 140, 2);
+    EXPECT_NEAR(icon->scale().x, 0.49, 0.03);
+    wait(0.45);
+    EXPECT_FALSE(icon);
+}
+
 TEST_F(Popups, HeroesGainedTogetherFlyInUntilATapSendsThemAway)
 {
     views().ShowHeros({11001, 14042, 14043});
@@ -114,6 +136,52 @@ TEST_F(Popups, HeroesGainedTogetherFlyInUntilATapSendsThemAway)
     EXPECT_EQ(cardsShown(), 3);
     touch({});
     EXPECT_TRUE(tappable(homeButton));
+}
+
+TEST_F(Popups, ATapDuringTheFlyInSendsTheHeroesAwayWithoutTheirCard)
+{
+    HeroData fresh;
+    fresh.set_id(1);
+    fresh.set_heroid(11001);
+    client().heroDataProxy.newHeroList.add(fresh);
+    views().ShowHeros({11001, 14042, 14043});
+    wait(0.3);
+    touch({});
+    wait(2);
+    EXPECT_FALSE(exists("ScreenMask_Push"));
+    EXPECT_FALSE(isOpen(ModuleName::HP)) << "the new hero waits for the next chance";
+    EXPECT_EQ(client().heroDataProxy.newHeroList.getSize(), 1);
+}
+
+TEST_F(Popups, AJointSkillShowsItsHeroesAndWhereEachStands)
+{
+    // One of the pair joins the current page; the other stays owned but idle.
+    TeamData& team = client().teamData;
+    const std::vector<HeroData> heroes = team.GetAllHeros();
+    const auto owned = std::ranges::find(heroes, 11006, &HeroData::heroid);
+    ASSERT_NE(owned, heroes.end());
+    const int page = team.GetCurPageIndex();
+    team.SetHeroOnlyIds(page, fmt::format("{},{}", team.GetHeroOnlyIds(page)->heroids(), owned->id()));
+
+    const Ref<Node> skill = find(homeButton);
+    const auto standing = [this](std::string_view card) {
+        const std::string state = fmt::format("TipsSkill(Clone)/BG/Grid/{}/State/", card);
+        return std::pair(text(state + "Title"), text(state + "Name"));
+    };
+    views().showSkillTipsEvent(skill, true, 170001);
+    views().showHerosTips(skill, 170001, true);
+    EXPECT_EQ(text("TipsProp(Clone)/pName"), "大泽举义");
+    EXPECT_THAT(standing("chensheng"), testing::Pair("已上阵 1", "陈胜\nX1"));
+    EXPECT_THAT(standing("wuguang"), testing::Pair("未上阵", "吴广\nX1"));
+    views().showHerosTips(skill, 170001, false);
+    views().showSkillTipsEvent(skill, false, 170001);
+    EXPECT_FALSE(exists("TipsSkill(Clone)"));
+    EXPECT_FALSE(exists("TipsProp(Clone)"));
+
+    views().showHerosTips(skill, 170004, true);
+    EXPECT_EQ(standing("xiangyu").first, "未招募");
+    views().showHerosTips(skill, 300001, true);
+    EXPECT_FALSE(exists("TipsSkill(Clone)")) << "a skill of one hero names no heroes";
 }
 
 TEST_F(Popups, AHintIsTappedThroughAndANewOneTakesItsPlace)

@@ -13,7 +13,7 @@ const std::string shop = "ShopMain(Clone)/Mode/";
 const std::string tabs = shop + "Top/Panel/tabContainer/";
 const std::string grid = shop + "Top/Panel/ScrollView/Grid";
 const std::string confirm = "CfmPanel(Clone)/MainPanel/";
-const std::string chooser = "CfmPanel(Clone)/NumChgePane(Clone)/";
+const std::string chooser = "CfmPanel(Clone)/MainPanel/NumChgePane(Clone)/";
 
 class Shop : public Journey {
 protected:

@@ -68,7 +68,11 @@ TEST_F(Roster, DismissalTakesOnlyHeroesOnNoPageAndGrantsShards)
 
     client.received();
     EXPECT_EQ(client.refusal(BatFire_FireHero, ids({spare[0], spare[1]})), accepted);
-    EXPECT_THAT(client.received(), testing::Contains(PropChge));
+    EXPECT_THAT(client.received(), testing::IsSupersetOf({NewHero, PropChge}));
+    const PushHeroData gone = client.pushed<PushHeroData>(NewHero);
+    EXPECT_EQ(gone.status(), "DEL");
+    EXPECT_THAT(gone.herolist(),
+        testing::ElementsAre(testing::Property(&HeroData::id, spare[0]), testing::Property(&HeroData::id, spare[1])));
     EXPECT_EQ(client.record().team().heros_size(), heroes - 2);
     EXPECT_EQ(client.refusal(BatFire_FireHero, ids({spare[0]})), Code::NoSuchHero);
 }

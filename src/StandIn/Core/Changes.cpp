@@ -23,6 +23,19 @@ const Record* counterpart(
     return nullptr;
 }
 
+/// The client takes a dismissed hero off its list itself as well; one that is gone already is ignored there.
+void pushGoneHeroes(Player player, const TeamBaseData& before, const TeamBaseData& after)
+{
+    PushHeroData gone;
+    gone.set_status("DEL");
+    for (const HeroData& hero : before.heros()) {
+        if (!counterpart(after.heros(), hero, &HeroData::id))
+            *gone.add_herolist() = hero;
+    }
+    if (!gone.herolist().empty())
+        player.push(ServerID::NewHero, gone);
+}
+
 void pushNewHeroes(Player player, const TeamBaseData& before, const TeamBaseData& after, Outbox& outbox)
 {
     PushHeroData added;
@@ -72,6 +85,7 @@ void pushChanges(Player player, const std::string& savedState, Outbox& outbox)
     before.ParseFromString(savedState);
     const auto& after = player.world().peek<PlayerState>(player.id());
 
+    pushGoneHeroes(player, before.team(), after.team());
     pushNewHeroes(player, before.team(), after.team(), outbox);
     pushStacks(player, before.bag(), after.bag());
     for (const EquiInfoData& piece : after.team().equi().equilist()) {

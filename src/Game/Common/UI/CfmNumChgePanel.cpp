@@ -20,7 +20,7 @@ CfmNumChgePanel::CfmNumChgePanel(Client& client, Ref<Node> dialog, std::string_v
         if (numChgeFunc)
             setTxt(numChgeFunc(count));
     };
-    create<NumChgePanel>("UI/NumChgePane", gameObject, whileOpen(follow)).gameObject->setPosition(chooserPlace);
+    create<NumChgePanel>("UI/NumChgePane", child("MainPanel"), whileOpen(follow)).gameObject->setPosition(chooserPlace);
 }
 
 } // namespace annals

@@ -22,8 +22,8 @@ namespace {
 constexpr int paradeDepth = 1000;
 constexpr float vanishedScale = 0.1f;
 constexpr Vec2 vanishingDrop{0, -120};
-constexpr Timing shrinking{0.75f, Ease::OutQuad};
-constexpr Timing sinking{0.85f, Ease::OutQuad};
+constexpr Timing shrinking{0.75f};
+constexpr Timing sinking{0.85f};
 
 } // namespace
 
