@@ -204,6 +204,27 @@ TEST_F(Home, SettingsSurviveARestart)
     EXPECT_EQ(host().sound.music(), "main");
 }
 
+TEST_F(Home, ClosingTheSettingsLeavesTheHomeScreenAsItWas)
+{
+    play();
+    const Ref<Figure> guest = find("MainMain(Clone)")->getInChildren<Figure>(true).at(0);
+    const std::string skin = guest->skin();
+    const std::string power = text(homeTop + "FightValue");
+    TeamBaseData& team = client().teamData.team();
+    team.mutable_teamability()->set_power(team.teamability().power() + 900'000);
+
+    tap(homeTop + "Setting");
+    waitFor(ModuleName::SETTING);
+    EXPECT_TRUE(isOpen(ModuleName::MAIN));
+    tap(settings + "closeBtn");
+    wait(0.1);
+    EXPECT_FALSE(isOpen(ModuleName::SETTING));
+    EXPECT_TRUE(isOpen(ModuleName::COM));
+    EXPECT_EQ(find("MainMain(Clone)")->getInChildren<Figure>(true).at(0), guest);
+    EXPECT_EQ(guest->skin(), skin);
+    EXPECT_EQ(text(homeTop + "FightValue"), power) << "a screen focused again is not filled again";
+}
+
 TEST_F(Home, ADamagedSwitchIsRepairedAndTheTapThatSilencesStillSounds)
 {
     play();
