@@ -50,7 +50,7 @@ TEST_F(Messages, AReplyReachesOnlyALivingOwnerAndADamagedOneReadsAsEmpty)
     answer<DefaultData>("bigNum: 5");
     order();
     deliver({wire.lastSent.service, wire.lastSent.request, "\xff\xff"});
-    EXPECT_THAT(orders, ElementsAre(-1, 0));
+    EXPECT_THAT(orders, ElementsAre(-1, -1)) << "a damaged reply names no order";
     EXPECT_THAT(lines.takeComplaints(), ElementsAre(HasSubstr("DefaultData")));
 }
 

@@ -168,6 +168,96 @@ TEST_F(Actions, TheBuilderMakesOneMapForEachReportUntilOneCannotBeBuilt)
     playToTheEnd();
 }
 
+TEST_F(Actions, EachRowFindsTheFightersItActsOn)
+{
+    // Row 1 of the list is the one that others borrow from.
+    const Table actions = Table::parse(R"({"70": [{"indexId": 1, "actionType": 7, "actionExtra": "1",
+        "actionMasterType": 4, "isGroup": 0, "isClone": 1, "actionMaster": "11002"}]})");
+    BattleInfo info;
+    info.homeTeam = {home, "我军", {}, {"501", "502", "503", "504"}, {"11001", "11002", "11001", "11003"}};
+    info.awayTeam = {away, "敌军", {}, {"601", "602"}, {"11001", "11002"}};
+    fight().startBattle(info, Table(), actions);
+    ActionManager& manager = *fight().getActionManager();
+
+    using Ids = std::vector<std::string>;
+    const Ids skillHeroes{"501", "502"};
+    const struct {
+        const char* rule;
+        Camp camp;
+        std::string master, group, heroes;
+        Ids onlyIds;
+        TeamSide side;
+    } cases[] = {
+        {"the skill's heroes", Camp::Teammate, "1", "1", "", {"501", "502"}, TeamSide::Left},
+        {"the others of the acting team", Camp::Teammate, "2", "1", "", {"503", "504"}, TeamSide::Left},
+        {"the whole acting team", Camp::Teammate, "3", "1", "", {"501", "502", "503", "504"}, TeamSide::Left},
+        {"the other team", Camp::Teammate, "4", "1", "", {"601", "602"}, TeamSide::Right},
+        {"the away team's own", Camp::Enemy, "3", "1", "", {"601", "602"}, TeamSide::Right},
+        {"the away team's other", Camp::Enemy, "4", "1", "", {"501", "502", "503", "504"}, TeamSide::Left},
+        {"the second of a hero", Camp::Teammate, "3", "0", "11001,2", {"503"}, TeamSide::Left},
+        {"the first by default", Camp::Teammate, "3", "0", "11001", {"501"}, TeamSide::Left},
+        {"looked up on the side acted on", Camp::Teammate, "4", "0", "11002", {"602"}, TeamSide::Right},
+        {"borrowed from row 1", Camp::Teammate, "0", "1", "1", {"602"}, TeamSide::Right},
+        {"a row beyond the list lends nothing", Camp::Teammate, "0", "1", "9", {}, TeamSide::Left},
+    };
+    for (const auto& [rule, camp, master, group, heroes, onlyIds, side] : cases) {
+        ActionRow row;
+        row.fields = {{"indexId", "2"}, {"actionType", "7"}, {"actionExtra", "1"}, {"actionMasterType", master},
+            {"isGroup", group}, {"actionMaster", heroes}};
+        const ReportInfo report{1, home, 0, 0, "7", false, false, skillHeroes};
+        const auto action = manager.makeSingleAction(row, {"70", &report, skillHeroes, camp}, false);
+        EXPECT_EQ(action->onlyIdList, onlyIds) << rule;
+        EXPECT_EQ(action->teamSide, side) << rule;
+    }
+
+    // A hero that no fighter is, or a count beyond those who are, falls to one of the fighters at random.
+    for (const char* heroes : {"99999", "11001,3"}) {
+        ActionRow row;
+        row.fields = {{"indexId", "2"}, {"actionType", "7"}, {"actionExtra", "1"}, {"actionMasterType", "3"},
+            {"actionMaster", heroes}};
+        const auto action = manager.makeSingleAction(row, {"70", nullptr, skillHeroes, Camp::Teammate}, false);
+        ASSERT_EQ(action->onlyIdList.size(), 1) << heroes;
+        EXPECT_THAT(info.homeTeam.onlyIds, Contains(action->onlyIdList.front())) << heroes;
+    }
+}
+
+TEST_F(Actions, AStandPositionIsASlotOfItsLayoutAndTheOtherTeamsStartIsMirrored)
+{
+    BattleInfo info;
+    info.homeTeam = {home, "我军", {}, {"501", "502"}, {"11001", "11002"}};
+    info.awayTeam = {away, "敌军", {}, {"601"}, {"11001"}};
+    fight().startBattle(info, Table(), Table());
+    const std::vector<std::string> skillHeroes{"501", "502"};
+    const auto clones = GeneratePositions(client(), static_cast<int>(StandType::CloneArea), TeamSide::Right, 2);
+    const auto heroes = GeneratePositions(client(), static_cast<int>(StandType::HeroArea), TeamSide::Right, 2);
+    ASSERT_GE(clones.size(), 2);
+
+    const struct {
+        const char* rule;
+        std::string type, start;
+        Point3 begins;
+    } cases[] = {
+        {"a slot of the clones", "3", "2,2,7", {clones.at(2).x, clones.at(2).y, 7}},
+        {"mirrored, still the clones", "3", "-2,2,7", {clones.at(2).x, clones.at(2).y, 7}},
+        {"slot 0 is the first", "3", "1,0,0", {heroes.at(1).x, heroes.at(1).y, 0}},
+        {"beyond the layout is the first", "3", "1,99,0", {heroes.at(1).x, heroes.at(1).y, 0}},
+        {"a place in the side's own space", "2", "30,10,0", {-30, 10, 0}},
+    };
+    for (const auto& [rule, type, start, begins] : cases) {
+        ActionRow row;
+        row.fields = {{"indexId", "1"}, {"actionType", "7"}, {"actionExtra", "1"}, {"actionMasterType", "4"},
+            {"isGroup", "1"}, {"startPositionType", type}, {"startPosition", start}, {"aimPositionType", "2"},
+            {"aimPosition", "30,10,0"}};
+        const auto action =
+            fight().getActionManager()->makeSingleAction(row, {"70", nullptr, skillHeroes, Camp::Teammate}, false);
+        action->onBegin();
+        EXPECT_EQ(action->startPosition.x, begins.x) << rule;
+        EXPECT_EQ(action->startPosition.y, begins.y) << rule;
+        EXPECT_EQ(action->startPosition.z, begins.z) << rule;
+        EXPECT_EQ(action->aimPosition.x, 30) << rule << ": the aim is never mirrored";
+    }
+}
+
 /// A report of skill "7" by the home team's first three heroes, whose list "70" is given as JSON rows.
 class Shows : public Actions {
 protected:

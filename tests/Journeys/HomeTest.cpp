@@ -1,9 +1,11 @@
 #include "Game/Common/Client.h"
+#include "Game/Common/Const/MVCConst.h"
 #include "Game/Common/Data/FBData.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Hooks.h"
 #include "Game/Common/Tools/LogicUtil.h"
+#include "Game/Common/Tools/SimpleCache.h"
 #include "Host/Animation/Figure.h"
 #include "Host/Host.h"
 #include "Records/Default.pb.h"
@@ -36,6 +38,18 @@ TEST_F(Home, ShowsTheRoleAndHidesWhatIsNotOffered)
     EXPECT_TRUE(visible("ComMain(Clone)/Top/Panel/TopBG"));
     tap(navigation + "btn01");
     waitFor(ModuleName::MAIN);
+    EXPECT_FALSE(visible("ComMain(Clone)/Top/Panel/TopBG"));
+}
+
+TEST_F(Home, ThePlaceholderScreenLeadsBackToWhereItWasOpened)
+{
+    play();
+    open(ModuleName::Friend);
+    open(ModuleName::TR);
+    EXPECT_TRUE(isOpen(ModuleName::COM));
+    tap("TreasureMain(Clone)/Mode/Bottom/Panel/BtnBack");
+    waitFor(ModuleName::Friend);
+    EXPECT_FALSE(isOpen(ModuleName::TR));
 }
 
 TEST_F(Home, TheGuestComesBackAsSomebodyElse)
@@ -118,6 +132,34 @@ TEST_F(Home, APowerChangeShowsItsArrowForThreeSeconds)
     EXPECT_FALSE(visible(figures + "powerNum/Effect/GreenDown"));
 }
 
+TEST_F(Home, NewHeroValuesRefreshOnlyThePowerAndTellTheTopUpOfDiamondsNotYetShown)
+{
+    play();
+    int refreshes = 0;
+    host().facade.listen(MVCConst::REFRESH_PAY, client().owned([&](const NoBody&) { ++refreshes; }));
+    const std::string gems = text(figures + "gemNum");
+    const std::string gold = text(figures + "goldNum");
+    TeamBaseData& team = client().teamData.team();
+    team.mutable_teammoney()->set_diamonds(team.teammoney().diamonds() + 50);
+    team.mutable_teammoney()->set_gold(team.teammoney().gold() + 5'000'000);
+    team.mutable_teamability()->set_power(team.teamability().power() + 900'000);
+
+    for (int repeat = 1; repeat <= 2; ++repeat) {
+        host().facade.sendNotification(MVCConst::UPDATE_MNY, MoneyChange::None);
+        EXPECT_EQ(refreshes, repeat) << "until the label has caught up";
+    }
+    EXPECT_EQ(text(figures + "gemNum"), gems);
+    EXPECT_EQ(text(figures + "goldNum"), gold);
+    EXPECT_EQ(text(figures + "powerNum"), LogicUtil::getShowNum(client().teamData.GetPower()));
+    EXPECT_TRUE(visible(figures + "powerNum/Effect/RedUp"));
+
+    host().facade.sendNotification(MVCConst::UPDATE_MNY, MoneyChange::Gem);
+    EXPECT_EQ(text(figures + "gemNum"), std::to_string(client().teamData.GetGem()));
+    EXPECT_EQ(text(figures + "goldNum"), gold);
+    host().facade.sendNotification(MVCConst::UPDATE_MNY, MoneyChange::None);
+    EXPECT_EQ(refreshes, 3);
+}
+
 TEST_F(Home, TheBroadcastScrollsAndTakesANewText)
 {
     play();
@@ -160,6 +202,47 @@ TEST_F(Home, SettingsSurviveARestart)
     tap(settings + "sound/bgSound/btn");
     wait(1.1);
     EXPECT_EQ(host().sound.music(), "main");
+}
+
+TEST_F(Home, ClosingTheSettingsLeavesTheHomeScreenAsItWas)
+{
+    play();
+    const Ref<Figure> guest = find("MainMain(Clone)")->getInChildren<Figure>(true).at(0);
+    const std::string skin = guest->skin();
+    const std::string power = text(homeTop + "FightValue");
+    TeamBaseData& team = client().teamData.team();
+    team.mutable_teamability()->set_power(team.teamability().power() + 900'000);
+
+    tap(homeTop + "Setting");
+    waitFor(ModuleName::SETTING);
+    EXPECT_TRUE(isOpen(ModuleName::MAIN));
+    tap(settings + "closeBtn");
+    wait(0.1);
+    EXPECT_FALSE(isOpen(ModuleName::SETTING));
+    EXPECT_TRUE(isOpen(ModuleName::COM));
+    EXPECT_EQ(find("MainMain(Clone)")->getInChildren<Figure>(true).at(0), guest);
+    EXPECT_EQ(guest->skin(), skin);
+    EXPECT_EQ(text(homeTop + "FightValue"), power) << "a screen focused again is not filled again";
+}
+
+TEST_F(Home, ADamagedSwitchIsRepairedAndTheTapThatSilencesStillSounds)
+{
+    play();
+    client().simpleCache.setCache(SimpleCache::soundBtn, "x");
+    tap(homeTop + "Setting");
+    waitFor(ModuleName::SETTING);
+    EXPECT_EQ(client().simpleCache.getCacheVal(SimpleCache::soundBtn), "1");
+    EXPECT_EQ(find(settings + "sound/btnSound/btn")->position().x, 56);
+
+    const auto taps = [&] { return std::ranges::count(host().sound.effects(), "tap"); };
+    const auto before = taps();
+    tap(settings + "sound/btnSound/btn");
+    EXPECT_EQ(taps(), before + 1);
+    EXPECT_EQ(client().simpleCache.getCacheVal(SimpleCache::soundBtn), "0");
+    EXPECT_EQ(find(settings + "sound/btnSound/btn")->position().x, 2);
+    tap(settings + "sound/btnSound/btn");
+    EXPECT_EQ(taps(), before + 1) << "the tap comes before the switch";
+    EXPECT_EQ(client().simpleCache.getCacheVal(SimpleCache::soundBtn), "1");
 }
 
 } // namespace

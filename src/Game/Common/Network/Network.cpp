@@ -119,8 +119,10 @@ void Network::ReqActInfo()
 
 void Network::GetBuyOrderId(const ValueText& price, Callback<void(std::int64_t)> onOrder)
 {
-    SendMoData<DefaultData>(
-        ServerID::GetBuyOrderId, {price}, owned([onOrder](const DefaultData& reply) { onOrder(reply.bignum()); }));
+    // A refusal or a damaged reply names no order, and paying for none would pay for nothing.
+    constexpr std::int64_t noOrder = -1;
+    SendMoData<DefaultData>(ServerID::GetBuyOrderId, {price},
+        owned([onOrder](const DefaultData& reply) { onOrder(reply.has_bignum() ? reply.bignum() : noOrder); }));
 }
 
 void Network::onPush(ServerID service, Action handler)

@@ -73,7 +73,7 @@ public:
     void ReqGotHeroInfo();
     void ReqGetSysDate();
     void ReqActInfo();
-    /// The order id is -1 when the server made none.
+    /// The order id is -1 when the server made none, or named none.
     void GetBuyOrderId(const ValueText& price, Callback<void(std::int64_t orderId)> onOrder);
 
     // Pushes and default replies. A service has one handler of each kind; a later one replaces it.
