@@ -143,6 +143,7 @@ TEST_F(Pay, TheMonthCardShowsItsDaysAndOpensNothingElse)
     open(ModuleName::MONTHCARD);
     wait(0.2);
     EXPECT_EQ(text(card + "BG/Label"), "当前剩余月卡天数：30天") << "the stand-in's veteran holds a card";
+    EXPECT_FALSE(tappable(card + "ContentTop/BtnObtain")) << "and has had the day's reward";
 }
 
 } // namespace
