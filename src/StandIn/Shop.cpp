@@ -168,8 +168,12 @@ void installShop(Registry& registry)
     registry.serve(ServerID::GetBuyOrderId, makeOrder);
     registry.serve(ServerID::MonthCard_Ety, monthCard);
     registry.serveWeb("/pay/notify", settleOrder);
-    registry.onVeteran(
-        [](Player player) { player.state<ShopState>().set_monthcardend(player.world().today() + veteranCardDays); });
+    // A veteran holds a card whose reward for the day has gone out already.
+    registry.onVeteran([](Player player) {
+        ShopState& state = player.state<ShopState>();
+        state.set_monthcardend(player.world().today() + veteranCardDays);
+        state.set_monthcardcollected(player.world().today());
+    });
 }
 
 } // namespace annals::standin

@@ -143,7 +143,32 @@ TEST_F(Pay, TheMonthCardShowsItsDaysAndOpensNothingElse)
     open(ModuleName::MONTHCARD);
     wait(0.2);
     EXPECT_EQ(text(card + "BG/Label"), "当前剩余月卡天数：30天") << "the stand-in's veteran holds a card";
+    EXPECT_FALSE(tappable(card + "ContentTop/BtnObtain")) << "and has had the day's reward";
 }
+
+/// The dialog rises on some screens to cover the plaques behind it; what it holds rises with it.
+class MonthCardAt : public Journey, public testing::WithParamInterface<int> {};
+
+TEST_P(MonthCardAt, KeepsWhatItHoldsWithinItsFrame)
+{
+    options.size = PixelSize{640, GetParam()};
+    play();
+    open(ModuleName::MONTHCARD);
+    wait(0.3);
+    const Rect frame = node(card + "Frame").area;
+    for (const char* part :
+        {"BG", "ContentTop/BtnObtain", "ContentBottom/Small", "ContentBottom/Middle", "ContentBottom/Big"}) {
+        const Rect area = node(card + part).area;
+        EXPECT_TRUE(area.left >= frame.left && area.right <= frame.right && area.bottom >= frame.bottom
+            && area.top <= frame.top)
+            << part;
+    }
+    const Rect close = node("MonthCardMain(Clone)/Mode/Bottom/Panel/BtnClose").area;
+    EXPECT_NEAR(close.centre().x, frame.right, 40);
+    EXPECT_NEAR(close.centre().y, frame.top, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, MonthCardAt, testing::Values(960, 1136, 1386), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace annals

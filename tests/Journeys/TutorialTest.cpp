@@ -270,6 +270,33 @@ TEST_F(Tutorial, TheLastLineEndsItForGood)
     EXPECT_THAT(modules(), testing::UnorderedElementsAre("Com", "Main"));
 }
 
+TEST_F(Tutorial, AnAdvanceThatNamesAStateHidesOrEndsWhateverTheRecord)
+{
+    play(Preset::New);
+    Bot bot(*this);
+    ASSERT_EQ(bot.place(), "10,0");
+    Facade& facade = client().host.facade;
+
+    facade.sendNotification(MVCConst::GUIDE_NEXT, GuideNext{.state = GuideState::Waiting});
+    EXPECT_FALSE(client().hooks.isGuideShowing());
+    facade.sendNotification(MVCConst::GUIDE_NEXT);
+    EXPECT_EQ(bot.place(), "10,0") << "a waiting tutorial moves on only when told to run";
+    facade.sendNotification(MVCConst::GUIDE_SAVEGUIDE);
+    EXPECT_EQ(bot.saved(), 10) << "the record saves no fight";
+
+    facade.sendNotification(MVCConst::GUIDE_NEXT, GuideNext{.state = GuideState::Running});
+    EXPECT_EQ(bot.place(), "10,1");
+    EXPECT_TRUE(client().hooks.isGuideShowing());
+    EXPECT_EQ(text(overlay + "/TalkPanel/guideWord"), GuideConst::GuideWordInfo("const_1"));
+
+    facade.sendNotification(MVCConst::GUIDE_NEXT, GuideNext{.state = GuideState::Ending});
+    wait(0.4);
+    EXPECT_TRUE(isOpen(ModuleName::GUIDE));
+    wait(0.2);
+    EXPECT_FALSE(isOpen(ModuleName::GUIDE));
+    EXPECT_TRUE(client().playerData.guideNotEnd()) << "closing early is no end: the next login starts it again";
+}
+
 TEST_F(Tutorial, FromTheDrawsThroughTheFormationToTheFirstPause)
 {
     start(Preset::New);

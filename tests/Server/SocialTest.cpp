@@ -6,6 +6,7 @@
 #include "Server/Wire.h"
 #include "StandIn/Pvp/Pvp.h"
 
+#include <map>
 #include <ranges>
 
 namespace annals::standin {
@@ -167,6 +168,25 @@ TEST_F(Social, TheBrawlDealsTenAndARefreshIsPaidFor)
     EXPECT_EQ(dealt.opponentslist_size(), 10);
     EXPECT_EQ(std::ranges::count_if(dealt.opponentslist(), [](const auto& row) { return row.status() == 1; }), 0);
     EXPECT_EQ(first.record().team().teammoney().diamonds(), 0);
+}
+
+TEST_F(Social, ABrawlWinPaysOnlyInTheBrawlsOwnCurrencies)
+{
+    const FunzionMainData brawl = first.ask<FunzionMainData>(WB);
+    bool won = false;
+    for (int index = 0; index < brawl.opponentslist_size() && !won; ++index) {
+        ASSERT_EQ(first.refusal(WBPK, index), accepted);
+        const BattleData battle = first.pushed<BattleData>(PKFight);
+        won = battle.endreport().iswin();
+        if (!won)
+            continue;
+        // The first win of the day and of the period: the win itself, its extra and the day's extra.
+        std::map<int, std::int64_t> paid;
+        for (const BattleAwardData& award : battle.endreport().awards())
+            paid[award.propid()] += award.num();
+        EXPECT_EQ(paid, (std::map<int, std::int64_t>{{1061, 50}, {1062, 30}}));
+    }
+    EXPECT_TRUE(won);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ constexpr char winnersPrize[] = "1061:30,1062:10";
 constexpr std::pair<int, std::string_view> extraPrizes[] = {{1, "1062:20"}, {4, "1062:60"}, {10, "1062:200"}};
 // And for each of the day's first ten wins.
 constexpr int rewardedWinsADay = 10;
-constexpr char dailyPrize[] = "1003:20";
+constexpr char dailyPrize[] = "1061:20";
 
 /// Bots from around the player's strength, in a random order.
 void deal(Player player, BrawlState& brawl)
