@@ -286,6 +286,32 @@ TEST_F(Dungeon, DifficultiesOpenOnlyWhereTheLowerOneIsCleared)
     }
 }
 
+TEST_F(Dungeon, ARefusedDifficultyKeepsTheProgressAndTheDifficultyShown)
+{
+    play();
+    openDungeon();
+    chooseChapter(11);
+    tap(house(2));
+    wait(0.2);
+    const FBData& campaign = client().fbData;
+    const int frontierGate = campaign.GetLastHouseId();
+    const int serverLevel = campaign.GetLastHardLevelRPC();
+
+    DefaultData refusal;
+    refusal.set_code(102);
+    answer(ServerID::FB, refusal);
+    tap(tabs + "BtnKing");
+    wait(0.2);
+    EXPECT_EQ(campaign.GetCurHardLevel(), 1);
+    EXPECT_EQ(campaign.GetLastHouseId(), frontierGate);
+    EXPECT_EQ(campaign.GetLastHardLevelRPC(), serverLevel);
+    EXPECT_TRUE(visible(tabs + "BtnSoldier/FG1"));
+    sent();
+    tap(house(4));
+    wait(0.2);
+    EXPECT_THAT(sent(), Contains("Gate 11104Ω1"));
+}
+
 TEST_F(Dungeon, TheChapterListShowsTheOpenChaptersAndGoesToOne)
 {
     play();
