@@ -3,6 +3,7 @@
 #include "Game/Common/Data/ConfigRows.h"
 #include "Game/Fight/Logic/Actor.h"
 #include "Game/Fight/Logic/BaseAction.h"
+#include "Host/Animation/Effects.h"
 #include "Journeys/BattleJourney.h"
 
 #include <fmt/format.h>
@@ -281,6 +282,57 @@ TEST_F(Shows, ASkillsNameShowsOnASingleOrACombinedBanner)
     const std::string combined = "FightMain(Clone)/ActorObjects/Teammate/skills_group(Clone)/Name";
     EXPECT_EQ(text(combined + "/Label"), "风卷残云");
     EXPECT_EQ(text(combined + "/Label2"), "风卷残云");
+    playToTheEnd();
+}
+
+TEST_F(Shows, AnEffectTakesOneSlotOrEveryOneAndWithoutALengthLastsAsLongAsItsParticles)
+{
+    // The three casters stand in the clone layout for three.
+    const auto slots = GeneratePositions(client(), 2, TeamSide::Left, 3);
+    const std::string ground = "FightMain(Clone)/ActorObjects/Teammate";
+    const struct {
+        int slot;
+        std::vector<int> placed;
+    } cases[] = {{0, {1, 2, 3}}, {2, {2}}, {7, {1, 2, 3}}};
+    for (const auto& [slot, placed] : cases) {
+        playList(fmt::format(
+            R"({{"indexId": 1, "actionType": 1, "actionExtra": "fx_fire", "actionMasterType": 1, "startPositionType": 3,
+            "startPosition": "2,{},0", "aimPositionType": 1, "aimPosition": "0,50,0", "overTime": "0"}})",
+            slot));
+        std::vector<Vec2> expected;
+        for (const int each : placed)
+            expected.push_back(slots.at(each));
+        std::vector<Vec2> shown;
+        for (const Ref<Node>& child : find(ground)->children())
+            if (child->name() == "fx_fire(Clone)")
+                shown.push_back(child->position());
+        ASSERT_EQ(shown.size(), expected.size()) << slot;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i].x, expected[i].x) << slot;
+            EXPECT_NEAR(shown[i].y, expected[i].y, 3) << slot << ": a frame's rise at most";
+        }
+
+        // Its particles give it its length, over which it rises to its aim, and it goes at its end.
+        const BaseAction& effect = action(1);
+        const Ref<Node> first = find(ground + "/fx_fire(Clone)");
+        const double length = GetParticleTime(first);
+        ASSERT_GT(length, 0.3);
+        EXPECT_NEAR(effect.lastTime, length, 1e-6);
+        wait(length / 2);
+        EXPECT_NEAR(first->position().y, expected.front().y + 25, 3);
+        wait(length / 2 + 2 * frame);
+        EXPECT_TRUE(effect.isEnded());
+        EXPECT_FALSE(exists(ground + "/fx_fire(Clone)"));
+        playToTheEnd();
+        client().viewUtil.closeAllViews();
+        open(ModuleName::FIGHT);
+    }
+
+    // A missing effect places nothing and still ends by its time.
+    expectLogged("Not found effect file = fx_nowhere");
+    playList(R"({"indexId": 1, "actionType": 1, "actionExtra": "fx_nowhere", "overTime": "300"})");
+    wait(0.3 + 2 * frame);
+    EXPECT_TRUE(action(1).isEnded());
     playToTheEnd();
 }
 
