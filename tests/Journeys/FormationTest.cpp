@@ -1,5 +1,6 @@
 #include "Game/Common/Client.h"
 #include "Game/Common/Const/MVCConst.h"
+#include "Game/Common/Data/FBData.h"
 #include "Game/Common/Data/HeroDataProxy.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/TeamData.h"
@@ -65,6 +66,20 @@ TEST_F(Formation, ASwipeSwitchesThePageAndTellsTheServer)
     const HeroClass& first = *tile(2, 1)->sourceObj<HeroClass>();
     EXPECT_EQ(text(bottom + "HeroInfo/HeroName"), first.isRole() ? client().teamData.GetRoleName() : first.heroName);
     EXPECT_TRUE(find(camp + "Mode/Top/Panel/PagePoints/Point2/Point"));
+}
+
+TEST_F(Formation, EveryPageHasTheFrontiersSlotsAndThenItsLimit)
+{
+    // The veteran's frontier, chapter 12, offers 12 slots until chapter 14.
+    ASSERT_EQ(client().fbData.GetLastChapterId(), 12);
+    for (int page = 1; page <= 5; ++page) {
+        EXPECT_TRUE(exists(slot(page, 12))) << page;
+        EXPECT_FALSE(exists(slot(page, 13))) << page;
+        const std::string first = slot(page, 1);
+        const Ref<Node> grid = find(first)->parent();
+        EXPECT_EQ(grid->childAt(grid->childCount() - 1)->name(), "NumLimit");
+        EXPECT_EQ(text(first.substr(0, first.rfind('/')) + "/NumLimit/Can"), "第14章开放") << page;
+    }
 }
 
 TEST_F(Formation, AnEmptySlotFillsTheFirstEmptySlotFromThePicker)
