@@ -285,6 +285,53 @@ TEST_F(Shows, ASkillsNameShowsOnASingleOrACombinedBanner)
     playToTheEnd();
 }
 
+TEST_F(Shows, AnAnimationWithoutALengthEndsWithItOrAtTheLatestAfterFourSeconds)
+{
+    for (const char* animation : {"attack", "idle"}) {
+        playList(fmt::format(R"({{"indexId": 1, "actionType": 2, "actionExtra": "{}", "actionMasterType": 1,
+            "isGroup": 1, "overTime": "0"}})",
+            animation));
+        const BaseAction& played = action(1);
+        Actor& caster = *figure(TeamSide::Left, "50101");
+        EXPECT_EQ(caster.bodySkeleton->animation(), animation);
+        waitUntil([&] { return played.isEnded(); }, animation, 5);
+        const double length = played.getEndTime() - played.getBeginTime();
+        if (std::string_view(animation) == "idle") {
+            EXPECT_NEAR(length, 4, 2 * frame);
+        } else {
+            EXPECT_LT(length, 3);
+            EXPECT_EQ(caster.bodySkeleton->animation(), "idle") << "back at rest once it has played";
+        }
+        playToTheEnd();
+        client().viewUtil.closeAllViews();
+        open(ModuleName::FIGHT);
+    }
+}
+
+TEST_F(Shows, AFadeRunsItsCourseAndTheShadowGoesWhileTheFigureIsGone)
+{
+    // Out over 0.5 s; back in over 0.5 s from 0.7 s.
+    playList(R"({"indexId": 1, "actionType": 4, "actionExtra": "1", "actionMasterType": 1, "isGroup": 1,
+        "overTime": "500"},
+        {"indexId": 2, "actionType": 4, "actionExtra": "2", "actionMasterType": 1, "isGroup": 1,
+        "startTime": "1,700", "overTime": "500"})");
+    Actor& caster = *figure(TeamSide::Left, "50102");
+    ASSERT_TRUE(caster.shadow);
+    const struct {
+        double at;
+        float alpha;
+        bool shadow;
+    } moments[] = {{0.25, 0.5F, true}, {0.6, 0, false}, {0.95, 0.5F, true}, {1.3, 1, true}};
+    double now = 0;
+    for (const auto& [at, alpha, shadow] : moments) {
+        wait(at - now);
+        now = at;
+        EXPECT_NEAR(caster.bodySkeleton->alpha(), alpha, 0.05) << at;
+        EXPECT_EQ(caster.shadow->activeSelf(), shadow) << at;
+    }
+    playToTheEnd();
+}
+
 TEST_F(Shows, AnEffectTakesOneSlotOrEveryOneAndWithoutALengthLastsAsLongAsItsParticles)
 {
     // The three casters stand in the clone layout for three.
