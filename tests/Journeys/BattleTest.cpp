@@ -1,4 +1,5 @@
 #include "Game/Common/Client.h"
+#include "Game/Common/Config.h"
 #include "Game/Common/Const/MVCConst.h"
 #include "Game/Common/Data/FBData.h"
 #include "Game/Common/Data/PlayerData.h"
@@ -48,6 +49,14 @@ protected:
 TEST_F(Battle, AWonGateFightPaysItsRewardsAndLeadsOnToTheNextGate)
 {
     ASSERT_EQ(frontier(), standin::Stage::at(12, 1));
+    // Until its lock has run out, the gate is refused.
+    const std::int64_t lock = client().config.getGatesData().rows(11201).front().integer("gate_lock_time");
+    sent();
+    client().network.ReqFightFB();
+    wait(0.2);
+    EXPECT_FALSE(isOpen(ModuleName::FIGHT));
+    wait(static_cast<double>(lock));
+    sent();
     client().network.ReqFightFB();
     EXPECT_THAT(sent(), ElementsAre("Fight"));
     waitFor(ModuleName::FIGHT);
