@@ -81,6 +81,25 @@ std::int64_t secondsOfChest(Player player, const GateClock& clock)
     return player.world().secondsSince(clock.chestsince());
 }
 
+const GateClock* knownClock(Player player, Stage stage)
+{
+    for (const GateClock& clock : player.world().peek<DungeonState>(player.id()).gates())
+        if (clock.gateid() == stage.gateId && clock.difficulty() == stage.difficulty)
+            return &clock;
+    return nullptr;
+}
+
+/// The seconds of the stage's lock that have run: all of them once it is cleared, none before the team idles there.
+std::int64_t lockElapsed(Player player, Stage stage, const GateClock* known)
+{
+    const std::int64_t lock = rowOf(player.world(), stage).integer("gate_lock_time");
+    if (Campaign(player).isCleared(stage))
+        return lock;
+    if (known && known->has_locksince())
+        return std::min(lock, player.world().secondsSince(known->locksince()));
+    return 0;
+}
+
 GateInfoData gateInfo(Player player, Stage stage)
 {
     const Campaign campaign(player);
@@ -89,17 +108,9 @@ GateInfoData gateInfo(Player player, Stage stage)
     info.set_gateid(stage.gateId);
     info.set_curlevel(std::max(1, stage.gate() < frontier.gate() ? frontier.difficulty : frontier.difficulty - 1));
 
-    const auto* known = [&]() -> const GateClock* {
-        for (const GateClock& clock : player.world().peek<DungeonState>(player.id()).gates())
-            if (clock.gateid() == stage.gateId && clock.difficulty() == stage.difficulty)
-                return &clock;
-        return nullptr;
-    }();
-    const std::int64_t lock = rowOf(player.world(), stage).integer("gate_lock_time");
-    if (campaign.isCleared(stage))
-        info.set_gatesecond(static_cast<std::int32_t>(lock));
-    else if (known && known->has_locksince())
-        info.set_gatesecond(static_cast<std::int32_t>(std::min(lock, player.world().secondsSince(known->locksince()))));
+    const GateClock* known = knownClock(player, stage);
+    if (const std::int64_t elapsed = lockElapsed(player, stage, known); elapsed > 0)
+        info.set_gatesecond(static_cast<std::int32_t>(elapsed));
     if (known) {
         info.set_totalboxcount(known->totalboxcount());
         info.set_boxsecond(static_cast<std::int32_t>(secondsOfChest(player, *known)));
@@ -157,6 +168,12 @@ void openChests(Player player)
 }
 
 } // namespace
+
+bool isGateLocked(Player player, Stage stage)
+{
+    return lockElapsed(player, stage, knownClock(player, stage))
+        < rowOf(player.world(), stage).integer("gate_lock_time");
+}
 
 void installDungeon(Registry& registry)
 {

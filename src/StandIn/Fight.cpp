@@ -1,15 +1,20 @@
 #include "StandIn/Feature.h"
 
 namespace annals::standin {
+
+/// Until the team has idled at a stage for its lock's time, the stage cannot be fought; a cleared one can.
+bool isGateLocked(Player player, Stage stage);
+
 namespace {
 
-/// The gate idled on, fought at its difficulty. A victory clears it and pays its prize.
+/// The gate idled on, fought at its difficulty once its lock has run out. A victory clears it and pays its prize.
 void fightGate(Player player)
 {
     const Campaign campaign(player);
     const Stage stage = campaign.idleStage();
     const Row gate = rowOf(player.world(), stage);
     require(gate && campaign.isOpen(stage), Code::NotOpen);
+    require(!isGateLocked(player, stage), Code::CoolingDown);
     if (fight(player, gateArmy(player.world(), stage), parseGoods(gate.text("win_props"))).won)
         campaign.clear(stage);
 }

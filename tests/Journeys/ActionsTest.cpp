@@ -3,6 +3,7 @@
 #include "Game/Common/Data/ConfigRows.h"
 #include "Game/Fight/Logic/Actor.h"
 #include "Game/Fight/Logic/BaseAction.h"
+#include "Host/Animation/Effects.h"
 #include "Journeys/BattleJourney.h"
 
 #include <fmt/format.h>
@@ -371,6 +372,104 @@ TEST_F(Shows, ASkillsNameShowsOnASingleOrACombinedBanner)
     const std::string combined = "FightMain(Clone)/ActorObjects/Teammate/skills_group(Clone)/Name";
     EXPECT_EQ(text(combined + "/Label"), "风卷残云");
     EXPECT_EQ(text(combined + "/Label2"), "风卷残云");
+    playToTheEnd();
+}
+
+TEST_F(Shows, AnAnimationWithoutALengthEndsWithItOrAtTheLatestAfterFourSeconds)
+{
+    for (const char* animation : {"attack", "idle"}) {
+        playList(fmt::format(R"({{"indexId": 1, "actionType": 2, "actionExtra": "{}", "actionMasterType": 1,
+            "isGroup": 1, "overTime": "0"}})",
+            animation));
+        const BaseAction& played = action(1);
+        Actor& caster = *figure(TeamSide::Left, "50101");
+        EXPECT_EQ(caster.bodySkeleton->animation(), animation);
+        waitUntil([&] { return played.isEnded(); }, animation, 5);
+        const double length = played.getEndTime() - played.getBeginTime();
+        if (std::string_view(animation) == "idle") {
+            EXPECT_NEAR(length, 4, 2 * frame);
+        } else {
+            EXPECT_LT(length, 3);
+            EXPECT_EQ(caster.bodySkeleton->animation(), "idle") << "back at rest once it has played";
+        }
+        playToTheEnd();
+        client().viewUtil.closeAllViews();
+        open(ModuleName::FIGHT);
+    }
+}
+
+TEST_F(Shows, AFadeRunsItsCourseAndTheShadowGoesWhileTheFigureIsGone)
+{
+    // Out over 0.5 s; back in over 0.5 s from 0.7 s.
+    playList(R"({"indexId": 1, "actionType": 4, "actionExtra": "1", "actionMasterType": 1, "isGroup": 1,
+        "overTime": "500"},
+        {"indexId": 2, "actionType": 4, "actionExtra": "2", "actionMasterType": 1, "isGroup": 1,
+        "startTime": "1,700", "overTime": "500"})");
+    Actor& caster = *figure(TeamSide::Left, "50102");
+    ASSERT_TRUE(caster.shadow);
+    const struct {
+        double at;
+        float alpha;
+        bool shadow;
+    } moments[] = {{0.25, 0.5F, true}, {0.6, 0, false}, {0.95, 0.5F, true}, {1.3, 1, true}};
+    double now = 0;
+    for (const auto& [at, alpha, shadow] : moments) {
+        wait(at - now);
+        now = at;
+        EXPECT_NEAR(caster.bodySkeleton->alpha(), alpha, 0.05) << at;
+        EXPECT_EQ(caster.shadow->activeSelf(), shadow) << at;
+    }
+    playToTheEnd();
+}
+
+TEST_F(Shows, AnEffectTakesOneSlotOrEveryOneAndWithoutALengthLastsAsLongAsItsParticles)
+{
+    // The three casters stand in the clone layout for three.
+    const auto slots = GeneratePositions(client(), 2, TeamSide::Left, 3);
+    const std::string ground = "FightMain(Clone)/ActorObjects/Teammate";
+    const struct {
+        int slot;
+        std::vector<int> placed;
+    } cases[] = {{0, {1, 2, 3}}, {2, {2}}, {7, {1, 2, 3}}};
+    for (const auto& [slot, placed] : cases) {
+        playList(fmt::format(
+            R"({{"indexId": 1, "actionType": 1, "actionExtra": "fx_fire", "actionMasterType": 1, "startPositionType": 3,
+            "startPosition": "2,{},0", "aimPositionType": 1, "aimPosition": "0,50,0", "overTime": "0"}})",
+            slot));
+        std::vector<Vec2> expected;
+        for (const int each : placed)
+            expected.push_back(slots.at(each));
+        std::vector<Vec2> shown;
+        for (const Ref<Node>& child : find(ground)->children())
+            if (child->name() == "fx_fire(Clone)")
+                shown.push_back(child->position());
+        ASSERT_EQ(shown.size(), expected.size()) << slot;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i].x, expected[i].x) << slot;
+            EXPECT_NEAR(shown[i].y, expected[i].y, 3) << slot << ": a frame's rise at most";
+        }
+
+        // Its particles give it its length, over which it rises to its aim, and it goes at its end.
+        const BaseAction& effect = action(1);
+        const Ref<Node> first = find(ground + "/fx_fire(Clone)");
+        const double length = GetParticleTime(first);
+        ASSERT_GT(length, 0.3);
+        EXPECT_NEAR(effect.lastTime, length, 1e-6);
+        wait(length / 2);
+        EXPECT_NEAR(first->position().y, expected.front().y + 25, 3);
+        wait(length / 2 + 2 * frame);
+        EXPECT_TRUE(effect.isEnded());
+        EXPECT_FALSE(exists(ground + "/fx_fire(Clone)"));
+        playToTheEnd();
+        client().viewUtil.closeAllViews();
+        open(ModuleName::FIGHT);
+    }
+
+    // A missing effect places nothing and still ends by its time.
+    expectLogged("Not found effect file = fx_nowhere");
+    playList(R"({"indexId": 1, "actionType": 1, "actionExtra": "fx_nowhere", "overTime": "300"})");
+    wait(0.3 + 2 * frame);
+    EXPECT_TRUE(action(1).isEnded());
     playToTheEnd();
 }
 

@@ -1,4 +1,5 @@
 #include "Game/Common/Client.h"
+#include "Game/Common/Config.h"
 #include "Game/Common/Const/MVCConst.h"
 #include "Game/Common/Data/FBData.h"
 #include "Game/Common/Data/PlayerData.h"
@@ -10,6 +11,8 @@
 #include "Game/Fight/Logic/BaseAction.h"
 #include "Host/Widgets/ProgressBar.h"
 #include "Journeys/BattleJourney.h"
+#include "Records/Default.pb.h"
+#include "Records/LeagueFight.pb.h"
 #include "StandIn/Core/Campaign.h"
 #include "StandIn/Core/World.h"
 #include "StandIn/Server.h"
@@ -46,6 +49,14 @@ protected:
 TEST_F(Battle, AWonGateFightPaysItsRewardsAndLeadsOnToTheNextGate)
 {
     ASSERT_EQ(frontier(), standin::Stage::at(12, 1));
+    // Until its lock has run out, the gate is refused.
+    const std::int64_t lock = client().config.getGatesData().rows(11201).front().integer("gate_lock_time");
+    sent();
+    client().network.ReqFightFB();
+    wait(0.2);
+    EXPECT_FALSE(isOpen(ModuleName::FIGHT));
+    wait(static_cast<double>(lock));
+    sent();
     client().network.ReqFightFB();
     EXPECT_THAT(sent(), ElementsAre("Fight"));
     waitFor(ModuleName::FIGHT);
@@ -120,6 +131,60 @@ TEST_F(Battle, TheRewardsPanelShowsWhatWasWon)
         wait(1);
         tap(at + "BtnClose");
         waitFor(ModuleName::MAIN);
+    }
+}
+
+TEST_F(Battle, OnTheGuildBattlefieldEveryWayBackAsksToJoinAgainButTheRewardsButtons)
+{
+    LeagueFightBattlePKMainData ground;
+    auto& team = *ground.add_teamlist();
+    team.mutable_position()->set_teamid(client().playerData.GetRoleTeamId());
+    team.mutable_position()->set_x(3);
+    team.mutable_position()->set_y(8);
+    team.set_heroid(11001);
+    team.set_name("青史客");
+    team.set_myleauge(true);
+
+    const std::string panel = victory + "FightOverAwards2(Clone)/";
+    const struct {
+        const char* way;
+        bool won, rewards;
+        std::string tapped;
+        bool joins;
+    } cases[] = {
+        {"a defeat", false, false, defeat + "ShadeView/Panel/Collider", true},
+        {"a victory without rewards", true, false, victory + "ShadeView/Panel/Collider", true},
+        {"outside the rewards", true, true, "", true},
+        {"the rewards' close", true, true, panel + awards + "BtnClose", false},
+        {"the rewards' gain", true, true, panel + awards + "BtnGain", false},
+    };
+    for (const auto& [way, won, rewards, tapped, joins] : cases) {
+        push(ServerID::LeaguePVPFighting, ground);
+        waitFor(ModuleName::LeaguePVPFighting);
+        BattleData battle = battleOf(1, 1);
+        win(battle, won);
+        if (rewards) {
+            BattleAwardData& award = *battle.mutable_endreport()->add_awards();
+            award.set_propid(1002);
+            award.set_num(100);
+        }
+        pushBattle(battle);
+        playToTheEnd();
+        if (rewards) {
+            tap(victory + "ShadeView/Panel/Collider");
+            wait(1);
+        }
+        sent();
+        answer(ServerID::LeaguePVPJoin, DefaultData{});
+        if (tapped.empty())
+            touch({0, 500}); // above the panel, on its shade
+        else
+            tap(tapped);
+        waitFor(ModuleName::LeaguePVPFighting);
+        wait(0.1);
+        EXPECT_EQ(std::ranges::count(sent(), "LeaguePVPJoin"), joins ? 1 : 0) << way;
+        if (!joins)
+            requests(); // the join answered for nobody
     }
 }
 

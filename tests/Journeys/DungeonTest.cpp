@@ -48,6 +48,11 @@ protected:
     void arrange(int clearedThrough, int idleChapter, int idleGate)
     {
         play();
+        rearrange(clearedThrough, idleChapter, idleGate);
+    }
+
+    void rearrange(int clearedThrough, int idleChapter, int idleGate)
+    {
         server().run([&](standin::World& world) {
             const standin::Campaign campaign(*world.playerNamed("青史客"));
             campaign.skipThrough(clearedThrough);
@@ -283,6 +288,58 @@ TEST_F(Dungeon, DifficultiesOpenOnlyWhereTheLowerOneIsCleared)
         chooseChapter(chapter);
         EXPECT_EQ(visible(tabs + "BtnGeneral"), shown >= 2) << chapter;
         EXPECT_EQ(visible(tabs + "BtnKing"), shown >= 3) << chapter;
+    }
+}
+
+TEST_F(Dungeon, ARefusedDifficultyKeepsTheProgressAndTheDifficultyShown)
+{
+    play();
+    openDungeon();
+    chooseChapter(11);
+    tap(house(2));
+    wait(0.2);
+    const FBData& campaign = client().fbData;
+    const int frontierGate = campaign.GetLastHouseId();
+    const int serverLevel = campaign.GetLastHardLevelRPC();
+
+    DefaultData refusal;
+    refusal.set_code(102);
+    answer(ServerID::FB, refusal);
+    tap(tabs + "BtnKing");
+    wait(0.2);
+    EXPECT_EQ(campaign.GetCurHardLevel(), 1);
+    EXPECT_EQ(campaign.GetLastHouseId(), frontierGate);
+    EXPECT_EQ(campaign.GetLastHardLevelRPC(), serverLevel);
+    EXPECT_TRUE(visible(tabs + "BtnSoldier/FG1"));
+    sent();
+    tap(house(4));
+    wait(0.2);
+    EXPECT_THAT(sent(), Contains("Gate 11104Ω1"));
+}
+
+TEST_F(Dungeon, TheFightButtonWaitsAtItsGatesUntilTheTutorialHasCaughtUp)
+{
+    // Idling at a passed gate, the button moves on to the next gate or chapter only once the step is reached.
+    const struct {
+        int chapter, gate, step;
+        const char* onwards;
+    } cases[] = {{1, 5, 330, "FB 102Ω1"}, {2, 5, 450, "FB 103Ω1"}, {2, 2, 390, "Gate 10203Ω1"}};
+    play();
+    const int finished = client().playerData.getMyGuideStep();
+    for (const auto& [chapter, gate, step, onwards] : cases) {
+        rearrange(chapter, chapter, gate);
+        openDungeon();
+        ASSERT_EQ(face(), "FightNext") << chapter << "-" << gate;
+        for (const int saved : {step - 1, step}) {
+            client().playerData.setMyGuideStep(saved);
+            sent();
+            tap(fight);
+            wait(0.2);
+            EXPECT_EQ(std::ranges::count(sent(), onwards), saved < step ? 0 : 1)
+                << chapter << "-" << gate << ": " << saved;
+        }
+        client().playerData.setMyGuideStep(finished);
+        wait(0.1);
     }
 }
 

@@ -63,6 +63,7 @@ TEST_F(Figures, StandLayoutsFollowTheTeamsAndTheCastersCounts)
     for (int clones = 1; clones <= 25; ++clones)
         EXPECT_EQ(GeneratePositions(client(), 2, TeamSide::Left, clones).size(), clones);
     expectLogged("StandType[3] is wrong!");
+    expectLogged("站位表数据异常!");
     EXPECT_TRUE(GeneratePositions(client(), 3, TeamSide::Left).empty());
 }
 

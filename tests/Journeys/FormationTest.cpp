@@ -1,5 +1,6 @@
 #include "Game/Common/Client.h"
 #include "Game/Common/Const/MVCConst.h"
+#include "Game/Common/Data/FBData.h"
 #include "Game/Common/Data/HeroDataProxy.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/TeamData.h"
@@ -7,6 +8,9 @@
 #include "Game/Common/UI/HeroClass.h"
 #include "Host/Host.h"
 #include "Records/Team.pb.h"
+#include "StandIn/Core/Player.h"
+#include "StandIn/Core/World.h"
+#include "StandIn/Server.h"
 #include "support/Journey.h"
 
 #include <fmt/format.h>
@@ -65,6 +69,47 @@ TEST_F(Formation, ASwipeSwitchesThePageAndTellsTheServer)
     const HeroClass& first = *tile(2, 1)->sourceObj<HeroClass>();
     EXPECT_EQ(text(bottom + "HeroInfo/HeroName"), first.isRole() ? client().teamData.GetRoleName() : first.heroName);
     EXPECT_TRUE(find(camp + "Mode/Top/Panel/PagePoints/Point2/Point"));
+}
+
+TEST_F(Formation, EveryPageHasTheFrontiersSlotsAndThenItsLimit)
+{
+    // The veteran's frontier, chapter 12, offers 12 slots until chapter 14.
+    ASSERT_EQ(client().fbData.GetLastChapterId(), 12);
+    for (int page = 1; page <= 5; ++page) {
+        EXPECT_TRUE(exists(slot(page, 12))) << page;
+        EXPECT_FALSE(exists(slot(page, 13))) << page;
+        const std::string first = slot(page, 1);
+        const Ref<Node> grid = find(first)->parent();
+        EXPECT_EQ(grid->childAt(grid->childCount() - 1)->name(), "NumLimit");
+        EXPECT_EQ(text(first.substr(0, first.rfind('/')) + "/NumLimit/Can"), "第14章开放") << page;
+    }
+}
+
+TEST_F(Formation, APageTakesWhatItShowsIntoThePlayerDataWithoutTellingTheServer)
+{
+    // A page without the role, and one with more heroes than the 12 slots.
+    std::vector<std::int64_t> others;
+    for (const HeroData& hero : client().teamData.GetAllHerosNoRole())
+        others.push_back(hero.id());
+    ASSERT_GE(others.size(), 14U);
+    const std::vector<std::int64_t> few(others.begin(), others.begin() + 5);
+    const std::vector<std::int64_t> many(others.begin(), others.begin() + 14);
+    server().run([&](standin::World& world) {
+        const standin::Player player = *world.playerNamed("青史客");
+        player.setPage(3, few);
+        player.setPage(4, many);
+    });
+    restart();
+    enter();
+    open(ModuleName::FC);
+    wait(1.1);
+
+    const std::int64_t role = client().teamData.getMyRoleHeroData()->id();
+    EXPECT_EQ(onlyId(3, 6), role) << "the role stands after the listed heroes";
+    EXPECT_EQ(stored(3), fmt::format("{},{}", fmt::join(few, ","), role));
+    EXPECT_EQ(onlyId(4, 12), many[11]);
+    EXPECT_EQ(stored(4), fmt::format("{}", fmt::join(many.begin(), many.begin() + 12, ",")));
+    EXPECT_THAT(sent(), Not(Contains(HasSubstr("Camp"))));
 }
 
 TEST_F(Formation, AnEmptySlotFillsTheFirstEmptySlotFromThePicker)

@@ -3,6 +3,7 @@
 #include "Game/Common/Data/GameCfgDataProxy.h"
 #include "Game/Common/Data/HeroDataProxy.h"
 #include "Game/Common/Data/PropDataProxy.h"
+#include "Game/Common/Data/SkillDataProxy.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Hooks.h"
 #include "Game/Common/UI/HeroClass.h"
@@ -73,6 +74,59 @@ TEST_F(Heroes, TheOwnedHeroesFilterAndSortThroughThePopup)
         EXPECT_LE(hero.level, last);
         last = hero.level;
     }
+}
+
+TEST_F(Heroes, TheSelectedHerosSkillsTellTheirKindAndAMissingOneIsSaid)
+{
+    play();
+    open(ModuleName::MH);
+    wait(0.3);
+    const std::string board = myHeroes + "Bottom/Panel/";
+    const auto isCombined = [this](std::int64_t skill) {
+        return client().skillDataProxy.getSkillCfgById(skill).heroIds().size() > 1;
+    };
+
+    // A hero with a combination skill among its first five, after a personal first one.
+    std::string chosen;
+    std::size_t combined = 0;
+    for (int row = 0; row < 3 && chosen.empty(); ++row)
+        for (int position = 1; position <= 5 && chosen.empty(); ++position) {
+            const std::string each = cell("MyHeroMain(Clone)/", row, position);
+            const auto skills = find(each)->sourceObj<HeroClass>()->skills();
+            const auto found = std::ranges::find_if(skills, isCombined);
+            if (!skills.empty() && !isCombined(skills.front()) && found != skills.end() && found - skills.begin() < 5) {
+                chosen = each;
+                combined = static_cast<std::size_t>(found - skills.begin());
+            }
+        }
+    ASSERT_FALSE(chosen.empty());
+    HeroClass& hero = *find(chosen)->sourceObj<HeroClass>();
+    tap(chosen);
+    EXPECT_EQ(text(board + "HeroInfo/HeroSkill/Title"), "个人技");
+    EXPECT_EQ(text(board + "Description/Prop1"), std::to_string(hero.propAtk));
+    press(fmt::format("{}SkillBoardBG/Skill{}", board, combined + 1));
+    EXPECT_EQ(text(board + "HeroInfo/HeroSkill/Title"), "合体技");
+    release();
+
+    // A skill button without a skill changes nothing.
+    hero.skillIds = {std::to_string(hero.skills().front())};
+    tap(chosen);
+    const std::string title = text(board + "HeroInfo/HeroSkill");
+    press(board + "SkillBoardBG/Skill2");
+    EXPECT_EQ(text(board + "HeroInfo/HeroSkill"), title);
+    release();
+
+    // A first skill that the table lacks is said, and fills no lines; a hero without skills shows none.
+    hero.skillIds = {fmt::format("999999:{}", hero.skills().front())};
+    tap(chosen);
+    EXPECT_THAT(messages(), Contains("技能配置出错: 999999"));
+    EXPECT_EQ(text(board + "HeroInfo/HeroSkill"), "无");
+    EXPECT_EQ(text(board + "Description/Prop1"), "0");
+    hero.skillIds.clear();
+    tap(chosen);
+    EXPECT_EQ(text(board + "HeroInfo/HeroSkill"), "无");
+    for (int slot = 1; slot <= 5; ++slot)
+        EXPECT_EQ(sprite(fmt::format("{}SkillBoardBG/Skill{}", board, slot)), "") << slot;
 }
 
 TEST_F(Heroes, HiddenHeroesStayHiddenWhateverTheFilter)

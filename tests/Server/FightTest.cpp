@@ -17,10 +17,19 @@ struct FightTest : testing::Test {
 
 TEST_F(FightTest, AVictoryAtTheGateIdledOnClearsItAndPaysItsPrize)
 {
-    std::int64_t gold = 0;
-    client.arrange([&](Player player) { gold = player.count(item::gold); });
     ASSERT_EQ(frontier(), Stage::at(12, 1));
 
+    // The gate is locked for a while after the team begins to idle there.
+    std::int64_t lock = 0;
+    client.arrange([&](Player player) { lock = rowOf(player.world(), Stage::at(12, 1)).integer("gate_lock_time"); });
+    ASSERT_GT(lock, 1);
+    EXPECT_EQ(client.refusal(ServerID::Fight), Code::CoolingDown);
+    server.wait(static_cast<double>(lock) - 1);
+    EXPECT_EQ(client.refusal(ServerID::Fight), Code::CoolingDown);
+    EXPECT_THAT(client.received(), testing::Not(testing::Contains(ServerID::PKFight)));
+    server.wait(1);
+    std::int64_t gold = 0;
+    client.arrange([&](Player player) { gold = player.count(item::gold); });
     EXPECT_EQ(client.ask(ServerID::Fight).code(), 0);
     const auto battle = client.pushed<BattleData>(ServerID::PKFight);
     ASSERT_TRUE(battle.endreport().iswin());

@@ -90,8 +90,9 @@ void FBControler::goGuide()
     const PlayerData& player = client.playerData;
     if (!player.guideNotEnd())
         return;
-    const Ref<Node> guide = client.viewUtil.getUIRoot()->child("GuideMain(Clone)");
-    if (!guide || !guide->child("Container"))
+    // The tutorial may not be showing: then there is nothing to resume.
+    const Ref<Node> guide = client.viewUtil.getUIRoot()->find("GuideMain(Clone)");
+    if (!guide || !guide->find("Container"))
         return;
 
     const FBData& campaign = client.fbData;

@@ -73,10 +73,14 @@ void FBView::tapDifficulty(int hardLevel)
 
 void FBView::refreshData(int serverId, int hardLevel)
 {
+    const int before = client.fbData.GetCurHardLevel();
     client.fbData.SetCurHardLevel(hardLevel);
     const int chosen = client.fbData.GetCurHardLevel();
     client.network.SendMoData<TeamDungeonsData>(
-        ServerID::FB, {serverId, chosen}, whileOpen([this, chosen](const TeamDungeonsData& reply) {
+        ServerID::FB, {serverId, chosen}, whileOpen([this, before, chosen](const TeamDungeonsData& reply) {
+            // A refusal holds no chapter: the model keeps its progress, and the difficulty stays the one shown.
+            if (reply.ByteSizeLong() == 0)
+                return client.fbData.SetCurHardLevel(before);
             client.fbData.timers.InitTimeList(reply, chosen);
             resetData(reply, true, true);
             slideTabLevel(chosen);

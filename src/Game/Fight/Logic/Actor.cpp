@@ -155,11 +155,11 @@ std::map<int, Vec2> GeneratePositions(Client& client, std::optional<int> standTy
     const int wanted = type == static_cast<int>(StandType::HeroArea) ? (side == TeamSide::Left ? home : away)
                                                                      : std::max(skillCount, 1);
     std::map<int, Vec2> slots;
-    if (type != static_cast<int>(StandType::HeroArea) && type != static_cast<int>(StandType::CloneArea)) {
+    const bool known = type == static_cast<int>(StandType::HeroArea) || type == static_cast<int>(StandType::CloneArea);
+    if (!known)
         error(client.host, "StandType[%s] is wrong!", type);
-        return slots;
-    }
-    const auto rows = client.config.getPositionsData().rows(type);
+    // A wrong type takes no layout group at all.
+    const std::span<const Row> rows = known ? client.config.getPositionsData().rows(type) : std::span<const Row>();
     if (rows.empty()) {
         error(client.host, "站位表数据异常!");
         return slots;
