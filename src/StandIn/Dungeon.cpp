@@ -1,3 +1,4 @@
+#include "StandIn/Dungeon.h"
 #include "StandIn/DungeonState.pb.h"
 #include "StandIn/Feature.h"
 

@@ -1,10 +1,7 @@
+#include "StandIn/Dungeon.h"
 #include "StandIn/Feature.h"
 
 namespace annals::standin {
-
-/// Until the team has idled at a stage for its lock's time, the stage cannot be fought; a cleared one can.
-bool isGateLocked(Player player, Stage stage);
-
 namespace {
 
 /// The gate idled on, fought at its difficulty once its lock has run out. A victory clears it and pays its prize.
