@@ -185,23 +185,23 @@ TEST_F(Actions, EachRowFindsTheFightersItActsOn)
     const struct {
         const char* rule;
         Camp camp;
+        TeamSide side;
         std::string master, group, heroes;
         Ids onlyIds;
-        TeamSide side;
     } cases[] = {
-        {"the skill's heroes", Camp::Teammate, "1", "1", "", {"501", "502"}, TeamSide::Left},
-        {"the others of the acting team", Camp::Teammate, "2", "1", "", {"503", "504"}, TeamSide::Left},
-        {"the whole acting team", Camp::Teammate, "3", "1", "", {"501", "502", "503", "504"}, TeamSide::Left},
-        {"the other team", Camp::Teammate, "4", "1", "", {"601", "602"}, TeamSide::Right},
-        {"the away team's own", Camp::Enemy, "3", "1", "", {"601", "602"}, TeamSide::Right},
-        {"the away team's other", Camp::Enemy, "4", "1", "", {"501", "502", "503", "504"}, TeamSide::Left},
-        {"the second of a hero", Camp::Teammate, "3", "0", "11001,2", {"503"}, TeamSide::Left},
-        {"the first by default", Camp::Teammate, "3", "0", "11001", {"501"}, TeamSide::Left},
-        {"looked up on the side acted on", Camp::Teammate, "4", "0", "11002", {"602"}, TeamSide::Right},
-        {"borrowed from row 1", Camp::Teammate, "0", "1", "1", {"602"}, TeamSide::Right},
-        {"a row beyond the list lends nothing", Camp::Teammate, "0", "1", "9", {}, TeamSide::Left},
+        {"the skill's heroes", Camp::Teammate, TeamSide::Left, "1", "1", "", {"501", "502"}},
+        {"the others of the acting team", Camp::Teammate, TeamSide::Left, "2", "1", "", {"503", "504"}},
+        {"the whole acting team", Camp::Teammate, TeamSide::Left, "3", "1", "", {"501", "502", "503", "504"}},
+        {"the other team", Camp::Teammate, TeamSide::Right, "4", "1", "", {"601", "602"}},
+        {"the away team's own", Camp::Enemy, TeamSide::Right, "3", "1", "", {"601", "602"}},
+        {"the away team's other", Camp::Enemy, TeamSide::Left, "4", "1", "", {"501", "502", "503", "504"}},
+        {"the second of a hero", Camp::Teammate, TeamSide::Left, "3", "0", "11001,2", {"503"}},
+        {"the first by default", Camp::Teammate, TeamSide::Left, "3", "0", "11001", {"501"}},
+        {"looked up on the side acted on", Camp::Teammate, TeamSide::Right, "4", "0", "11002", {"602"}},
+        {"borrowed from row 1", Camp::Teammate, TeamSide::Right, "0", "1", "1", {"602"}},
+        {"a row beyond the list lends nothing", Camp::Teammate, TeamSide::Left, "0", "1", "9", {}},
     };
-    for (const auto& [rule, camp, master, group, heroes, onlyIds, side] : cases) {
+    for (const auto& [rule, camp, side, master, group, heroes, onlyIds] : cases) {
         ActionRow row;
         row.fields = {{"indexId", "2"}, {"actionType", "7"}, {"actionExtra", "1"}, {"actionMasterType", master},
             {"isGroup", group}, {"actionMaster", heroes}};
@@ -437,6 +437,7 @@ TEST_F(Shows, AnEffectTakesOneSlotOrEveryOneAndWithoutALengthLastsAsLongAsItsPar
             "startPosition": "2,{},0", "aimPositionType": 1, "aimPosition": "0,50,0", "overTime": "0"}})",
             slot));
         std::vector<Vec2> expected;
+        expected.reserve(placed.size());
         for (const int each : placed)
             expected.push_back(slots.at(each));
         std::vector<Vec2> shown;

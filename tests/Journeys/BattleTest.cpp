@@ -148,17 +148,16 @@ TEST_F(Battle, OnTheGuildBattlefieldEveryWayBackAsksToJoinAgainButTheRewardsButt
     const std::string panel = victory + "FightOverAwards2(Clone)/";
     const struct {
         const char* way;
-        bool won, rewards;
+        bool won, rewards, joins;
         std::string tapped;
-        bool joins;
     } cases[] = {
-        {"a defeat", false, false, defeat + "ShadeView/Panel/Collider", true},
-        {"a victory without rewards", true, false, victory + "ShadeView/Panel/Collider", true},
-        {"outside the rewards", true, true, "", true},
-        {"the rewards' close", true, true, panel + awards + "BtnClose", false},
-        {"the rewards' gain", true, true, panel + awards + "BtnGain", false},
+        {"a defeat", false, false, true, defeat + "ShadeView/Panel/Collider"},
+        {"a victory without rewards", true, false, true, victory + "ShadeView/Panel/Collider"},
+        {"outside the rewards", true, true, true, ""},
+        {"the rewards' close", true, true, false, panel + awards + "BtnClose"},
+        {"the rewards' gain", true, true, false, panel + awards + "BtnGain"},
     };
-    for (const auto& [way, won, rewards, tapped, joins] : cases) {
+    for (const auto& [way, won, rewards, joins, tapped] : cases) {
         push(ServerID::LeaguePVPFighting, ground);
         waitFor(ModuleName::LeaguePVPFighting);
         BattleData battle = battleOf(1, 1);
