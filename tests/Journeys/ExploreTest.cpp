@@ -4,6 +4,7 @@
 #include "Game/Explore/View/ExplorePlayerRow.h"
 #include "Game/Explore/View/ExploreSquRow.h"
 #include "Game/Explore/View/MapUnitPanel.h"
+#include "Host/Widgets/Label.h"
 #include "Records/Default.pb.h"
 #include "support/Journey.h"
 
@@ -545,6 +546,10 @@ TEST_F(Explore, TheEntranceShowsOnlyTheSupply)
     entrance.set_maxsupply(5);
     push(ServerID::ExploreEtrPanel, entrance);
     EXPECT_EQ(text(root + "TopInfo/UpBG/Title"), "可选择以下其中一种领取");
+    // The long title keeps to one line of readable text, which a second line would leave the plaque for.
+    const Vec2 written = find(root + "TopInfo/UpBG/Title")->require<Label>()->textSize();
+    EXPECT_GE(written.y, 20);
+    EXPECT_LT(written.y, 40);
     EXPECT_EQ(text(root + "MyPropRow/BuJiInfo/BuJiInfoWord"), "3/5");
     EXPECT_FALSE(visible(root + "TopInfo/CommonUpBG/MapLvl"));
 }

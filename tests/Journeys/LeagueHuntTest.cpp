@@ -2,6 +2,7 @@
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/PropDataProxy.h"
 #include "Game/Common/Data/TeamData.h"
+#include "Host/Widgets/Label.h"
 #include "Records/Default.pb.h"
 #include "Records/LeagueHunt.pb.h"
 #include "StandIn/Feature.h"
@@ -309,6 +310,8 @@ TEST_F(LeagueHunt, AChestOpensOnceItsBossHasFallen)
     tap(lobby + "BtnChest");
     wait(0.1);
     EXPECT_EQ(text(chests + "Center/Panel/Chest_1/Count"), "10/10");
+    // The opening time keeps a readable size, on two lines where one is too narrow.
+    EXPECT_GE(find(chests + "Center/Panel/Chest_1/Time")->require<Label>()->textSize().y, 20);
     tap(chests + "Center/Panel/Chest_1");
     wait(0.1);
     EXPECT_THAT(messages(), ElementsAre("领取成功！"));
