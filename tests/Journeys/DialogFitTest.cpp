@@ -15,7 +15,8 @@ namespace {
 
 using enum ModuleName;
 
-/// A dialog, and how it is opened over the home screen: it gives the path of the dialog's root.
+/// A dialog, and how it is opened over the home screen or the screen that it belongs to: it gives the path of the
+/// dialog's root.
 struct Dialog {
     std::string name;
     std::function<std::string(Driver&)> open;
@@ -39,6 +40,25 @@ Dialog pane(std::string name)
             }};
 }
 
+/// The battle's awards come over the field, where there is no plaque to cover.
+Dialog overTheField(std::string name)
+{
+    Dialog shown = pane(name);
+    return {name, [open = shown.open](Driver& driver) {
+                driver.client().viewUtil.closeAllViews(true);
+                return open(driver);
+            }};
+}
+
+/// Opens the screen that the dialog comes over first.
+Dialog over(ModuleName screen, Dialog dialog)
+{
+    return {std::move(dialog.name), [screen, open = std::move(dialog.open)](Driver& driver) {
+                driver.open(screen);
+                return open(driver);
+            }};
+}
+
 Dialog made(std::string name, std::string root, std::function<void(ViewUtil&)> make)
 {
     return {std::move(name), [root, make](Driver& driver) {
@@ -59,10 +79,10 @@ const std::vector<Dialog>& dialogs()
             }),
         module(SETTING),
         module(MONTHCARD),
-        module(SC),
+        over(MH, module(SC)),
         module(GM),
         module(PROP),
-        module(LeagueNotice),
+        over(LeagueManager, module(LeagueNotice)),
         {"hero road's rewards",
             [](Driver& driver) {
                 const std::string road = "HeroStoryMain(Clone)/Mode/Top/Panel/";
@@ -71,31 +91,31 @@ const std::vector<Dialog>& dialogs()
                 driver.tap(road + "cardPanel/Scroll/List/Card1/RwdBtn");
                 return road + "rwdPanel";
             }},
-        module(FriendNotice),
+        over(Friend, module(FriendNotice)),
         pane("BoardExit"),
-        pane("FBAwardPane"),
-        pane("FightOverAwards"),
-        pane("FightOverAwards2"),
-        pane("FightMsgBox"),
-        pane("FriendChoose"),
-        pane("FriendHeroInfo"),
-        pane("FriendSearch"),
-        pane("LeagueBadgeChange"),
-        pane("LeagueCreate"),
-        pane("LeagueMail"),
-        pane("LeagueMemberInfo"),
-        pane("LeaguePVEChest"),
-        pane("LeaguePVERank"),
-        pane("LeaguePVEReward"),
-        pane("LeaguePVERule"),
-        pane("LeaguePVPRule"),
-        pane("LoginDialog"),
-        pane("RegisterMain"),
-        pane("SelectServer"),
+        over(FB, pane("FBAwardPane")),
+        overTheField("FightOverAwards"),
+        overTheField("FightOverAwards2"),
+        over(FB, pane("FightMsgBox")),
+        over(MAIL, pane("FriendChoose")),
+        over(Friend, pane("FriendHeroInfo")),
+        over(Friend, pane("FriendSearch")),
+        over(LeagueBadge, pane("LeagueBadgeChange")),
+        over(LeagueApply, pane("LeagueCreate")),
+        over(LeagueManager, pane("LeagueMail")),
+        over(LeagueMember, pane("LeagueMemberInfo")),
+        over(LeaguePVE, pane("LeaguePVEChest")),
+        over(LeaguePVEMap, pane("LeaguePVERank")),
+        over(LeaguePVEMap, pane("LeaguePVEReward")),
+        over(LeaguePVE, pane("LeaguePVERule")),
+        over(LeaguePVPFinal, pane("LeaguePVPRule")),
+        over(LOGIN, pane("LoginDialog")),
+        over(LOGIN, pane("RegisterMain")),
+        over(ENTER, pane("SelectServer")),
         pane("PaneContainer"),
-        pane("HeroUpIntensifyPane"),
-        pane("ComShopPane"),
-        pane("ComPlayerRankListPane"),
+        over(HU, pane("HeroUpIntensifyPane")),
+        over(WB, pane("ComShopPane")),
+        over(AR, pane("ComPlayerRankListPane")),
         pane("TipsProp"),
         pane("TipsSkill"),
         // Last, as it cuts the connection.
@@ -175,6 +195,31 @@ std::vector<std::string> strays(const std::vector<Driver::NodeInfo>& tree, const
     return found;
 }
 
+/// A dialog's plaque either covers each plaque of the screen behind it that it comes over, or stays below it: the
+/// plaque behind never peeks out above the dialog's.
+std::vector<std::string> peeking(
+    const std::vector<Driver::NodeInfo>& screen, const std::vector<Driver::NodeInfo>& dialog)
+{
+    constexpr float slack = 4;
+    const auto isPlaque = [](const Driver::NodeInfo& info) {
+        return info.sprite == "plaque_title" || info.sprite == "ribbon";
+    };
+    std::vector<std::string> found;
+    for (const Driver::NodeInfo& own : dialog) {
+        if (own.sprite != "plaque_title")
+            continue;
+        for (const Driver::NodeInfo& behind : screen) {
+            const Rect& under = behind.area;
+            const Rect& over = own.area;
+            const bool across = under.left < over.right && under.right > over.left;
+            if (isPlaque(behind) && !behind.path.starts_with(own.path.substr(0, own.path.find('/'))) && across
+                && under.top > over.top + slack && under.bottom < over.top - slack)
+                found.push_back(fmt::format("{} peeks out above {}", behind.path, own.path));
+        }
+    }
+    return found;
+}
+
 std::string listed(const std::vector<Rect>& frames)
 {
     std::string text;
@@ -185,7 +230,7 @@ std::string listed(const std::vector<Rect>& frames)
 
 class DialogsAt : public Journey, public testing::WithParamInterface<int> {};
 
-TEST_P(DialogsAt, KeepWhatTheyShowWithinTheirFrames)
+TEST_P(DialogsAt, KeepWhatTheyShowWithinTheirFramesAndCoverThePlaquesBehind)
 {
     options.size = PixelSize{640, GetParam()};
     play();
@@ -200,6 +245,7 @@ TEST_P(DialogsAt, KeepWhatTheyShowWithinTheirFrames)
         const std::vector<Rect> frames = framesIn(shown);
         ASSERT_THAT(frames, Not(IsEmpty())) << root;
         EXPECT_THAT(strays(shown, frames), IsEmpty()) << "frames: " << listed(frames);
+        EXPECT_THAT(peeking(tree(), shown), IsEmpty());
         if (exists(root))
             find(root)->destroy();
         client().viewUtil.removeTips();
