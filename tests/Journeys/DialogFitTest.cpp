@@ -36,7 +36,7 @@ Dialog pane(std::string name)
     return {name, [name](Driver& driver) {
                 ViewUtil& views = driver.client().viewUtil;
                 views.sortLayerOrder(views.popUp("UI/" + name), LayerName::Dialog);
-                return fmt::format("{}(Clone)", name.substr(name.rfind('/') + 1));
+                return name + "(Clone)";
             }};
 }
 
