@@ -59,6 +59,18 @@ Dialog over(ModuleName screen, Dialog dialog)
             }};
 }
 
+/// A dialog that the player opens on its screen, through these buttons.
+Dialog tapped(std::string name, ModuleName screen, std::vector<std::string> buttons, std::string root)
+{
+    return {std::move(name), [screen, buttons = std::move(buttons), root = std::move(root)](Driver& driver) {
+                driver.open(screen);
+                driver.wait(0.2);
+                for (const std::string& button : buttons)
+                    driver.tap(button);
+                return root;
+            }};
+}
+
 Dialog made(std::string name, std::string root, std::function<void(ViewUtil&)> make)
 {
     return {std::move(name), [root, make](Driver& driver) {
@@ -97,11 +109,25 @@ const std::vector<Dialog>& dialogs()
         overTheField("FightOverAwards"),
         overTheField("FightOverAwards2"),
         over(FB, pane("FightMsgBox")),
-        over(MAIL, pane("FriendChoose")),
-        over(Friend, pane("FriendHeroInfo")),
-        over(Friend, pane("FriendSearch")),
+        tapped("FriendChoose", MAIL,
+            {"MailMain(Clone)/Mode/Center/Panel/Tabs/Tab2", "MailMain(Clone)/Mode/Center/Panel/WritePane/BtnChoose"},
+            "MailMain(Clone)/FriendChoose(Clone)"),
+        {"FriendHeroInfo",
+            [](Driver& driver) {
+                driver.open(Friend);
+                driver.wait(0.2);
+                const Ref<Node> row =
+                    driver.find("FriendMain(Clone)/Mode/Center/Panel/ScrollView/Panel/Grid")->childAt(0);
+                driver.tap(fmt::format("FriendMain(Clone)/Mode/Center/Panel/ScrollView/Panel/Grid/{}/Head/{}",
+                    row->name(), row->child("Head")->childAt(0)->name()));
+                driver.wait(0.2);
+                return std::string("FriendHeroInfo(Clone)");
+            }},
+        tapped("FriendSearch", Friend, {"FriendMain(Clone)/Mode/Bottom/Panel/BtnSearch"},
+            "FriendMain(Clone)/FriendSearch(Clone)"),
         over(LeagueBadge, pane("LeagueBadgeChange")),
-        over(LeagueApply, pane("LeagueCreate")),
+        tapped("LeagueCreate", LeagueApply, {"LeagueApplyMain(Clone)/Mode/Bottom/Panel/BtnCreate"},
+            "LeagueApplyMain(Clone)/LeagueCreate(Clone)"),
         over(LeagueManager, pane("LeagueMail")),
         over(LeagueMember, pane("LeagueMemberInfo")),
         over(LeaguePVE, pane("LeaguePVEChest")),
@@ -113,7 +139,10 @@ const std::vector<Dialog>& dialogs()
         over(LOGIN, pane("RegisterMain")),
         over(ENTER, pane("SelectServer")),
         pane("PaneContainer"),
-        over(HU, pane("HeroUpIntensifyPane")),
+        tapped("HeroUpIntensifyPane", HU,
+            {"HeroUpgradeMain(Clone)/Mode/Top/Intensify",
+                "HeroUpgradeMain(Clone)/Mode/Center/ScrollView/Panel2/Grid/BarHeroIntensify(Clone)[0]/Btn"},
+            "HeroUpgradeMain(Clone)/HeroUpIntensifyPane(Clone)"),
         over(WB, pane("ComShopPane")),
         over(AR, pane("ComPlayerRankListPane")),
         pane("TipsProp"),
@@ -198,7 +227,7 @@ std::vector<std::string> strays(const std::vector<Driver::NodeInfo>& tree, const
 /// A dialog's plaque either covers each plaque of the screen behind it that it comes over, or stays below it: the
 /// plaque behind never peeks out above the dialog's.
 std::vector<std::string> peeking(
-    const std::vector<Driver::NodeInfo>& screen, const std::vector<Driver::NodeInfo>& dialog)
+    const std::vector<Driver::NodeInfo>& screen, const std::string& root, const std::vector<Driver::NodeInfo>& dialog)
 {
     constexpr float slack = 4;
     const auto isPlaque = [](const Driver::NodeInfo& info) {
@@ -212,8 +241,8 @@ std::vector<std::string> peeking(
             const Rect& under = behind.area;
             const Rect& over = own.area;
             const bool across = under.left < over.right && under.right > over.left;
-            if (isPlaque(behind) && !behind.path.starts_with(own.path.substr(0, own.path.find('/'))) && across
-                && under.top > over.top + slack && under.bottom < over.top - slack)
+            if (isPlaque(behind) && !behind.path.starts_with(root + "/") && across && under.top > over.top + slack
+                && under.bottom < over.top - slack)
                 found.push_back(fmt::format("{} peeks out above {}", behind.path, own.path));
         }
     }
@@ -245,7 +274,7 @@ TEST_P(DialogsAt, KeepWhatTheyShowWithinTheirFramesAndCoverThePlaquesBehind)
         const std::vector<Rect> frames = framesIn(shown);
         ASSERT_THAT(frames, Not(IsEmpty())) << root;
         EXPECT_THAT(strays(shown, frames), IsEmpty()) << "frames: " << listed(frames);
-        EXPECT_THAT(peeking(tree(), shown), IsEmpty());
+        EXPECT_THAT(peeking(tree(), root, shown), IsEmpty());
         if (exists(root))
             find(root)->destroy();
         client().viewUtil.removeTips();
