@@ -52,6 +52,21 @@ TEST_F(TemplateTest, ANodeThatWouldLandInItsHangingBandMovesOutToItsEdgeAndBackW
     EXPECT_EQ(root->child("Placed")->worldRect().top, 500 - 126);
 }
 
+TEST_F(TemplateTest, ANodeHungUnderAnotherTakesItsBandThere)
+{
+    write("Pane", R"(<Node w="600" h="636" hang="126 275"/>)");
+    const Ref<Node> screen = show("<Node/>");
+    const Ref<Node> pane = templates.instantiate("Pane");
+    pane->hangUnder(screen);
+    EXPECT_EQ(pane->worldRect().top, 568 - 126);
+    screen->setSize({640, 1386});
+    EXPECT_EQ(pane->position().y, 0);
+
+    const Ref<Node> low = show(R"(<Node w="640" h="400"/>)");
+    pane->hangUnder(low);
+    EXPECT_EQ(pane->position().y, 0) << "a band that it does not reach leaves it where it is put";
+}
+
 TEST_F(TemplateTest, IncludesAndRepetitionsTakeParameters)
 {
     write("Piece", R"(<Node w="10" h="10"><Param name="inner" default="Plain"/><Node name="${inner}"/></Node>)");

@@ -96,8 +96,12 @@ bool Node::isWithin(const Ref<Node>& ancestor) const
 
 void Node::hangUnder(const Ref<Node>& parent)
 {
-    if (reparent(parent))
-        resetTransform();
+    if (!reparent(parent))
+        return;
+    resetTransform();
+    // Its hanging band is measured from the new parent's top.
+    if (state_.anchors.horizontal.hang || state_.anchors.vertical.hang)
+        followAnchors();
 }
 
 void Node::moveUnder(const Ref<Node>& parent)
@@ -223,6 +227,7 @@ void Node::end()
 void Node::resetTransform()
 {
     state_.position = {};
+    state_.hung = {};
     state_.rotation = 0;
     state_.scale = {1, 1};
     state_.turned = false;
