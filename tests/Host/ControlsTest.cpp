@@ -45,6 +45,30 @@ TEST_F(ControlsTest, AButtonsLookAndItsTapsAreSetApart)
     EXPECT_FALSE(drawnPicture().grey);
 }
 
+TEST_F(ControlsTest, AHeldButtonDarkensThePicturesThatCoverIt)
+{
+    // A hero's card: the frame and the face drawn over the button's own picture.
+    show(R"(<Button sprite="class1" w="112" h="112"><Sprite name="BG" sprite="class5" fill="0"/>
+        <Sprite name="Sprite" sprite="huangdi" fill="8"/></Button>)");
+    const auto tints = [this] {
+        std::vector<Color> tints;
+        for (const DrawItem& item : draw())
+            tints.push_back(item.tint);
+        return tints;
+    };
+    const std::vector<Color> released = tints();
+    ASSERT_EQ(released.size(), 3u);
+
+    scene.input.pointerDown({});
+    const std::vector<Color> held = tints();
+    ASSERT_EQ(held.size(), 3u);
+    for (std::size_t i = 0; i < held.size(); ++i)
+        EXPECT_LT(held[i].r, released[i].r) << "picture " << i;
+
+    scene.input.pointerUp({});
+    EXPECT_EQ(tints(), released);
+}
+
 TEST_F(ControlsTest, ACloneOfAHeldButtonIsNotHeld)
 {
     const Ref<Node> node = show(R"(<Button sprite="btn_red"/>)");

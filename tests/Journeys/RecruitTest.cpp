@@ -361,6 +361,10 @@ TEST_F(Recruit, TheAltarSortsByQualityButBuysByTheServersOrderEveryTime)
     for (int i = 0; i < 5; ++i)
         names.push_back(text(slot(i, "heroName")));
     EXPECT_THAT(names, ElementsAre("后羿", "孙武", "妇好", "花木兰", "荆轲"));
+    // The card's own picture is its frame too, so that it looks right as it is pressed.
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(sprite(slot(i, "Hero")), sprite(slot(i, "Hero") + "/BG")) << names[static_cast<std::size_t>(i)];
+    EXPECT_NE(sprite(slot(0, "Hero")), sprite(slot(4, "Hero")));
     EXPECT_FALSE(visible(slot(5, "Hero")));
     EXPECT_FALSE(visible(slot(5, "heroGet")));
 

@@ -122,6 +122,28 @@ TEST_F(Waiting, NoReplyTimesOutAndTheNewLoginKeepsTheScreenAndItsPopUp)
     EXPECT_EQ(modules(), before);
 }
 
+TEST_F(Waiting, AfterTheTimeOutsLoginTheScreenUnderTheOverlayAsksAgain)
+{
+    play();
+    client().moduleManager.AddCtrl<AskingControler>();
+    open(ModuleName::TR);
+    EXPECT_THAT(modules(), ElementsAre("Com", "Treasure"));
+    delay(60);
+    client().network.ReqGetSysDate();
+    waitFor(ModuleName::LOAD);
+    delay(0);
+    wait(10);
+    EXPECT_EQ(message(), "连接超时!");
+    sent();
+
+    // What the screen asked for went with the old connection: it must ask again, not only the overlay come back.
+    wait(1.2);
+    EXPECT_THAT(sent(),
+        ElementsAre(StartsWith("Login "), "PlayerFB", "Hero_AlreadyGot", "SysDateSyn", "Act_AllData", "SysDateSyn",
+            "SysDateSyn"));
+    EXPECT_THAT(modules(), ElementsAre("Com", "Treasure"));
+}
+
 TEST_F(Waiting, ASlowNetworkCausesNoLoopOfRequests)
 {
     start(Preset::Veteran);

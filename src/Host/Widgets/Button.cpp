@@ -63,14 +63,14 @@ void Button::showLook()
         sprite->setLook(Sprite::Look::Normal);
 }
 
-/// A button without a picture of its own is seen through those of its children.
+/// A held button shows it on its own picture and on those of its children, which may cover it whole (a hero's
+/// card draws its frame and face over the button's own).
 std::vector<Ref<Sprite>> Button::faces() const
 {
     std::vector<Ref<Sprite>> faces{node()->get<Sprite>()};
-    if (normalSprite().empty())
-        for (const Ref<Node>& child : node()->children())
-            if (!child->get<Collider>())
-                faces.push_back(child->get<Sprite>());
+    for (const Ref<Node>& child : node()->children())
+        if (!child->get<Collider>())
+            faces.push_back(child->get<Sprite>());
     return faces;
 }
 

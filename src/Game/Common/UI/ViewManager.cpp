@@ -184,6 +184,15 @@ void ViewManager::refocusAfterLoading()
         OpenView(covered != viewQueue.rend() ? *covered : viewQueue.back(), true, {});
 }
 
+std::optional<ModuleName> ViewManager::currentScreen() const
+{
+    if (!currentModule || !isIn(constViews, *currentModule))
+        return currentModule;
+    const auto beneath =
+        std::find_if(viewQueue.rbegin(), viewQueue.rend(), [](ModuleName module) { return !isIn(constViews, module); });
+    return beneath != viewQueue.rend() ? std::optional(*beneath) : currentModule;
+}
+
 void ViewManager::CloseAllModules(bool forceAll)
 {
     const std::vector<ModuleName> open = viewQueue;

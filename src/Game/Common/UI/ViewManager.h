@@ -34,6 +34,8 @@ public:
     bool isExistView(ModuleName module) const;
     /// Where going back from a module leads.
     std::optional<ModuleName> GetLastModule(ModuleName module) const;
+    /// The current module, or, when that is the overlay or the tutorial, the last opened module beneath them.
+    std::optional<ModuleName> currentScreen() const;
 
     /// These two lift a tree above everything, and reserve its numbers.
     void SortOrder(const Ref<Node>& target);

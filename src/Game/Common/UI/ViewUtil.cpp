@@ -48,8 +48,9 @@ void ViewUtil::gotoViewWhenFree(ModuleName module, Action callback)
 
 void ViewUtil::openCurView(Action callback)
 {
-    // The current module may be a pop-up, and the screen under it must stay.
-    if (const std::optional<ModuleName> current = client_.viewManager.currentModule)
+    // The current module may be a pop-up, and the screen under it must stay. The overlay comes back after nearly
+    // every screen; focusing it again would leave the screen beneath it waiting for what it asked before.
+    if (const std::optional<ModuleName> current = client_.viewManager.currentScreen())
         gotoView(*current, true, std::move(callback));
 }
 
