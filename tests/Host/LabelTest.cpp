@@ -86,6 +86,25 @@ TEST_F(LabelTest, IsSetAgainOnlyWhenItsLookChanges)
     EXPECT_EQ(drawnText()->bottomColor, Color::rgb(0x0000ff));
 }
 
+TEST_F(LabelTest, KeepsItsLeastSizeOnTheScreenWhenItsParentShrinks)
+{
+    const Ref<Node> card = show(R"(<Node w="100" h="100">
+        <Label name="Power" left="10" right="10" bottom="6" h="24" pivot="bottom" size="20" least="20" outline="2"
+               text="4.19K"/></Node>)");
+    const auto label = card->child("Power")->get<Label>();
+    EXPECT_EQ(drawnText()->size, 20);
+
+    // Set larger in its own units, and growing up from the edge it stands on.
+    card->setScale({0.5f, 0.5f});
+    EXPECT_EQ(drawnText()->size, 40);
+    EXPECT_EQ(drawnText()->outline, 4);
+    EXPECT_EQ(label->bounds().bottom, 0);
+    EXPECT_GE(label->bounds().height(), 40);
+
+    card->setScale({2, 2});
+    EXPECT_EQ(drawnText()->size, 20);
+}
+
 TEST_F(LabelTest, ReportsWhatItCannotShowWhenItIsSet)
 {
     const auto label = show("<Label/>")->get<Label>();

@@ -72,6 +72,26 @@ TEST_F(ScrollingTest, SpreadRowsShareATallGridUpToTheirLimitAndNeverShrink)
     }
 }
 
+TEST_F(ScrollingTest, StretchedChildrenFollowTheirRowsLessTheGap)
+{
+    // 400 high, cells 50 high that may grow to 100 or shrink to 25: two rows, five and ten.
+    struct Case {
+        int children;
+        float height;
+        float scale;
+    };
+    for (const auto& [children, height, scale] : {Case{3, 96, 1}, Case{10, 76, 1}, Case{20, 46, 0.8f}}) {
+        const Ref<Node> root = show(fmt::format(R"(<Grid w="200" h="400" columns="2" cell="100 50" spread="2"
+            shrink="0.5" stretch="4"><Repeat count="{}"><Sprite sprite="white" w="90" h="9"/></Repeat></Grid>)",
+            children));
+        wait();
+        const Ref<Node> last = root->children().back();
+        EXPECT_EQ(last->size(), (Vec2{90, height})) << children;
+        EXPECT_EQ(last->scale().y, scale) << children;
+        root->destroy();
+    }
+}
+
 TEST_F(ScrollingTest, ShrinkingRowsScaleTheirChildrenDownToTheirLimitAndNoFurther)
 {
     struct Case {

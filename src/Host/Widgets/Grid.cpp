@@ -26,6 +26,8 @@ void Grid::reposition()
         const int row = i / across;
         const int vacant = alignRows ? std::max(0, (row + 1) * across - count) : 0;
         const float column = float(i % across) + float(vacant) * align.x;
+        if (stretch)
+            children[i]->setSize({children[i]->size().x, std::max(step.y, cell.y) - *stretch});
         centreAt(children[i], {block.left + step.x * (column + 0.5f), block.top - step.y * (float(row) + 0.5f)});
         if (shrink < 1)
             children[i]->setScale(Vec2{1, 1} * std::min(1.f, step.y / cell.y));
@@ -50,6 +52,8 @@ void Grid::read(const Attributes& attributes)
     attributes.read("alignRows", alignRows);
     attributes.read("spread", spread);
     attributes.read("shrink", shrink);
+    if (float gap = 0; attributes.read("stretch", gap))
+        stretch = gap;
     step_ = cell;
     alignment.read(attributes);
 }

@@ -3,6 +3,8 @@
 #include "Host/Widgets/Alignment.h"
 #include "Host/Widgets/ScrollContent.h"
 
+#include <optional>
+
 namespace annals {
 
 /// Puts its node's children into cells, row by row. It does so once on its first frame and then only when asked or
@@ -24,6 +26,8 @@ public:
     /// How much shorter than `cell` a row may get when the rows are more than the rectangle holds; its children are
     /// scaled down with it, so that they keep their cells.
     float shrink = 1;
+    /// When set, every child is as tall as its row, or as its cell when that is taller, less this gap.
+    std::optional<float> stretch;
     Alignment alignment;
 
     void reposition();

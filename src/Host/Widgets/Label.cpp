@@ -45,6 +45,7 @@ void Label::read(const Attributes& attributes)
         setText(text);
     // After the text: there is no growing until the anchors have given the width.
     attributes.choose("overflow", overflow_, {"shrink", "grow", "free"});
+    attributes.read("least", least_);
 }
 
 void Label::draw(const Canvas& canvas)
@@ -76,7 +77,19 @@ void Label::checkGlyphs(std::u32string_view text)
 TextFrame Label::frame() const
 {
     const Ref<Node> self = node();
-    return {self->rect(), alignment_.orElse(self->pivot()), overflow_ != Overflow::Free, overflow_ == Overflow::Shrink};
+    const float factor = enlargement();
+    const Rect area = self->rect();
+    // The rectangle grows with the text, away from the node's origin.
+    return {{area.left * factor, area.bottom * factor, area.right * factor, area.top * factor},
+        alignment_.orElse(self->pivot()), overflow_ != Overflow::Free, overflow_ == Overflow::Shrink};
+}
+
+float Label::enlargement() const
+{
+    if (least_ <= 0 || style_.size <= 0)
+        return 1;
+    const float shown = style_.size * node()->worldTransform().applyToVector({0, 1}).length();
+    return shown > 0 && shown < least_ ? least_ / shown : 1;
 }
 
 std::shared_ptr<const TextBlock> Label::block()
@@ -84,6 +97,9 @@ std::shared_ptr<const TextBlock> Label::block()
     // Opacity is applied in drawing, so that a fade does not set the text anew on every frame.
     TextStyle style = style_;
     style.topColor.a = style.bottomColor.a = 1;
+    const float factor = enlargement();
+    style.size *= factor;
+    style.outline *= factor;
     const TextFrame current = frame();
     if (!block_ || style != blockStyle_ || current != blockFrame_) {
         block_ = layOutText(scene()->assets.typeface, utf8::decode(text_), style, current);

@@ -46,6 +46,9 @@ protected:
     TextFrame frame() const;
 
 private:
+    /// How much larger than its own size the text is set, so that it is `least` high on the screen.
+    float enlargement() const;
+
     std::shared_ptr<const TextBlock> block();
     void growToText();
 
@@ -53,6 +56,7 @@ private:
     TextStyle style_;
     Alignment alignment_;
     Overflow overflow_ = Overflow::Shrink;
+    float least_ = 0;
 
     std::shared_ptr<const TextBlock> block_;
     TextStyle blockStyle_;
