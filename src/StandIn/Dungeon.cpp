@@ -1,4 +1,5 @@
 #include "StandIn/Dungeon.h"
+#include "StandIn/Core/Population.h"
 #include "StandIn/DungeonState.pb.h"
 #include "StandIn/Feature.h"
 
@@ -174,6 +175,24 @@ bool isGateLocked(Player player, Stage stage)
 {
     return lockElapsed(player, stage, knownClock(player, stage))
         < rowOf(player.world(), stage).integer("gate_lock_time");
+}
+
+GoodsList gatePrize(Player player, Stage stage)
+{
+    World& world = player.world();
+    GoodsList prize = parseGoods(rowOf(world, stage).text("win_props"));
+    if (player.peekTeam().helpindex() < tutorialOver)
+        return prize;
+
+    int room = static_cast<int>(world.constant("Max_Hero_Count", 1)) - player.peekTeam().heros_size();
+    for (const Goods& drop : parseGoods(world.table("fb").row(100 + stage.chapter()).text("heros"))) {
+        // The count of a drop is its chance in 10000.
+        if (drop.id >= firstHeroId && world.dice().chance(static_cast<double>(drop.count) / 10'000) && room > 0) {
+            prize.push_back({drop.id, 1});
+            --room;
+        }
+    }
+    return prize;
 }
 
 void installDungeon(Registry& registry)

@@ -4,7 +4,8 @@
 namespace annals::standin {
 namespace {
 
-/// The gate idled on, fought at its difficulty once its lock has run out. A victory clears it and pays its prize.
+/// The gate idled on, fought at its difficulty once its lock has run out. A victory clears it and pays its prize, which
+/// may bring a drop hero.
 void fightGate(Player player)
 {
     const Campaign campaign(player);
@@ -12,7 +13,9 @@ void fightGate(Player player)
     const Row gate = rowOf(player.world(), stage);
     require(gate && campaign.isOpen(stage), Code::NotOpen);
     require(!isGateLocked(player, stage), Code::CoolingDown);
-    if (fight(player, gateArmy(player.world(), stage), parseGoods(gate.text("win_props"))).won)
+    const Battle battle = decideBattle(player.world(), armyOf(player), gateArmy(player.world(), stage));
+    showBattle(player, battle, battle.won ? gatePrize(player, stage) : GoodsList());
+    if (battle.won)
         campaign.clear(stage);
 }
 

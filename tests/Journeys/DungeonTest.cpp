@@ -1,5 +1,7 @@
+#include "StandIn/Dungeon.h"
 #include "Define/Text.h"
 #include "Game/Common/Client.h"
+#include "Game/Common/Config.h"
 #include "Game/Common/Const/MVCConst.h"
 #include "Game/Common/Data/FBData.h"
 #include "Game/Common/Data/PlayerData.h"
@@ -11,9 +13,11 @@
 #include "Host/Animation/Figure.h"
 #include "Host/Host.h"
 #include "Host/Widgets/ProgressBar.h"
+#include "Host/Widgets/Sprite.h"
 #include "Records/Default.pb.h"
 #include "Records/Dungeons.pb.h"
 #include "Records/Hero.pb.h"
+#include "StandIn/Core/Battle.h"
 #include "StandIn/Core/Campaign.h"
 #include "StandIn/Core/World.h"
 #include "StandIn/Server.h"
@@ -201,6 +205,47 @@ TEST_F(Dungeon, AWonGateIsPassedOnReturnAndTheFightButtonMovesOn)
     EXPECT_THAT(sent(), ElementsAre("Gate 11202Ω1", "ChestRewards"));
     EXPECT_EQ(text(info + "nameBG/gateNum"), "12-2");
     EXPECT_EQ(face(), "FightReady");
+}
+
+TEST_F(Dungeon, AVictoryThatBringsADropHeroShowsItsCardAmongTheRewards)
+{
+    play();
+    openDungeon();
+    waitUntil([&] { return face() == "FightNow"; }, "the lock to run out", 60);
+    // The stand-in's dice are seeded so that the next fight is won and one of the chapter's drop heroes comes with it.
+    std::vector<int> dropped;
+    server().run([&](standin::World& world) {
+        const standin::Player player = *world.playerNamed("青史客");
+        const standin::Stage stage = standin::Stage::at(12, 1);
+        for (std::uint64_t seed = 1; dropped.empty(); ++seed) {
+            world.dice() = standin::Dice(seed);
+            const bool won = decideBattle(world, armyOf(player), gateArmy(world, stage)).won;
+            for (const standin::Goods& goods : gatePrize(player, stage))
+                if (won && goods.id >= standin::firstHeroId)
+                    dropped.push_back(goods.id);
+            if (!dropped.empty())
+                world.dice() = standin::Dice(seed);
+        }
+    });
+    const auto heroes = client().teamData.GetAllHeros().size();
+    tap(fight);
+    tap(fbScreen + "FightMsgBox/Panel/BtnFight");
+    waitFor(ModuleName::WIN, 180);
+    EXPECT_EQ(client().teamData.GetAllHeros().size(), heroes + dropped.size());
+
+    tap("FightVictoryMain(Clone)/ShadeView/Panel/Collider");
+    const std::string panel = "FightVictoryMain(Clone)/FightOverAwards(Clone)/Mode/Center/Panel/";
+    const std::string grid = panel + "ScrollViewBG/ScrollView/Panel/Grid/";
+    for (const int heroId : dropped) {
+        const std::string face = client().config.getHerosData().row(heroId).text("#prefab_name");
+        EXPECT_TRUE(visible(grid + face)) << heroId;
+        EXPECT_EQ(find(grid + face + "/Sprite")->get<Sprite>()->spriteName(), face);
+    }
+    EXPECT_EQ(find(grid)->childCount(), 1 + std::ssize(dropped)); // and the gate's strengthening stones
+    wait(1);
+    tap(panel + "BtnGain");
+    wait(1);
+    EXPECT_TRUE(isOpen(ModuleName::FB) || isOpen(ModuleName::HP));
 }
 
 TEST_F(Dungeon, TheFightButtonFightsTheGateIdledOnWhateverIsShown)

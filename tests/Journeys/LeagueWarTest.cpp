@@ -248,8 +248,14 @@ TEST_F(WarPreset, AWholeWarFromTheSignUpToTheFinal)
     sent();
     waitFor(ModuleName::LeaguePVPPre, 20);
     wait(0.1);
-    // The draw only asks the client in; the preliminaries come on its request.
+    // The draw only asks the client in; the preliminaries come on its request, first without an opponent.
     EXPECT_THAT(sent(), ElementsAre("LeaguePVP_Ety"));
+    EXPECT_TRUE(visible(pre + "Matching"));
+    EXPECT_EQ(text(pre + "BtnJoin/Title"), "已报名");
+    EXPECT_FALSE(tappable(pre + "BtnJoin"));
+    waitUntil([&] { return visible(pre + "Matched"); }, "an opponent", 6);
+    EXPECT_THAT(sent(), ElementsAre("LeaguePVP_Ety"));
+    EXPECT_FALSE(visible(pre + "Matching"));
     EXPECT_EQ(text(pre + "Matched/LeagueOther"), "凌烟阁");
     sent();
     tap(pre + "BtnJoin");
@@ -259,13 +265,18 @@ TEST_F(WarPreset, AWholeWarFromTheSignUpToTheFinal)
     const std::string deployment =
         "LeaguePVPReadyFightMain(Clone)/Mode/Center/Panel/ScrollViewBG/ScrollView/Panel/Grid/";
     int own = 0;
+    int ownField = 0;
     for (int field = 0; field < 3; ++field)
         for (int number = 0; number < 10; ++number)
             if (const std::string marker =
                     fmt::format("{}Field_{}/Slots/Slot_{}/Choose(Clone)/Label", deployment, field, number);
-                exists(marker))
-                own += text(marker) == "青史客";
+                exists(marker) && text(marker) == "青史客") {
+                ++own;
+                ownField = field;
+            }
     EXPECT_EQ(own, 1);
+    for (int field = 0; field < 3; ++field)
+        EXPECT_FALSE(visible(fmt::format("{}Field_{}/Status", deployment, field)));
 
     waitFor(ModuleName::LeaguePVPFighting, 20);
     wait(0.1);
@@ -294,18 +305,40 @@ TEST_F(WarPreset, AWholeWarFromTheSignUpToTheFinal)
     EXPECT_THAT(sent(), ElementsAre("LeaguePVPFightEnemy " + enemy.substr(6)));
     wait(0.1);
     EXPECT_THAT(messages(), Contains("开始挑战！"));
+    waitUntil([&] { return isOpen(ModuleName::WIN) || isOpen(ModuleName::FAIL); }, "the battle's end", 60);
+    const bool won = isOpen(ModuleName::WIN);
 
-    // The battle over, the preliminaries say so until the final comes.
-    waitFor(ModuleName::LeaguePVPPre, 100);
+    // The battlefield over, the deployment shows what each field came to: the player's as the battle went.
+    waitFor(ModuleName::LeaguePVPReadyFight, 100);
     wait(0.1);
-    EXPECT_EQ(text(pre + "NextRound/Time"), "预选赛已结束，请等待本周六开赛。");
-    EXPECT_FALSE(visible(pre + "BtnJoin"));
-    EXPECT_FALSE(visible(pre + "Matched"));
-    waitFor(ModuleName::LeaguePVPFinal, 10);
+    for (int field = 0; field < 3; ++field) {
+        const std::string mark = fmt::format("{}Field_{}/Status", deployment, field);
+        EXPECT_TRUE(visible(mark));
+        EXPECT_THAT(sprite(mark), testing::AnyOf("League_PVPWin", "League_PVPLose"));
+    }
+    EXPECT_EQ(sprite(fmt::format("{}Field_{}/Status", deployment, ownField)), won ? "League_PVPWin" : "League_PVPLose");
+    EXPECT_EQ(text("LeaguePVPReadyFightMain(Clone)/Mode/Top/Panel/Tip"), "00:00:00");
+
+    // The preliminaries tell when each round comes, and then that they are over, until the final comes.
+    waitFor(ModuleName::LeaguePVPPre, 6);
+    wait(0.1);
+    for (const char* notice :
+        {"下一轮战斗将于20:20:00开始", "下一轮战斗将于20:40:00开始", "预选赛已结束，请等待本周六开赛。"}) {
+        EXPECT_EQ(text(pre + "NextRound/Time"), notice);
+        EXPECT_FALSE(visible(pre + "BtnJoin"));
+        EXPECT_FALSE(visible(pre + "Matched"));
+        wait(5);
+    }
+    waitFor(ModuleName::LeaguePVPFinal, 1);
     wait(0.1);
     EXPECT_EQ(text(final + "Group_1/LeagueAway"), "凌烟阁");
-    wait(21);
+    EXPECT_TRUE(visible(final + "BtnJoin"));
+    EXPECT_FALSE(visible(final + "Tip"));
+    wait(10);
     EXPECT_FALSE(visible(final + "BtnJoin"));
+    EXPECT_EQ(text(final + "Tip/Time"), "下一轮王者战将于八点二十开始");
+    EXPECT_TRUE(visible(final + "Group_1/LeagueHome/Win") || visible(final + "Group_1/LeagueAway/Win"));
+    wait(11);
     client().network.ReqLeaguePVP();
     waitFor(ModuleName::LeaguePVP);
     wait(0.1);

@@ -148,12 +148,15 @@ TEST_F(Guilds, TheHuntIsForMembersAndItsResetForTheLeaderOfAFinishedOne)
     EXPECT_EQ(member.refusal(LeaguePVERewardCancel), Code::NotFound);
 }
 
+/// The lobby comes after 10 s, the draw after 15 more and the opponent 5 after that.
+constexpr double secondsToTheMatch = 10 + 15 + 5 + 1;
+
 TEST(GuildWar, TheDrawAsksTheClientInAndTheRivalsMarchOnTheBattlefield)
 {
     TestServer server{Preset::War};
     WireClient player{server, "甲"};
     EXPECT_EQ(player.refusal(LeaguePVPApply), accepted);
-    server.wait(10 + 15 + 1);
+    server.wait(secondsToTheMatch);
     EXPECT_THAT(player.received(), testing::Contains(LeaguePVPMatched));
     EXPECT_THAT(player.received(), testing::Not(testing::Contains(LeaguePVPPre)));
     player.ask(LeaguePVP_Ety);
@@ -185,11 +188,69 @@ TEST(GuildWar, TheDrawAsksTheClientInAndTheRivalsMarchOnTheBattlefield)
     EXPECT_THAT(player.received(), testing::Not(testing::Contains(LeaguePVPFightingPositionChange)));
 }
 
+TEST(GuildWar, AfterTheDrawAndTheBattlefieldComeTheResultsTheRoundsAndTheFinal)
+{
+    TestServer server{Preset::War};
+    WireClient player{server, "甲"};
+    EXPECT_EQ(player.refusal(LeaguePVPApply), accepted);
+    const auto preliminaries = [&] {
+        EXPECT_THAT(player.received(), testing::Contains(LeaguePVPMatched));
+        player.ask(LeaguePVP_Ety);
+        return player.pushed<LeagueFightPreelectionMainData>(LeaguePVPPre);
+    };
+
+    // The draw: signed up, waiting for an opponent, who cannot be fought yet.
+    server.wait(10 + 15 + 1);
+    const auto waiting = preliminaries();
+    EXPECT_EQ(waiting.status(), 1);
+    EXPECT_EQ(waiting.leaguename(), "");
+    EXPECT_EQ(std::pair(waiting.waitsatus(), waiting.round()), std::pair(0, 1));
+    EXPECT_EQ(player.refusal(LeaguePVPJoin), Code::ConditionNotMet);
+    server.wait(5);
+    const std::string rival = preliminaries().leaguename();
+    EXPECT_NE(rival, "");
+
+    player.ask(LeaguePVPJoin);
+    EXPECT_EQ(player.pushed<LeagueFightBattleMainData>(LeaguePVPReadyFight).battlelist(0).status(), 0);
+    player.ask(LeaguePVPJoin);
+    server.wait(90);
+    // Nobody was beaten on the player's field, which is therefore lost; the others are fought by their teams.
+    const auto results = player.pushed<LeagueFightBattleMainData>(LeaguePVPReadyFight);
+    EXPECT_EQ(results.second(), 0);
+    ASSERT_EQ(results.battlelist_size(), 3);
+    for (const LeagueFightBattleFieldData& field : results.battlelist())
+        EXPECT_NE(field.status(), 0);
+    EXPECT_FALSE(results.battlelist(0).iswin());
+    EXPECT_EQ(player.refusal(LeaguePVPRFMove, 0, 1, 9), Code::NotOpen);
+
+    for (const auto& schedule : {std::pair(3, 1), std::pair(3, 2), std::pair(3, 3)}) {
+        server.wait(5);
+        const auto pre = player.pushed<LeagueFightPreelectionMainData>(LeaguePVPPre);
+        EXPECT_EQ(std::pair(pre.waitsatus(), pre.round()), schedule);
+    }
+
+    const struct {
+        double wait;
+        int status;
+        int round;
+        std::string winner;
+    } finals[] = {{5, 1, 1, ""}, {10, 3, 2, rival}, {10, 0, 3, rival}};
+    for (const auto& [wait, status, round, winner] : finals) {
+        server.wait(wait);
+        const auto final = player.pushed<LeagueFightFinalMainData>(LeaguePVPFinal);
+        EXPECT_EQ(std::pair(final.status(), final.curround()), std::pair(status, round));
+        EXPECT_EQ(final.leaguelist(0).winname(), winner);
+    }
+    player.ask(LeaguePVP_Ety);
+    const auto lobby = player.pushed<LeagueFightDefaultMainData>(LeaguePVP);
+    EXPECT_EQ(std::pair(lobby.stage(), lobby.status()), std::pair(3, 0));
+}
+
 TEST(GuildWar, AGuildThatDidNotSignUpSeesThePreliminariesWithoutAnOpponentAndCannotJoin)
 {
     TestServer server{Preset::War};
     WireClient player{server, "甲"};
-    server.wait(10 + 15 + 1);
+    server.wait(secondsToTheMatch);
     player.ask(LeaguePVP_Ety);
     const auto pre = player.pushed<LeagueFightPreelectionMainData>(LeaguePVPPre);
     EXPECT_EQ(pre.status(), 0);
@@ -203,7 +264,7 @@ TEST(GuildWar, APlacementOnATakenSlotSwapsWithTheTeamThereOrIsRefused)
     TestServer server{Preset::War};
     WireClient player{server, "甲"};
     EXPECT_EQ(player.refusal(LeaguePVPApply), accepted);
-    server.wait(10 + 15 + 1);
+    server.wait(secondsToTheMatch);
     player.ask(LeaguePVP_Ety);
     player.ask(LeaguePVPJoin);
     const auto board = player.pushed<LeagueFightBattleMainData>(LeaguePVPReadyFight);

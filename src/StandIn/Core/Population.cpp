@@ -12,7 +12,6 @@ constexpr int maleRole = 1;
 constexpr int femaleRole = 2;
 constexpr int firstWeapon = 5001;
 constexpr int bestQuality = 6;
-constexpr int tutorialOver = 530;
 constexpr std::int64_t firstBotId = 1001;
 
 // From the weakest to the strongest.

@@ -1,6 +1,9 @@
 // The guild war. Under the preset "war" a war against a bot guild runs through its phases on a short schedule:
-// the lobby ten seconds after login, the draw, the preliminaries, the deployment, the battlefield, the end of the
-// preliminaries and the final, and then the player goes free. Elsewhere only the lobby and the sign-up are served.
+// the lobby ten seconds after login; the draw, which first waits for an opponent and then finds one; the deployment
+// and the battlefield of the preliminaries' first round, after which the deployment shows each field's result; the
+// notices of the two rounds that follow, which are fought without the player; the end of the preliminaries; the
+// final's first round, the break before its second and its end; and then the player goes free. Elsewhere only the
+// lobby and the sign-up are served.
 
 #include "Records/Default.pb.h"
 #include "Records/LeagueFight.pb.h"
@@ -10,20 +13,39 @@
 #include "StandIn/Guild/GuildState.pb.h"
 
 #include <map>
+#include <span>
 
 namespace annals::standin {
 namespace {
 
-enum class Phase { None, Lobby, Preliminaries, Deployment, Battlefield, PreliminariesOver, Final, Over };
+enum class Phase {
+    None,
+    Lobby,
+    Waiting, // signed up, without an opponent yet
+    Preliminaries,
+    Deployment,
+    Battlefield,
+    Results, // the deployment again, with each field decided
+    FirstRoundOver,
+    SecondRoundOver,
+    PreliminariesOver,
+    Final,
+    FinalBreak, // between the final's two rounds
+    Over,
+};
+
+/// A phase that follows the one before after so many seconds.
+struct Step {
+    Phase phase;
+    double seconds;
+};
 
 constexpr int daysToTheWar = 2;
 constexpr std::int64_t eightInTheEvening = 20LL * 3600 * 1000;
-constexpr double secondsToTheLobby = 10;
-constexpr double secondsInTheLobby = 15;
+constexpr Step beforeTheMatch[] = {{Phase::Lobby, 10}, {Phase::Waiting, 15}, {Phase::Preliminaries, 5}};
+constexpr Step afterTheBattlefield[] = {{Phase::Results, 90}, {Phase::FirstRoundOver, 5}, {Phase::SecondRoundOver, 5},
+    {Phase::PreliminariesOver, 5}, {Phase::Final, 5}, {Phase::FinalBreak, 10}, {Phase::Over, 10}};
 constexpr std::int64_t deploymentSeconds = 15;
-constexpr double secondsOnTheBattlefield = 90;
-constexpr double secondsBeforeTheFinal = 5;
-constexpr double secondsOfTheFinal = 20;
 constexpr double secondsBetweenMarches = 5;
 constexpr int fieldCount = 3;
 constexpr int slotCount = 10;
@@ -42,6 +64,7 @@ struct War {
     std::map<std::int64_t, std::pair<int, int>> squares; // team id to (x, y), in each guild's own columns
     std::vector<int> chestsOpened;
     bool won = false;
+    std::vector<bool> fieldsWon; // once the round is decided
 };
 
 using Wars = std::map<std::int64_t, War>; // by the player's team id
@@ -70,10 +93,20 @@ LeagueFightDefaultMainData lobbyOf(Guild guild, bool over)
     return lobby;
 }
 
+/// 0 and the round to come, or 3 and the round fought last: after the third, the final is still to come.
+std::pair<int, int> scheduleOf(Phase phase)
+{
+    switch (phase) {
+    case Phase::FirstRoundOver: return {3, 1};
+    case Phase::SecondRoundOver: return {3, 2};
+    case Phase::PreliminariesOver: return {3, 3};
+    default: return {0, 1};
+    }
+}
+
 LeagueFightPreelectionMainData preliminariesOf(Player player, const War& war)
 {
-    // 3 and 3: the last round of the preliminaries has been fought, and the final is still to come.
-    const int schedule = war.phase == Phase::PreliminariesOver ? 3 : 0;
+    const auto [waitStatus, round] = scheduleOf(war.phase);
     LeagueFightPreelectionMainData pre;
     const Guild own = guildOf(player);
     const std::vector<Guild> guilds{own, rivalOf(player, war)};
@@ -87,9 +120,9 @@ LeagueFightPreelectionMainData preliminariesOf(Player player, const War& war)
     // A guild that did not sign up watches the standings without an opponent.
     const bool signedUp = own.state<GuildWarState>().signedup();
     pre.set_status(signedUp ? 1 : 0);
-    pre.set_leaguename(signedUp ? rivalOf(player, war).name() : "");
-    pre.set_waitsatus(schedule);
-    pre.set_round(schedule == 0 ? 1 : schedule);
+    pre.set_leaguename(signedUp && war.phase != Phase::Waiting ? rivalOf(player, war).name() : "");
+    pre.set_waitsatus(waitStatus);
+    pre.set_round(round);
     return pre;
 }
 
@@ -98,10 +131,13 @@ LeagueFightBattleMainData deploymentOf(Player player, const War& war)
     LeagueFightBattleMainData board;
     board.set_otherleaguename(rivalOf(player, war).name());
     board.set_leaguename(guildOf(player).name());
-    board.set_second(deploymentSeconds);
+    // Once the round is decided, nobody is placed and nothing is counted down.
+    board.set_second(war.fieldsWon.empty() ? deploymentSeconds : 0);
     for (int field = 0; field < fieldCount; ++field) {
         LeagueFightBattleFieldData& entry = *board.add_battlelist();
-        entry.set_status(0);
+        entry.set_status(war.fieldsWon.empty() ? 0 : 1);
+        if (!war.fieldsWon.empty())
+            entry.set_iswin(war.fieldsWon.at(field));
         for (const auto& [key, teamId] : war.slots)
             if (key / slotCount == field) {
                 LeagueFightBattleTeamData& team = *entry.add_teamlist();
@@ -138,11 +174,13 @@ LeagueFightBattlePKMainData battlefieldOf(Player player, const War& war)
     return ground;
 }
 
-LeagueFightFinalMainData finalOf(Player player, const War& war, bool decided)
+/// 1 while the first round is to be fought, 3 in the break before the second, 0 once it is over.
+LeagueFightFinalMainData finalOf(Player player, const War& war)
 {
+    const bool decided = war.phase != Phase::Final;
     LeagueFightFinalMainData final;
-    final.set_status(decided ? 0 : 1);
-    final.set_curround(1);
+    final.set_status(war.phase == Phase::Final ? 1 : war.phase == Phase::FinalBreak ? 3 : 0);
+    final.set_curround(war.phase == Phase::Final ? 1 : war.phase == Phase::FinalBreak ? 2 : 3);
     const Guild own = guildOf(player);
     const Guild rival = rivalOf(player, war);
     LeagueFightPairData& pair = *final.add_leaguelist();
@@ -167,40 +205,72 @@ void pushPhase(Player player)
         if (const std::optional<Guild> guild = Guild::of(player))
             player.push(ServerID::LeaguePVP, lobbyOf(*guild, true));
         return;
+    case Phase::Waiting:
     case Phase::Preliminaries:
+    case Phase::FirstRoundOver:
+    case Phase::SecondRoundOver:
     case Phase::PreliminariesOver: return player.push(ServerID::LeaguePVPPre, preliminariesOf(player, war));
-    case Phase::Deployment: return player.push(ServerID::LeaguePVPReadyFight, deploymentOf(player, war));
+    case Phase::Deployment:
+    case Phase::Results: return player.push(ServerID::LeaguePVPReadyFight, deploymentOf(player, war));
     case Phase::Battlefield: return player.push(ServerID::LeaguePVPFighting, battlefieldOf(player, war));
-    case Phase::Final: return player.push(ServerID::LeaguePVPFinal, finalOf(player, war, false));
+    case Phase::Final:
+    case Phase::FinalBreak: return player.push(ServerID::LeaguePVPFinal, finalOf(player, war));
     }
 }
 
-/// The war moves on, for a player who is still in a guild and online.
-void advance(World& world, std::int64_t teamId, Phase from, Phase to, double seconds)
+/// The player's own field is decided by the battlefield: won once an enemy has been beaten there. Each other field is
+/// fought by its first team against one of the rival's, and lost when none of the guild stands on it.
+void decideFields(Player player, War& war)
 {
-    world.after(seconds, [&world, teamId, from, to] {
+    World& world = player.world();
+    const std::vector<Player> foes = rivalOf(player, war).members();
+    const auto own = std::ranges::find(war.slots, player.id(), &std::pair<const int, std::int64_t>::second);
+    const int ownField = own == war.slots.end() ? 0 : own->first / slotCount;
+    war.fieldsWon.assign(fieldCount, false);
+    for (int field = 0; field < fieldCount; ++field) {
+        if (field == ownField) {
+            war.fieldsWon[field] = war.won;
+            continue;
+        }
+        const auto first =
+            std::ranges::find_if(war.slots, [&](const auto& slot) { return slot.first / slotCount == field; });
+        if (first != war.slots.end() && !foes.empty())
+            war.fieldsWon[field] =
+                decideBattle(world, armyOf(world.player(first->second)), armyOf(foes[field % foes.size()])).won;
+    }
+}
+
+void enterPhase(Player player, War& war, Phase phase)
+{
+    war.phase = phase;
+    switch (phase) {
+    // The draw, and then the match: the client asks for the screen of the war, which is now the preliminaries'.
+    case Phase::Waiting:
+    case Phase::Preliminaries: return player.push(ServerID::LeaguePVPMatched);
+    case Phase::Results: decideFields(player, war); break;
+    case Phase::Over:
+        player.push(ServerID::LeaguePVPFinal, finalOf(player, war));
+        // The war is over: the guild may sign up for the next one.
+        if (const std::optional<Guild> guild = Guild::of(player))
+            guild->state<GuildWarState>().set_signedup(false);
+        return;
+    default: break;
+    }
+    pushPhase(player);
+}
+
+/// The war moves on step by step, for a player who is still in a guild and online.
+void proceed(World& world, std::int64_t teamId, Phase from, std::span<const Step> steps)
+{
+    if (steps.empty())
+        return;
+    world.after(steps.front().seconds, [&world, teamId, from, steps] {
         const Player player = world.player(teamId);
         War& war = warOf(player);
         if (war.phase != from || !Guild::of(player) || !player.isOnline())
             return;
-        war.phase = to;
-        // The draw is made: the client asks for the screen of the war, which is now the preliminaries'.
-        if (to == Phase::Preliminaries)
-            player.push(ServerID::LeaguePVPMatched);
-        else
-            pushPhase(player);
-        if (to == Phase::Final)
-            world.after(secondsOfTheFinal, [&world, teamId] {
-                const Player player = world.player(teamId);
-                War& war = warOf(player);
-                if (war.phase != Phase::Final || !player.isOnline())
-                    return;
-                war.phase = Phase::Over;
-                player.push(ServerID::LeaguePVPFinal, finalOf(player, war, true));
-                // The war is over: the guild may sign up for the next one.
-                if (const std::optional<Guild> guild = Guild::of(player))
-                    guild->state<GuildWarState>().set_signedup(false);
-            });
+        enterPhase(player, war, steps.front().phase);
+        proceed(world, teamId, steps.front().phase, steps.subspan(1));
     });
 }
 
@@ -292,6 +362,8 @@ void joinBattle(Player player)
 {
     War& war = warOf(player);
     require(Guild::of(player).has_value(), GuildCode::NotInGuild);
+    // Without an opponent there is no battle to join.
+    require(war.phase != Phase::Waiting, Code::ConditionNotMet);
     if (war.phase == Phase::Preliminaries) {
         require(guildOf(player).state<GuildWarState>().signedup(), Code::ConditionNotMet);
         war.phase = Phase::Deployment;
@@ -299,9 +371,7 @@ void joinBattle(Player player)
         war.phase = Phase::Battlefield;
         takeTheField(player, war);
         march(player.world(), player.id(), 0);
-        advance(player.world(), player.id(), Phase::Battlefield, Phase::PreliminariesOver, secondsOnTheBattlefield);
-        advance(player.world(), player.id(), Phase::PreliminariesOver, Phase::Final,
-            secondsOnTheBattlefield + secondsBeforeTheFinal);
+        proceed(player.world(), player.id(), Phase::Battlefield, afterTheBattlefield);
     }
     pushPhase(player);
 }
@@ -349,6 +419,9 @@ DefaultData moveTeam(Player player, std::int64_t teamId, int field, int slot)
 void quitDeployment(Player player)
 {
     War& war = warOf(player);
+    // A decided board stays as it was fought.
+    if (war.phase != Phase::Deployment)
+        return;
     std::erase_if(war.slots, [&](const auto& slot) { return slot.second == player.id(); });
 }
 
@@ -415,8 +488,7 @@ void startOnLogin(Player player)
     if (war.phase != Phase::None)
         return;
     drawUp(player, war);
-    advance(player.world(), player.id(), Phase::None, Phase::Lobby, secondsToTheLobby);
-    advance(player.world(), player.id(), Phase::Lobby, Phase::Preliminaries, secondsToTheLobby + secondsInTheLobby);
+    proceed(player.world(), player.id(), Phase::None, beforeTheMatch);
 }
 
 } // namespace
