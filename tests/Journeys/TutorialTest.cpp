@@ -444,7 +444,7 @@ TEST_F(Tutorial, TheHandRestsOnTheEdgeOfAShownControlAndIsDrawnOverIt)
     }
 }
 
-TEST_F(Tutorial, TheLinesBesideTheArenaShopAndTheBrawlSayWhatTheirControlsShow)
+TEST_F(Tutorial, TheLinesOfTheMapTheArenaShopAndTheBrawlSayWhatTheirControlsShow)
 {
     start(Preset::New);
     enter();
@@ -457,17 +457,22 @@ TEST_F(Tutorial, TheLinesBesideTheArenaShopAndTheBrawlSayWhatTheirControlsShow)
         std::string control;
         std::string named;
     };
-    // The shop's two stocks are what its heroes cost; the brawl's countdown is the one until its opponents refresh.
-    for (const Case& at : {Case{489, "490,1", "own_suipian", itemName(1061)},
-             Case{489, "490,2", "own_xunzhang", itemName(1062)}, Case{519, "520,2", "ChallengeCD", "刷新"}}) {
+    // The shop's two stocks are what its heroes cost; the brawl's countdown is the one until its opponents refresh; on
+    // the map a team digs once it steps onto a relic, and not before.
+    for (const Case& at :
+        {Case{489, "490,1", "own_suipian", itemName(1061)}, Case{489, "490,2", "own_xunzhang", itemName(1062)},
+            Case{519, "520,2", "ChallengeCD", "刷新"}, Case{408, "412,0", "", "走上有宝物的地块"}}) {
         restartAt(*this, at.saved, 5, 5);
         ASSERT_EQ(bot.stepTo(at.place, 100), at.place);
         wait(1);
-        EXPECT_TRUE(visible(lifted + "/" + at.control)) << at.place;
+        if (!at.control.empty())
+            EXPECT_TRUE(visible(lifted + "/" + at.control)) << at.place;
         const std::string line = text(overlay + "/TalkPanel/guideWord");
         EXPECT_THAT(line, testing::HasSubstr(at.named)) << at.place;
-        EXPECT_THAT(
-            line, testing::AllOf(testing::Not(testing::HasSubstr("存量")), testing::Not(testing::HasSubstr("稍歇"))));
+        // Nothing it says may be of what the game has not: a stock, a rest between fights, a team on its way.
+        EXPECT_THAT(line,
+            testing::Not(testing::AnyOf(
+                testing::HasSubstr("存量"), testing::HasSubstr("稍歇"), testing::HasSubstr("已经出发"))));
     }
 }
 
