@@ -444,7 +444,7 @@ TEST_F(Tutorial, TheHandRestsOnTheEdgeOfAShownControlAndIsDrawnOverIt)
     }
 }
 
-TEST_F(Tutorial, TheLinesOfTheMapTheArenaShopAndTheBrawlSayWhatTheirControlsShow)
+TEST_F(Tutorial, TheLinesBesideTheControlsSayWhatTheyShow)
 {
     start(Preset::New);
     enter();
@@ -458,10 +458,10 @@ TEST_F(Tutorial, TheLinesOfTheMapTheArenaShopAndTheBrawlSayWhatTheirControlsShow
         std::string named;
     };
     // The shop's two stocks are what its heroes cost; the brawl's countdown is the one until its opponents refresh; on
-    // the map a team digs once it steps onto a relic, and not before.
-    for (const Case& at :
-        {Case{489, "490,1", "own_suipian", itemName(1061)}, Case{489, "490,2", "own_xunzhang", itemName(1062)},
-            Case{519, "520,2", "ChallengeCD", "刷新"}, Case{408, "412,0", "", "走上有宝物的地块"}}) {
+    // the map a team digs once it steps onto a relic, and not before; the dungeon's rates are by the second.
+    for (const Case& at : {Case{489, "490,1", "own_suipian", itemName(1061)},
+             Case{489, "490,2", "own_xunzhang", itemName(1062)}, Case{519, "520,2", "ChallengeCD", "刷新"},
+             Case{408, "412,0", "", "走上有宝物的地块"}, Case{79, "80,0", "GoldNum", "每秒"}}) {
         restartAt(*this, at.saved, 5, 5);
         ASSERT_EQ(bot.stepTo(at.place, 100), at.place);
         wait(1);
