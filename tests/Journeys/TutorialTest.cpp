@@ -1,5 +1,6 @@
 #include "Game/Common/Client.h"
 #include "Game/Common/Data/PlayerData.h"
+#include "Game/Common/Data/PropDataProxy.h"
 #include "Game/Common/Hooks.h"
 #include "Game/Guide/Logic/GuideControler.h"
 #include "Host/Scene/DrawOrder.h"
@@ -440,6 +441,38 @@ TEST_F(Tutorial, TheHandRestsOnTheEdgeOfAShownControlAndIsDrawnOverIt)
         collect(collect, control);
         for (auto at = handAt; at != drawn.end(); ++at)
             EXPECT_EQ(std::ranges::count(parts, *at), 0) << place << ": " << (*at)->name() << " is drawn over the hand";
+    }
+}
+
+TEST_F(Tutorial, TheLinesBesideTheControlsSayWhatTheyShow)
+{
+    start(Preset::New);
+    enter();
+    Bot bot(*this);
+    const auto itemName = [this](
+                              std::int64_t item) { return client().propDataProxy.getPropCfgById(item).getPropName(); };
+    struct Case {
+        int saved;
+        std::string place;
+        std::string control;
+        std::string named;
+    };
+    // The shop's two stocks are what its heroes cost; the brawl's countdown is the one until its opponents refresh; on
+    // the map a team digs once it steps onto a relic, and not before; the dungeon's rates are by the second.
+    for (const Case& at : {Case{489, "490,1", "own_suipian", itemName(1061)},
+             Case{489, "490,2", "own_xunzhang", itemName(1062)}, Case{519, "520,2", "ChallengeCD", "刷新"},
+             Case{408, "412,0", "", "走上有宝物的地块"}, Case{79, "80,0", "GoldNum", "每秒"}}) {
+        restartAt(*this, at.saved, 5, 5);
+        ASSERT_EQ(bot.stepTo(at.place, 100), at.place);
+        wait(1);
+        if (!at.control.empty())
+            EXPECT_TRUE(visible(lifted + "/" + at.control)) << at.place;
+        const std::string line = text(overlay + "/TalkPanel/guideWord");
+        EXPECT_THAT(line, testing::HasSubstr(at.named)) << at.place;
+        // Nothing it says may be of what the game has not: a stock, a rest between fights, a team on its way.
+        EXPECT_THAT(line,
+            testing::Not(testing::AnyOf(
+                testing::HasSubstr("存量"), testing::HasSubstr("稍歇"), testing::HasSubstr("已经出发"))));
     }
 }
 
