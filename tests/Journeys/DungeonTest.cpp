@@ -20,6 +20,7 @@
 #include "StandIn/Core/Battle.h"
 #include "StandIn/Core/Campaign.h"
 #include "StandIn/Core/World.h"
+#include "StandIn/DungeonState.pb.h"
 #include "StandIn/Server.h"
 #include "support/Journey.h"
 
@@ -711,6 +712,57 @@ TEST_F(Dungeon, WithThreeChestsWaitingTheFullLaterPeriodShows)
     EXPECT_EQ(text(info + "Chest/ChestNum"), "3/3");
     EXPECT_EQ(text(info + "Chest/ChestTime"), "00:05:00");
     EXPECT_EQ(find(info + "Chest/process")->require<ProgressBar>()->value(), 1);
+}
+
+/// With three chests waiting nothing counts toward the next one, so each gate reply gives a whole period again: the
+/// screen asks once a period, and nothing else, however long it stays.
+class FullChests : public Dungeon {
+protected:
+    /// Fills the chests of the role, after `arrange` has shaped its campaign on the server, and opens the dungeon.
+    void openWithFullChests(const std::function<void(standin::Player)>& arrange = {})
+    {
+        const std::int64_t teamId = client().playerData.GetRoleTeamId();
+        server().run([&](standin::World& world) {
+            standin::Player player = world.player(teamId);
+            if (arrange)
+                arrange(player);
+            for (int chest = 0; chest < 3; ++chest)
+                player.state<standin::DungeonState>().add_chests("1013:1");
+        });
+        restart();
+        enter();
+        openDungeon();
+        ASSERT_EQ(text(info + "Chest/ChestNum"), "3/3");
+        sent();
+    }
+
+    void expectOneAskPerPeriod(const std::string& gate, double period)
+    {
+        wait(3.5 * period);
+        EXPECT_THAT(sent(), ElementsAre(gate, gate, gate));
+        EXPECT_EQ(text(info + "Chest/ChestNum"), "3/3");
+    }
+};
+
+TEST_F(FullChests, TheVeteranAsksOnceAPeriodOfItsGate)
+{
+    play();
+    openWithFullChests();
+    expectOneAskPerPeriod("Gate 11201Ω1", 120);
+}
+
+TEST_F(FullChests, ANewcomerWaitingOnTheTutorialAsksOnceTheShortFirstPeriodOfItsGate)
+{
+    start(Preset::New);
+    enter();
+    openWithFullChests([](standin::Player player) {
+        const standin::Campaign campaign(player);
+        campaign.clear(standin::Stage::at(1, 1));
+        campaign.idleAt(standin::Stage::at(1, 2));
+        player.team().set_helpindex(220);
+    });
+    EXPECT_EQ(client().playerData.getMyGuideStep(), 220);
+    expectOneAskPerPeriod("Gate 10102Ω1", 3);
 }
 
 TEST_F(Dungeon, ARefusedCollectionIsNotCalledASuccess)
