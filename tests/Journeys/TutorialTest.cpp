@@ -465,8 +465,9 @@ TEST_F(Tutorial, TheLinesBesideTheControlsSayWhatTheyShow)
         restartAt(*this, at.saved, 5, 5);
         ASSERT_EQ(bot.stepTo(at.place, 100), at.place);
         wait(1);
-        if (!at.control.empty())
+        if (!at.control.empty()) {
             EXPECT_TRUE(visible(lifted + "/" + at.control)) << at.place;
+        }
         const std::string line = text(overlay + "/TalkPanel/guideWord");
         EXPECT_THAT(line, testing::HasSubstr(at.named)) << at.place;
         // Nothing it says may be of what the game has not: a stock, a rest between fights, a team on its way.
