@@ -257,6 +257,18 @@ std::string listed(const std::vector<Rect>& frames)
     return text;
 }
 
+/// The closable lists run down towards the broadcast line: frames whose lower edge, gilt corners and all, comes down to
+/// it or closer than a clear gap above it.
+std::vector<std::string> onTheBroadcast(const std::vector<Driver::NodeInfo>& dialog, const Rect& broadcast)
+{
+    constexpr float gap = 16;
+    std::vector<std::string> found;
+    for (const Driver::NodeInfo& info : dialog)
+        if (isFrame(info) && info.area.bottom < broadcast.top + gap && info.area.top > broadcast.bottom)
+            found.push_back(fmt::format("{} reaches down to {}", info.path, info.area.bottom));
+    return found;
+}
+
 class DialogsAt : public Journey, public testing::WithParamInterface<int> {};
 
 TEST_P(DialogsAt, KeepWhatTheyShowWithinTheirFramesAndCoverThePlaquesBehind)
@@ -275,6 +287,9 @@ TEST_P(DialogsAt, KeepWhatTheyShowWithinTheirFramesAndCoverThePlaquesBehind)
         ASSERT_THAT(frames, Not(IsEmpty())) << root;
         EXPECT_THAT(strays(shown, frames), IsEmpty()) << "frames: " << listed(frames);
         EXPECT_THAT(peeking(tree(), root, shown), IsEmpty());
+        if (dialog.name == "ComShopPane" || dialog.name == "ComPlayerRankListPane") {
+            EXPECT_THAT(onTheBroadcast(shown, node("ComMain(Clone)/Bottom/Panel1").area), IsEmpty());
+        }
         if (exists(root))
             find(root)->destroy();
         client().viewUtil.removeTips();

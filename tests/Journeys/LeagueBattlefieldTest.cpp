@@ -185,6 +185,27 @@ TEST_F(LeagueBattlefield, AChestBesideThePlayerOpensOnce)
     EXPECT_FALSE(visible(chest));
 }
 
+TEST_F(LeagueBattlefield, LongNamesKeepTheirSizeWithinTheirSquareAndTheGround)
+{
+    LeagueFightBattlePKMainData data;
+    add(data, me, 3, 0, true);
+    add(data, 5, 2, 0, true);
+    data.mutable_teamlist(0)->set_name("八百里加急");
+    data.mutable_teamlist(1)->set_name("路过的樵夫");
+    show(data);
+    const Rect view = node("LeaguePVPFightingMain(Clone)/Mode/Center/Panel/MapContainer").area;
+    for (const std::string& name : {fmt::format("Player_{}", me), std::string("Ally_5")}) {
+        SCOPED_TRACE(name);
+        const Vec2 centre = node(token(0, name)).area.centre();
+        const Rect square{centre.x - 40, centre.y - 36, centre.x + 40, centre.y + 36};
+        const Rect label = node(token(0, name) + "/Label").area;
+        EXPECT_GE(label.height(), 36) << "two lines of 20, set a little closer";
+        EXPECT_GE(label.left, square.left);
+        EXPECT_LE(label.right, square.right);
+        EXPECT_GE(label.bottom, std::max(square.bottom, view.bottom));
+    }
+}
+
 TEST_F(LeagueBattlefield, BackAsksForTheWarsCurrentScreen)
 {
     show(ground());

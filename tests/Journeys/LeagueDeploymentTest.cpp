@@ -1,6 +1,7 @@
 #include "Game/Common/Client.h"
 #include "Game/Common/Data/LeagueData.h"
 #include "Records/Default.pb.h"
+#include "Records/League.pb.h"
 #include "Records/LeagueFight.pb.h"
 #include "support/Journey.h"
 
@@ -98,6 +99,19 @@ TEST_F(LeagueDeployment, WithoutTimeLeftNothingCountsAndNothingIsPlaced)
     EXPECT_EQ(text(top + "Tip"), "00:00:00");
     wait(2);
     EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(LeagueDeployment, AMarkerStandsUnderTheGuildsBadgeOrTheWarSealWithoutOne)
+{
+    show(board(0)); // before the guild screen has told its badge
+    EXPECT_EQ(sprite(slot(0, 1) + "/Choose(Clone)/Badge"), "league_war");
+
+    LeagueMainData guild;
+    guild.mutable_league()->set_logoid(7);
+    client().get<LeagueData>().Init(guild);
+    show(board(0));
+    EXPECT_EQ(sprite(slot(0, 1) + "/Choose(Clone)/Badge"), "LeagueBadge_7");
+    EXPECT_EQ(sprite(slot(0, 4) + "/Choose(Clone)/Badge"), "LeagueBadge_7");
 }
 
 TEST_F(LeagueDeployment, SlotPushesMoveTheMarkersAndKeepTheCountsTrue)

@@ -250,6 +250,29 @@ TEST_F(LeagueHunt, RefusalsInTheLobbyAndOnTheMapSayWhyAndChangeNothing)
     EXPECT_TRUE(isOpen(ModuleName::LeaguePVEMap));
 }
 
+TEST_F(LeagueHunt, FiveCharacterNamesOnTheSlotsKeepTheirSizeAndTheirDistance)
+{
+    openMap();
+    tap(map + "Boss_1");
+    wait(0.1);
+    LeagueHuntNPCTeamData team;
+    team.set_npcid(1);
+    team.set_heroid(11001);
+    for (const char* name : {"八百里加急", "路过的樵夫"}) {
+        team.set_teamname(name);
+        push(ServerID::LeaguePVEAdd, team);
+    }
+    wait(0.1);
+    const auto drawn = [this](int slot) {
+        const Ref<Node> node = find(fmt::format("{}Boss_1/Slots/Slot_{}/Label", map, slot));
+        return node->worldTransform().bounds(node->require<Label>()->bounds());
+    };
+    ASSERT_EQ(text(map + "Boss_1/Slots/Slot_3/Label"), "路过的樵夫");
+    EXPECT_GE(drawn(2).width(), 5 * 20);
+    EXPECT_GE(drawn(3).width(), 5 * 20);
+    EXPECT_LT(drawn(2).right, drawn(3).left);
+}
+
 TEST_F(LeagueHunt, PushesFillTheJoinedBossAndCountTheOthers)
 {
     openMap();

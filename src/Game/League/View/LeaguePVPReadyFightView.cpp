@@ -97,6 +97,9 @@ void LeaguePVPReadyFightView::placeMarker(int key, std::int64_t teamId, const st
     node->moveUnder(fieldNode(field)->child(fmt::format("Slots/Slot_{}", key % slotCount)));
     node->resetTransform();
     node->child("Label")->require<Label>()->setText(name);
+    // Every team here is one of the guild's own, so it stands under the guild's badge once the guild has one.
+    if (const int badge = client.get<LeagueData>().GetLeagueBadgeId(); badge > 0)
+        node->child("Badge")->require<Sprite>()->setSprite(fmt::format("LeagueBadge_{}", badge));
     Marker& marker = markers_[key] = {node, {teamId, key, name}};
     if (client.get<LeagueData>().IsCaptain())
         onClick(node, [this, team = marker.team] { chooseMarker(team); });
