@@ -10,6 +10,7 @@
 #include "Game/Hero/Logic/FireRules.h"
 #include "Game/Hero/Logic/HeroChangeControler.h"
 #include "Game/Hero/Logic/HeroGuideControler.h"
+#include "Host/Widgets/RecyclingList.h"
 #include "Records/Default.pb.h"
 #include "Records/Hero.pb.h"
 #include "support/Journey.h"
@@ -344,6 +345,48 @@ TEST_F(Dismissal, HeroesOnAPageCannotBeMarked)
     EXPECT_THAT(messages(), Contains("阵容中的英雄不能解雇"));
     EXPECT_FALSE(visible(fireRows + "Hero_0/HeroFireSlt"));
 }
+
+/// A hero list, its scroll view and the board below it, if it has one.
+struct HeroList {
+    ModuleName module;
+    std::string root;
+    std::string list;
+    bool board;
+};
+
+class HeroListsAt : public Journey, public testing::WithParamInterface<int> {};
+
+// The rows end inside the list's frame, above the board, under a faded edge; a short screen shows two whole rows.
+TEST_P(HeroListsAt, EndAboveTheBoardWithTheirFrameWholeAndTheirEdgeFaded)
+{
+    constexpr float border = 8;
+    options.size = PixelSize{640, GetParam()};
+    play();
+    for (const HeroList& screen : {HeroList{ModuleName::MH, "MyHeroMain(Clone)", "Grid", true},
+             HeroList{ModuleName::BF, "BatFireMain(Clone)", "WrapContent", true},
+             HeroList{ModuleName::TJ, "HeroGuideMain(Clone)", "WrapContent", false},
+             HeroList{ModuleName::HC, "HeroChangeMain(Clone)", "Grid", false}}) {
+        SCOPED_TRACE(screen.root);
+        open(screen.module);
+        wait(0.5);
+        const std::string frame = screen.root + "/Mode/Top/Panel/HeroListBG";
+        const Rect outer = node(frame).area;
+        const Rect view = node(frame + "/ScrollView").area;
+        const Rect fade = node(frame + "/EdgeFade").area;
+        EXPECT_GE(view.bottom, outer.bottom + border);
+        if (screen.board) {
+            EXPECT_GT(outer.bottom, node(screen.root + "/Mode/Bottom/Panel").area.top);
+        }
+        EXPECT_NEAR(fade.bottom, view.bottom, 1);
+        EXPECT_GE(fade.left, view.left);
+        EXPECT_LE(fade.right, view.right);
+        const float row = find(frame + "/ScrollView/" + screen.list)->require<RecyclingList>()->itemSize;
+        EXPECT_GE(view.height(), 2 * row);
+        EXPECT_THAT(errors(), IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, HeroListsAt, testing::Values(960, 1136, 1386), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace annals

@@ -475,7 +475,6 @@ def altar(rng):
         path("M290 730L250 400H390L350 730Z", linear(*fade(light, 0, 0.2, 0.6))),
         emblem(590, 104, "#6fb4e0", 1),
         glow(320, 720, 110, light, 0.7),
-        place(320, 770, cauldron(), scale=1.45),
         [sparkle(320 + rng.uniform(-90, 90), rng.uniform(470, 720), rng.uniform(4, 9), light) for _ in range(10)],
         flanking(70, 950, brazier(), 0.85),
     ]

@@ -16,6 +16,7 @@ from palette import (
     INK,
     OUTLINE,
     PAPER,
+    PARCHMENT,
     RED,
     SILVER,
     UMBER,
@@ -170,6 +171,8 @@ def sprites():
     )
     # Laid over the lower edge of a list whose content runs on below it.
     yield "edge_fade", Sprite(96, 64, rect(0, 0, 96, 64, linear(*fade(INK, 0, 0.35, 0.75, 0.92))))
+    # The same over a list on paper.
+    yield "edge_fade_light", Sprite(96, 64, rect(0, 0, 96, 64, linear(*fade(PARCHMENT, 0, 0.4, 0.8, 0.95))))
     beam = linear(*fade("#ffe9a0", 0, 0.4, 0.9))
     yield "rays", Sprite(
         320,

@@ -37,8 +37,8 @@ BatFireView::BatFireView(Client& client, Ref<Node> gameObject)
 
 void BatFireView::initPanel()
 {
-    client.viewUtil.adaptUISize(top_->child("HeroListBG"), true, margins(40, 320, 20, 20));
-    client.viewUtil.adaptUISize(top_->child("HeroListBG/ScrollView"), false, margins(140, 320, 20, 20));
+    client.viewUtil.adaptUISize(top_->child("HeroListBG"), true, margins(24, 320, 20, 20));
+    client.viewUtil.adaptUISize(top_->child("HeroListBG/ScrollView"), false, margins(96, 332, 20, 20));
     label("Mode/Top/Panel/Head/Title")->setText("英雄解雇");
     label("Mode/Bottom/Panel/BtnFire/Label")->setText("解 雇");
     label("Mode/Bottom/Panel/myPieceInfo/Label")->setText("我的时空碎片:");

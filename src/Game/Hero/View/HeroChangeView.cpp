@@ -18,7 +18,7 @@ HeroChangeView::HeroChangeView(Client& client, Ref<Node> gameObject)
 void HeroChangeView::initPanel()
 {
     client.viewUtil.adaptUISize(top_->child("HeroListBG"), true, margins(40, 100, 20, 20));
-    client.viewUtil.adaptUISize(top_->child("HeroListBG/ScrollView"), false, margins(120, 100, 20, 20));
+    client.viewUtil.adaptUISize(top_->child("HeroListBG/ScrollView"), false, margins(120, 112, 20, 20));
     onClick("Mode/Bottom/Panel/BtnBack", [this] { closeView(true); });
     onClick("Mode/Bottom/Panel/BtnSort", [this] { openSort(); });
 }

@@ -36,7 +36,7 @@ HeroGuideView::HeroGuideView(Client& client, Ref<Node> gameObject)
 void HeroGuideView::initPanel()
 {
     client.viewUtil.adaptUISize(child("Mode/Top/Panel/HeroListBG"), true, margins(40, 80, 20, 20));
-    client.viewUtil.adaptUISize(child("Mode/Top/Panel/HeroListBG/ScrollView"), false, margins(120, 150, 20, 20));
+    client.viewUtil.adaptUISize(child("Mode/Top/Panel/HeroListBG/ScrollView"), false, margins(120, 96, 20, 20));
     mask_->setActive(false);
     onClick("Mode/Bottom/Panel/BtnBack", [this] { closeView(true); });
     onClick("Mode/Bottom/Panel/BtnSort", [this] {

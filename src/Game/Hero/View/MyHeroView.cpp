@@ -23,8 +23,8 @@ MyHeroView::MyHeroView(Client& client, Ref<Node> gameObject)
 
 void MyHeroView::initPanel()
 {
-    client.viewUtil.adaptUISize(top_->child("HeroListBG"), true, margins(40, 320, 20, 20));
-    client.viewUtil.adaptUISize(top_->child("HeroListBG/ScrollView"), false, margins(120, 320, 20, 20));
+    client.viewUtil.adaptUISize(top_->child("HeroListBG"), true, margins(24, 320, 20, 20));
+    client.viewUtil.adaptUISize(top_->child("HeroListBG/ScrollView"), false, margins(96, 332, 20, 20));
     onClick(bottom_->child("BtnBack"), [this] { client.viewUtil.openView(ModuleName::HERO); });
     onClick(bottom_->child("BtnSort"), [this] { openSort(); });
     onClick(bottom_->child("SkillBoardBG/btnUpgrade"), [this] { client.viewUtil.openView(ModuleName::HU); });
