@@ -81,4 +81,10 @@ void showHeroIcon(Client& client, const Ref<Node>& icon, std::int64_t heroId)
     icon->child("Sprite")->require<Sprite>()->setSprite(config.getHeroAtlasName());
 }
 
+void showHeroButton(Client& client, const Ref<Node>& button, std::int64_t heroId)
+{
+    showHeroIcon(client, button, heroId);
+    button->require<Button>()->setNormalSprite(frameOf(client.heroDataProxy.getHeroCfgById(heroId).getHeroQuality()));
+}
+
 } // namespace annals

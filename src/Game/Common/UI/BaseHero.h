@@ -38,5 +38,7 @@ Ref<Node> createHeroPortrait(Client& client, std::int64_t heroId, const Ref<Node
 
 /// Shows a hero on an icon whose children are the sprites "BG" and "Sprite".
 void showHeroIcon(Client& client, const Ref<Node>& icon, std::int64_t heroId);
+/// The same on a button, which also takes the frame of the hero's quality as its own picture.
+void showHeroButton(Client& client, const Ref<Node>& button, std::int64_t heroId);
 
 } // namespace annals

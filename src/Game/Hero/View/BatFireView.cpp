@@ -68,9 +68,7 @@ void BatFireView::addHerosToSclView()
 void BatFireView::fillCell(const Ref<Node>& cell, int entry)
 {
     const HeroData& hero = myHeros_[static_cast<std::size_t>(entry)];
-    const HeroConfig config = client.heroDataProxy.getHeroCfgById(hero.heroid());
-    showHeroIcon(client, cell, hero.heroid());
-    cell->require<Button>()->setNormalSprite(fmt::format("class{}", config.getHeroQuality()));
+    showHeroButton(client, cell, hero.heroid());
     cell->child("FightNum")
         ->require<Label>()
         ->setText(LogicUtil::getShowNum(client.heroDataProxy.getHeroAbility(hero)));

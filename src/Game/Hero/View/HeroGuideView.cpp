@@ -8,7 +8,6 @@
 #include "Game/Common/UI/BaseHero.h"
 #include "Game/Hero/Logic/HeroPropControler.h"
 #include "Game/Hero/View/Margins.h"
-#include "Host/Widgets/Button.h"
 #include "Host/Widgets/Label.h"
 #include "Host/Widgets/RecyclingList.h"
 #include "Host/Widgets/ScrollView.h"
@@ -101,8 +100,7 @@ void HeroGuideView::addHerosToSclView()
 void HeroGuideView::fillCell(const Ref<Node>& cell, int entry)
 {
     const Entry& hero = sltHeroDataList_[static_cast<std::size_t>(entry)];
-    showHeroIcon(client, cell, hero.heroId);
-    cell->require<Button>()->setNormalSprite(fmt::format("class{}", hero.config.getHeroQuality()));
+    showHeroButton(client, cell, hero.heroId);
     onClick(cell, [this, heroId = hero.heroId] {
         client.GetCtrl<HeroPropControler>().accept(heroId);
         client.viewUtil.openView(ModuleName::HP, true);

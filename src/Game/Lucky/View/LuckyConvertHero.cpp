@@ -8,7 +8,6 @@
 #include "Game/Common/Network/Network.h"
 #include "Game/Common/UI/BaseHero.h"
 #include "Game/Lucky/View/LuckyView.h"
-#include "Host/Widgets/Button.h"
 #include "Host/Widgets/Label.h"
 #include "Host/Widgets/Sprite.h"
 
@@ -112,10 +111,8 @@ void LuckyConvertHero::showSlot(int slot)
         return;
 
     const std::int64_t heroId = entry->heroid();
-    const HeroConfig config = client.heroDataProxy.getHeroCfgById(heroId);
-    showHeroIcon(client, parts.hero, heroId);
-    parts.hero->require<Button>()->setNormalSprite(fmt::format("class{}", config.getHeroQuality()));
-    parts.name->setText(config.getHeroName());
+    showHeroButton(client, parts.hero, heroId);
+    parts.name->setText(client.heroDataProxy.getHeroCfgById(heroId).getHeroName());
     parts.cost->setText(getCostNumById(heroId));
     onClick(parts.hero, [this, slot] { showHeroDetail(slot); });
     onClick(parts.get, [this, slot] { convertHero(slot); });
