@@ -184,7 +184,7 @@ GoodsList gatePrize(Player player, Stage stage)
     if (player.peekTeam().helpindex() < tutorialOver)
         return prize;
 
-    int room = static_cast<int>(world.constant("Max_Hero_Count", 1)) - player.peekTeam().heros_size();
+    int room = player.roomForHeroes();
     for (const Goods& drop : parseGoods(world.table("fb").row(100 + stage.chapter()).text("heros"))) {
         // The count of a drop is its chance in 10000.
         if (drop.id >= firstHeroId && world.dice().chance(static_cast<double>(drop.count) / 10'000) && room > 0) {

@@ -64,6 +64,8 @@ public:
     HeroData& roleHero() const;
     /// At level 1, whatever the limit: see `requireRoomForHeroes`.
     HeroData& grantHero(int heroId) const;
+    /// How many more heroes the roster holds.
+    int roomForHeroes() const;
     void requireRoomForHeroes(int count) const;
     /// Takes the hero off every page too. Refuses the role.
     void removeHero(std::int64_t uniqueId) const;

@@ -73,9 +73,14 @@ HeroData& Player::grantHero(int heroId) const
     return hero;
 }
 
+int Player::roomForHeroes() const
+{
+    return static_cast<int>(world_->constant("Max_Hero_Count", 1)) - peekTeam().heros_size();
+}
+
 void Player::requireRoomForHeroes(int count) const
 {
-    require(peekTeam().heros_size() <= world_->constant("Max_Hero_Count", 1) - count, Code::TooManyHeroes);
+    require(count <= roomForHeroes(), Code::TooManyHeroes);
 }
 
 void Player::removeHero(std::int64_t uniqueId) const
