@@ -174,13 +174,24 @@ LeagueFightBattlePKMainData battlefieldOf(Player player, const War& war)
     return ground;
 }
 
-/// 1 while the first round is to be fought, 3 in the break before the second, 0 once it is over.
+/// The final's status and round: 1 while the first round is to be fought, 3 in the break before the second, 0 once it
+/// is over.
+std::pair<int, int> finalScheduleOf(Phase phase)
+{
+    switch (phase) {
+    case Phase::Final: return {1, 1};
+    case Phase::FinalBreak: return {3, 2};
+    default: return {0, 3};
+    }
+}
+
 LeagueFightFinalMainData finalOf(Player player, const War& war)
 {
     const bool decided = war.phase != Phase::Final;
+    const auto [status, round] = finalScheduleOf(war.phase);
     LeagueFightFinalMainData final;
-    final.set_status(war.phase == Phase::Final ? 1 : war.phase == Phase::FinalBreak ? 3 : 0);
-    final.set_curround(war.phase == Phase::Final ? 1 : war.phase == Phase::FinalBreak ? 2 : 3);
+    final.set_status(status);
+    final.set_curround(round);
     const Guild own = guildOf(player);
     const Guild rival = rivalOf(player, war);
     LeagueFightPairData& pair = *final.add_leaguelist();
