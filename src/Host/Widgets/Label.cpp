@@ -76,8 +76,12 @@ void Label::checkGlyphs(std::u32string_view text)
 
 TextFrame Label::frame() const
 {
+    return frame(enlargement());
+}
+
+TextFrame Label::frame(float factor) const
+{
     const Ref<Node> self = node();
-    const float factor = enlargement();
     const Rect area = self->rect();
     // The rectangle grows with the text, away from the node's origin.
     return {{area.left * factor, area.bottom * factor, area.right * factor, area.top * factor},
@@ -100,7 +104,7 @@ std::shared_ptr<const TextBlock> Label::block()
     const float factor = enlargement();
     style.size *= factor;
     style.outline *= factor;
-    const TextFrame current = frame();
+    const TextFrame current = frame(factor);
     if (!block_ || style != blockStyle_ || current != blockFrame_) {
         block_ = layOutText(scene()->assets.typeface, utf8::decode(text_), style, current);
         blockStyle_ = style;

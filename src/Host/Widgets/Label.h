@@ -48,6 +48,8 @@ protected:
 private:
     /// How much larger than its own size the text is set, so that it is `least` high on the screen.
     float enlargement() const;
+    /// The frame of a text set so much larger.
+    TextFrame frame(float factor) const;
 
     std::shared_ptr<const TextBlock> block();
     void growToText();
