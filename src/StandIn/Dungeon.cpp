@@ -185,7 +185,7 @@ GoodsList gatePrize(Player player, Stage stage)
         return prize;
 
     int room = player.roomForHeroes();
-    for (const Goods& drop : parseGoods(world.table("fb").row(100 + stage.chapter()).text("heros"))) {
+    for (const Goods& drop : parseGoods(chapterRow(world, stage.chapter()).text("heros"))) {
         // The count of a drop is its chance in 10000.
         if (drop.id >= firstHeroId && world.dice().chance(static_cast<double>(drop.count) / 10'000) && room > 0) {
             prize.push_back({drop.id, 1});

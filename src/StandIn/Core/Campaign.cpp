@@ -14,12 +14,12 @@ int dungeonsId(int chapter)
     return 100 + chapter;
 }
 
+} // namespace
+
 Row chapterRow(World& world, int chapter)
 {
     return world.table("fb").row(std::int64_t{100} + chapter);
 }
-
-} // namespace
 
 Row rowOf(World& world, Stage stage)
 {

@@ -23,6 +23,8 @@ struct Stage {
 
 /// The stage's row of the gates table; the empty row when there is no such stage.
 Row rowOf(World& world, Stage stage);
+/// The chapter's row of the dungeons table.
+Row chapterRow(World& world, int chapter);
 
 /// A player's way through the dungeon, and the income of the gate he idles on. Chapters count from 1. A handle, like
 /// Player.
