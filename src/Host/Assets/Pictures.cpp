@@ -21,7 +21,7 @@ bool measurePng(Picture& picture)
 {
     constexpr std::size_t widthAt = 16;
     constexpr std::size_t heightAt = 20;
-    if (!picture.source.starts_with("\x89PNG") || picture.source.size() < heightAt + 4)
+    if (picture.source.size() < heightAt + 4 || !picture.source.starts_with("\x89PNG"))
         return false;
     const auto numberAt = [&](std::size_t offset) {
         float number = 0;
