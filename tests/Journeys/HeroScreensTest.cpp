@@ -324,9 +324,7 @@ TEST_F(Dismissal, ASuccessAfterTheScreenClosedStillRemovesTheHeroes)
 TEST_F(Dismissal, ARefusalLeavesEverything)
 {
     const std::int64_t a = idAt(0);
-    DefaultData refusal;
-    refusal.set_code(108);
-    answer(ServerID::BatFire_FireHero, refusal);
+    answer(ServerID::BatFire_FireHero, withCode(108));
     tap(fireRows + "Hero_0");
     tap(fireBottom + "BtnFire");
     tap(confirm + "OkBtn");

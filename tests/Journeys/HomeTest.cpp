@@ -163,9 +163,7 @@ TEST_F(Home, NewHeroValuesRefreshOnlyThePowerAndTellTheTopUpOfDiamondsNotYetShow
 TEST_F(Home, TheBroadcastScrollsAndTakesANewText)
 {
     play();
-    DefaultData tip;
-    tip.set_msg("天下大势");
-    push(ServerID::GameTip, tip);
+    push(ServerID::GameTip, withCode(0, "天下大势"));
     EXPECT_EQ(text(broadcast), "天下大势");
 
     const float before = find(broadcast)->position().x;

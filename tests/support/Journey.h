@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/Driver.h"
+#include "support/Replies.h"
 
 #include <gmock/gmock.h>
 
