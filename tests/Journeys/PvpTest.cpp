@@ -1,6 +1,5 @@
 #include "Game/Common/Client.h"
 #include "Game/Common/Data/PlayerData.h"
-#include "Game/Common/Hooks.h"
 #include "Game/Common/Network/Network.h"
 #include "Host/Widgets/Label.h"
 #include "Host/Widgets/ProgressBar.h"
@@ -122,9 +121,7 @@ using PvpGates = Journey;
 
 TEST_F(PvpGates, LockedDoorsNameTheirGates)
 {
-    start(Preset::New);
-    client().hooks.getFinalGuideStep = {};
-    enter();
+    playNewcomerWithoutTutorial();
     open(ModuleName::PVP);
     const std::pair<std::string, std::string> doors[] = {{arenaEntry, "2-5"}, {brawlEntry, "3-5"}};
     for (const auto& [door, gate] : doors) {
