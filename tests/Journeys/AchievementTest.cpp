@@ -132,9 +132,7 @@ TEST_F(Achievement, AClaimMovesTheRowOnAndSetsTheRedDot)
 TEST_F(Achievement, ARefusedClaimLeavesTheRow)
 {
     openWith({entry(1, 5, 1)});
-    DefaultData refused;
-    refused.set_code(111);
-    answer(ServerID::Achievement_Get, refused);
+    answer(ServerID::Achievement_Get, withCode(111));
     tap(row(1) + "/RowBtn");
     wait(0.1);
     EXPECT_THAT(messages(), ElementsAre("已经领取过了"));

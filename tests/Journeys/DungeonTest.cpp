@@ -159,9 +159,7 @@ TEST_F(Dungeon, ARefusalOfItsDataLooksForNoChapter)
 {
     constexpr int notLoggedIn = 102; // as while logging in again after a lost connection
     play();
-    DefaultData refusal;
-    refusal.set_code(notLoggedIn);
-    answer(ServerID::FB, refusal);
+    answer(ServerID::FB, withCode(notLoggedIn));
     openDungeon(); // and no chapter 0 is looked for
     EXPECT_TRUE(isOpen(ModuleName::FB));
 }
@@ -348,9 +346,7 @@ TEST_F(Dungeon, ARefusedDifficultyKeepsTheProgressAndTheDifficultyShown)
     const int frontierGate = campaign.GetLastHouseId();
     const int serverLevel = campaign.GetLastHardLevelRPC();
 
-    DefaultData refusal;
-    refusal.set_code(102);
-    answer(ServerID::FB, refusal);
+    answer(ServerID::FB, withCode(102));
     tap(tabs + "BtnKing");
     wait(0.2);
     EXPECT_EQ(campaign.GetCurHardLevel(), 1);
@@ -701,12 +697,8 @@ TEST_F(Dungeon, WithThreeChestsWaitingTheFullLaterPeriodShows)
 {
     play();
     openDungeon();
-    DefaultData waiting;
-    waiting.set_msg("1013:1,1021:1,1013:1");
-    answer(ServerID::ChestRewards, waiting);
-    DefaultData gate;
-    gate.set_msg("0,3,3");
-    answer(ServerID::Gate, gate);
+    answer(ServerID::ChestRewards, withCode(0, "1013:1,1021:1,1013:1"));
+    answer(ServerID::Gate, withCode(0, "0,3,3"));
     tap(house(1));
     wait(0.2);
     EXPECT_EQ(text(info + "Chest/ChestNum"), "3/3");
@@ -772,9 +764,7 @@ TEST_F(Dungeon, ARefusedCollectionIsNotCalledASuccess)
     waitUntil([&] { return text(info + "Chest/ChestNum") == "1/3"; }, "the first chest", 130);
     tap(info + "Chest/Box");
     wait(0.2);
-    DefaultData refusal;
-    refusal.set_code(120);
-    answer(ServerID::GainRewards, refusal);
+    answer(ServerID::GainRewards, withCode(120));
     tap(fbScreen + "FBAwardPane(Clone)/Mode/Center/Panel/BtnGain");
     wait(0.2);
     EXPECT_THAT(messages(), Contains("服务器繁忙，请稍后再试"));

@@ -255,9 +255,7 @@ TEST_F(Explore, TheCompassPointsAtTheChosenKindAndStopsWhenOneIsFound)
 
 TEST_F(Explore, AnUprisingIsCrushedOrPacified)
 {
-    DefaultData level;
-    level.set_code(2);
-    push(ServerID::ExplorePushNPCLvl, level);
+    push(ServerID::ExplorePushNPCLvl, withCode(2));
     wait(0.6);
     EXPECT_EQ(text(root + "TopInfo/UpBG/Title"), "起义等级Lv.2");
     EXPECT_TRUE(visible(root + "MyPropRow/QiyiTip"));
@@ -267,9 +265,7 @@ TEST_F(Explore, AnUprisingIsCrushedOrPacified)
     EXPECT_EQ(view().proxy.getRescSupply(1, {10, 11}, view().mapMainData.team().npcstatus()),
         2 * view().proxy.getRescSupply(1, {10, 11}, 0));
 
-    DefaultData won;
-    won.set_code(0);
-    answer(ServerID::ExploreChallenge, won);
+    answer(ServerID::ExploreChallenge, withCode(0));
     tap(uprising + "beatNPC");
     EXPECT_THAT(sent(), ElementsAre("ExploreChallenge"));
     EXPECT_FALSE(visible(root + "MyPropRow/QiyiTip"));
@@ -277,13 +273,12 @@ TEST_F(Explore, AnUprisingIsCrushedOrPacified)
     EXPECT_EQ(text(root + "TopInfo/UpBG/Title"), "起义等级Lv.3");
     EXPECT_FALSE(visible(uprising + "beatNPC"));
 
-    level.set_code(4);
-    push(ServerID::ExplorePushNPCLvl, level);
+    push(ServerID::ExplorePushNPCLvl, withCode(4));
     wait(0.6);
     EXPECT_FALSE(exists("EasyGuideGO")) << "the hint is shown once";
     tap(uprising + "resetNPC");
     EXPECT_THAT(texts("CfmPanel(Clone)"), Contains("招安需要消耗血钻：100"));
-    answer(ServerID::ExploreResetStandup, won);
+    answer(ServerID::ExploreResetStandup, withCode(0));
     tap("CfmPanel(Clone)/MainPanel/OkBtn");
     EXPECT_THAT(sent(), ElementsAre("ExploreResetStandup"));
     wait(0.2);
@@ -302,17 +297,13 @@ TEST_F(Explore, AnUprisingIsCrushedOrPacified)
 
 TEST_F(Explore, ARefusedPacificationSaysWhyAndTheUprisingStays)
 {
-    DefaultData level;
-    level.set_code(2);
-    push(ServerID::ExplorePushNPCLvl, level);
+    push(ServerID::ExplorePushNPCLvl, withCode(2));
     wait(0.6);
     tap("EasyGuideGO");
     tap("EasyGuideGO");
 
     tap(uprising + "resetNPC");
-    DefaultData refused;
-    refused.set_code(112);
-    answer(ServerID::ExploreResetStandup, refused);
+    answer(ServerID::ExploreResetStandup, withCode(112));
     tap("CfmPanel(Clone)/MainPanel/OkBtn");
     wait(0.2);
     EXPECT_THAT(messages(), ElementsAre("条件尚未达成"));
@@ -321,7 +312,7 @@ TEST_F(Explore, ARefusedPacificationSaysWhyAndTheUprisingStays)
     EXPECT_TRUE(visible(uprising + "resetNPC"));
 
     // A crush that the server refuses shows nothing, and only the tip and the colour have gone.
-    answer(ServerID::ExploreChallenge, refused);
+    answer(ServerID::ExploreChallenge, withCode(112));
     tap(uprising + "beatNPC");
     wait(0.2);
     EXPECT_THAT(messages(), ElementsAre("条件尚未达成"));
@@ -379,9 +370,7 @@ TEST_F(Explore, NeitherARemovedTeamNorAClosedMapComesBack)
     *dig.mutable_position() = place(9, 11, 2, 1041);
     dig.mutable_position()->set_second(30);
     push(ServerID::ExplorePushPlayersMove, dig);
-    DefaultData gone;
-    gone.set_bignum(robbable);
-    push(ServerID::ExplorePushRemovePlayer, gone);
+    push(ServerID::ExplorePushRemovePlayer, withCode(0, robbable));
     wait(2.5);
     EXPECT_EQ(tentPath(robbable), "");
     EXPECT_FALSE(view().findTeam(robbable));
@@ -431,9 +420,7 @@ TEST_F(Explore, ANewcomerIsRevealedWhereItStepsThenMovesAndLeavesWithItsRelic)
         1);
     EXPECT_EQ(node(tentPath(newcomer)).area.centre(), node(square(11, 10)).area.centre());
 
-    DefaultData gone;
-    gone.set_bignum(newcomer);
-    push(ServerID::ExplorePushRemovePlayer, gone);
+    push(ServerID::ExplorePushRemovePlayer, withCode(0, newcomer));
     EXPECT_EQ(tentPath(newcomer), "");
     EXPECT_FALSE(view().getPointRsc(11, 10));
     EXPECT_TRUE(std::ranges::none_of(

@@ -54,6 +54,17 @@ protected:
         drag(tilePath(client().teamData.GetCurPageIndex(), 1), by);
         wait(0.3);
     }
+
+    /// Turns to the second page, past the request that says so, and answers the place of its first empty slot.
+    int firstEmptyOnPage2()
+    {
+        swipe({-150, 0});
+        sent();
+        int place = 1;
+        while (IsAHero(tile(2, place)))
+            ++place;
+        return place;
+    }
 };
 
 TEST_F(Formation, ASwipeSwitchesThePageAndTellsTheServer)
@@ -114,11 +125,7 @@ TEST_F(Formation, APageTakesWhatItShowsIntoThePlayerDataWithoutTellingTheServer)
 
 TEST_F(Formation, AnEmptySlotFillsTheFirstEmptySlotFromThePicker)
 {
-    swipe({-150, 0});
-    sent();
-    int firstEmpty = 1;
-    while (IsAHero(tile(2, firstEmpty)))
-        ++firstEmpty;
+    const int firstEmpty = firstEmptyOnPage2();
     const std::string before = stored(2);
 
     tap(tilePath(2, firstEmpty + 2));
@@ -139,11 +146,7 @@ TEST_F(Formation, AnEmptySlotFillsTheFirstEmptySlotFromThePicker)
 
 TEST_F(Formation, LeavingThePickerWithoutAChoiceSendsNothing)
 {
-    swipe({-150, 0});
-    sent();
-    int empty = 1;
-    while (IsAHero(tile(2, empty)))
-        ++empty;
+    const int empty = firstEmptyOnPage2();
     tap(tilePath(2, empty));
     waitFor(ModuleName::HC);
     tap("HeroChangeMain(Clone)/Mode/Bottom/Panel/BtnBack");
@@ -270,11 +273,7 @@ TEST_F(Formation, TheRoleCannotLeaveNorBeReplacedButOthersCan)
 
 TEST_F(Formation, WhileAdjustingAnEmptySlotTurnsNoPageAndBackConfirmsOnce)
 {
-    swipe({-150, 0});
-    sent();
-    int empty = 1;
-    while (IsAHero(tile(2, empty)))
-        ++empty;
+    const int empty = firstEmptyOnPage2();
     tap(bottom + "BtnAdjustContainer/BtnAdjust");
     drag(tilePath(2, empty), {-150, 0});
     wait(0.3);

@@ -19,13 +19,6 @@ const std::string board = "FriendMain(Clone)/FriendSearch(Clone)/";
 const std::string boardGrid = board + "ListBG/ScrollView/Panel/Grid";
 const std::string teamPopUp = "FriendHeroInfo(Clone)/";
 
-DefaultData withCode(int code)
-{
-    DefaultData reply;
-    reply.set_code(code);
-    return reply;
-}
-
 class Friends : public Journey, public Object {
 protected:
     void SetUp() override

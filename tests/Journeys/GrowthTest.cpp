@@ -42,14 +42,6 @@ std::string strongRow(int index)
 /// Far below any cost of growth.
 constexpr double idleSlack = 1000;
 
-DefaultData reply(int code, std::string msg = {})
-{
-    DefaultData data;
-    data.set_code(code);
-    data.set_msg(std::move(msg));
-    return data;
-}
-
 class Growth : public Journey {
 protected:
     /// The veteran, with the heroes of the current page put where a test wants them, then a fresh login.
@@ -195,7 +187,7 @@ TEST_F(Growth, TheJumpTakesTheLevelsThatTheExperienceLeftCovers)
         tap(growthScreen + "Mode/Top/Intensify");
         tap(growthScreen + "Mode/Top/Upgrade");
         client().playerData.playerData().mutable_team()->mutable_teammoney()->set_exp(experience);
-        answer(ServerID::HU_LvlUp, reply(104));
+        answer(ServerID::HU_LvlUp, withCode(104));
         tap(levelRow(0) + "Btn");
         EXPECT_EQ(
             exists(levelRow(0) + "BtnDirUp(Clone)") ? text(levelRow(0) + "BtnDirUp(Clone)/Sprite/BtnLabel") : "", offer)
@@ -215,7 +207,7 @@ TEST_F(Growth, ARefusedLevelShowsItsCodeAndChangesNothing)
 {
     arrange();
     const HeroData role = first();
-    answer(ServerID::HU_LvlUp, reply(104));
+    answer(ServerID::HU_LvlUp, withCode(104));
     tap(levelRow(0) + "Btn");
     wait(0.3);
     EXPECT_THAT(messages(), Contains(client().config.GetWord(104)));
@@ -287,7 +279,7 @@ TEST_F(Growth, ARefusedAwakeningIsTakenBack)
 {
     arrange(atStageEnd);
     const HeroData role = first();
-    answer(ServerID::HU_WakeUp, reply(103));
+    answer(ServerID::HU_WakeUp, withCode(103));
     tap(levelRow(0) + "Btn");
     tap(wake + "strongBtn");
     EXPECT_EQ(hero(role.id()).wiseup(), 1);
@@ -365,10 +357,10 @@ TEST_F(Strengthening, OutcomesOtherThanSuccess)
     const HeroData role = first();
     const int s = role.strengthen();
     const std::vector<Case> cases{
-        {reply(-1, std::to_string(s)), "强化失败", 0},
-        {reply(0, "many"), "强化成功", 0}, // a level that is no number is not taken
-        {reply(105), client().config.GetWord(105), 0},
-        {reply(-1, std::to_string(s + 2)), "强化失败", 2}, // the server's level is taken as it comes
+        {withCode(-1, std::to_string(s)), "强化失败", 0},
+        {withCode(0, "many"), "强化成功", 0}, // a level that is no number is not taken
+        {withCode(105), client().config.GetWord(105), 0},
+        {withCode(-1, std::to_string(s + 2)), "强化失败", 2}, // the server's level is taken as it comes
     };
     openPane();
     for (const Case& each : cases) {
@@ -466,11 +458,11 @@ TEST_F(Strengthening, TheItemIconsAreKeptForTheNextListAndTheSpareOnesHidden)
         return counts;
     };
     EXPECT_EQ(shown(), expected(shorter));
-    answer(ServerID::HU_Intensify, reply(0, std::to_string(s + 1)));
+    answer(ServerID::HU_Intensify, withCode(0, std::to_string(s + 1)));
     tap(strong + "strongBtn");
     wait(0.3);
     EXPECT_EQ(shown(), expected(longer));
-    answer(ServerID::HU_Intensify, reply(-1, std::to_string(s)));
+    answer(ServerID::HU_Intensify, withCode(-1, std::to_string(s)));
     tap(strong + "strongBtn");
     wait(0.3);
     EXPECT_EQ(shown(), expected(shorter));
@@ -605,7 +597,7 @@ TEST_F(Growth, ARefusedInheritanceSaysSoAndKeepsTheHeroes)
         wait(0.2);
     }
     const auto before = client().teamData.GetAllHeros();
-    answer(ServerID::HeroChange, reply(105));
+    answer(ServerID::HeroChange, withCode(105));
     tap(inheritBottom + "Confirm");
     tap("CfmPanel(Clone)/MainPanel/OkBtn");
     wait(0.3);

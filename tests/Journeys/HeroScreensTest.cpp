@@ -5,7 +5,6 @@
 #include "Game/Common/Data/PropDataProxy.h"
 #include "Game/Common/Data/SkillDataProxy.h"
 #include "Game/Common/Data/TeamData.h"
-#include "Game/Common/Hooks.h"
 #include "Game/Common/UI/HeroClass.h"
 #include "Game/Hero/Logic/FireRules.h"
 #include "Game/Hero/Logic/HeroChangeControler.h"
@@ -203,9 +202,7 @@ TEST_F(Heroes, TheCatalogueMasksWhatWasNeverOwnedAndShowsTheCard)
 
 TEST_F(Heroes, DismissalOpensOnlyOnceItsGateIsPassed)
 {
-    start(Preset::New);
-    client().hooks.getFinalGuideStep = {};
-    enter();
+    playNewcomerWithoutTutorial();
     open(ModuleName::HERO);
     tap(hub + "heroBtn06");
     EXPECT_THAT(messages(), Contains("通关 3-5 后开放"));
@@ -324,9 +321,7 @@ TEST_F(Dismissal, ASuccessAfterTheScreenClosedStillRemovesTheHeroes)
 TEST_F(Dismissal, ARefusalLeavesEverything)
 {
     const std::int64_t a = idAt(0);
-    DefaultData refusal;
-    refusal.set_code(108);
-    answer(ServerID::BatFire_FireHero, refusal);
+    answer(ServerID::BatFire_FireHero, withCode(108));
     tap(fireRows + "Hero_0");
     tap(fireBottom + "BtnFire");
     tap(confirm + "OkBtn");

@@ -3,7 +3,6 @@
 #include "Game/Common/Data/FBData.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/TeamData.h"
-#include "Game/Common/Hooks.h"
 #include "Game/Common/Tools/LogicUtil.h"
 #include "Game/Common/Tools/SimpleCache.h"
 #include "Host/Animation/Figure.h"
@@ -64,10 +63,7 @@ TEST_F(Home, TheGuestComesBackAsSomebodyElse)
 
 TEST_F(Home, LockedButtonsNameTheirGateAndOpenNothing)
 {
-    start(Preset::New);
-    client().hooks.getFinalGuideStep = {};
-    enter();
-    sent();
+    playNewcomerWithoutTutorial();
     const std::pair<std::string, std::string> cases[] = {{homeTop + "Shop", "3-5"}, {homeTop + "Activity", "3-5"},
         {homeTop + "SignIn", "3-5"}, {homeTop + "Friend", "3-5"}, {homeTop + "Archievement", "1-5"},
         {homeBottom + "Role", "1-5"}, {navigation + "btn03", "2-2"}};
@@ -163,9 +159,7 @@ TEST_F(Home, NewHeroValuesRefreshOnlyThePowerAndTellTheTopUpOfDiamondsNotYetShow
 TEST_F(Home, TheBroadcastScrollsAndTakesANewText)
 {
     play();
-    DefaultData tip;
-    tip.set_msg("天下大势");
-    push(ServerID::GameTip, tip);
+    push(ServerID::GameTip, withCode(0, "天下大势"));
     EXPECT_EQ(text(broadcast), "天下大势");
 
     const float before = find(broadcast)->position().x;

@@ -129,9 +129,7 @@ TEST_F(LeagueBattlefield, OnlyANeighbourCanBeChallengedAndOnlyANearChestOpened)
     show(ground());
     tap(token(7, "Enemy_7"));
     EXPECT_THAT(sent(), IsEmpty());
-    DefaultData accepted;
-    accepted.set_code(0);
-    answer(ServerID::LeaguePVPFightEnemy, accepted);
+    answer(ServerID::LeaguePVPFightEnemy, withCode(0));
     tap(token(8, "Enemy_8"));
     EXPECT_THAT(sent(), ElementsAre("LeaguePVPFightEnemy 8"));
     wait(0.1);
@@ -155,12 +153,9 @@ TEST_F(LeagueBattlefield, OnlyANeighbourCanBeChallengedAndOnlyANearChestOpened)
     other.set_y(9);
     push(ServerID::LeaguePVPFightingPositionChange, other);
     EXPECT_EQ(find(token(9, "Enemy_7"))->position(), (Vec2{-80, 0}));
-    DefaultData gone;
-    gone.set_code(4);
-    push(ServerID::LeaguePVPFightingChestChange, gone);
+    push(ServerID::LeaguePVPFightingChestChange, withCode(4));
     EXPECT_FALSE(visible(chest4));
-    gone.set_code(9);
-    push(ServerID::LeaguePVPFightingChestChange, gone);
+    push(ServerID::LeaguePVPFightingChestChange, withCode(9));
 }
 
 TEST_F(LeagueBattlefield, AChestBesideThePlayerOpensOnce)
@@ -169,16 +164,12 @@ TEST_F(LeagueBattlefield, AChestBesideThePlayerOpensOnce)
     data.clear_boxlist();
     show(data);
     const std::string chest = square(3, 9) + "/BG/Chest_3";
-    DefaultData refused;
-    refused.set_code(112);
-    answer(ServerID::LeaguePVPOpenChest, refused);
+    answer(ServerID::LeaguePVPOpenChest, withCode(112));
     tap(chest);
     EXPECT_THAT(sent(), ElementsAre("LeaguePVPOpenChest 3"));
     wait(0.1);
     EXPECT_THAT(messages(), ElementsAre("条件尚未达成"));
-    DefaultData opened;
-    opened.set_code(0);
-    answer(ServerID::LeaguePVPOpenChest, opened);
+    answer(ServerID::LeaguePVPOpenChest, withCode(0));
     tap(chest);
     wait(0.1);
     EXPECT_THAT(messages(), Contains("打开宝箱！"));

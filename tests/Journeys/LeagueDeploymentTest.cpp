@@ -50,10 +50,8 @@ protected:
     void show(const LeagueFightBattleMainData& data, bool leader = false)
     {
         client().get<LeagueData>().SetMyClass(leader ? 5 : 1);
-        DefaultData placed;
-        placed.set_code(0);
         if (data.second() != 0)
-            answer(ServerID::LeaguePVPRFMove, placed);
+            answer(ServerID::LeaguePVPRFMove, withCode(0));
         push(ServerID::LeaguePVPReadyFight, data);
         waitFor(ModuleName::LeaguePVPReadyFight);
         wait(0.1);
@@ -151,18 +149,14 @@ TEST_F(LeagueDeployment, TheLeaderMovesAndSwapsTeamsAfterAskingAndAMemberOnlyPla
     tap(slot(0, 1) + "/Choose(Clone)");
     tap(slot(0, 4) + "/Choose(Clone)");
     EXPECT_EQ(text("CfmPanel(Clone)/MainPanel/text"), "是否确认变换位置？");
-    DefaultData refused;
-    refused.set_code(110);
-    answer(ServerID::LeaguePVPRFMove, refused);
+    answer(ServerID::LeaguePVPRFMove, withCode(110));
     tap(ok);
     EXPECT_THAT(sent(), ElementsAre("LeaguePVPRFMove 101Ω0Ω4"));
     wait(0.1);
     EXPECT_THAT(messages(), ElementsAre("移动失败！"));
 
     // Both stay chosen after a refusal; a newer second one takes the other's place.
-    DefaultData moved;
-    moved.set_code(0);
-    answer(ServerID::LeaguePVPRFMove, moved);
+    answer(ServerID::LeaguePVPRFMove, withCode(0));
     tap(slot(0, 0) + "/Choose(Clone)");
     tap(ok);
     EXPECT_THAT(sent(), ElementsAre("LeaguePVPRFMove 101Ω0Ω0"));
@@ -215,9 +209,7 @@ TEST_F(LeagueDeployment, LettingGoOfTheFirstAfterARefusalLetsGoOfBoth)
     show(board(0), true);
     tap(slot(0, 1) + "/Choose(Clone)");
     tap(slot(0, 4) + "/Choose(Clone)");
-    DefaultData refused;
-    refused.set_code(110);
-    answer(ServerID::LeaguePVPRFMove, refused);
+    answer(ServerID::LeaguePVPRFMove, withCode(110));
     tap(ok);
     wait(0.1);
     EXPECT_THAT(messages(), ElementsAre("移动失败！"));

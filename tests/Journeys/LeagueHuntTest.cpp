@@ -210,14 +210,9 @@ TEST_F(LeagueHunt, AHuntCountsItsAttemptsAndABoughtOneLetsItGoOn)
 TEST_F(LeagueHunt, RefusalsInTheLobbyAndOnTheMapSayWhyAndChangeNothing)
 {
     // A finished hunt whose reset the server refuses stays finished.
-    DefaultData finished;
-    finished.set_code(1);
-    finished.set_msg("0");
-    answer(ServerID::LeaguePVEHunt, finished);
+    answer(ServerID::LeaguePVEHunt, withCode(1, "0"));
     openLobby();
-    DefaultData refused;
-    refused.set_code(1);
-    answer(ServerID::LeaguePVEReset, refused);
+    answer(ServerID::LeaguePVEReset, withCode(1));
     tap(lobby + "BtnReset");
     wait(0.1);
     EXPECT_THAT(messages(), ElementsAre("刷新失败！"));
@@ -228,8 +223,7 @@ TEST_F(LeagueHunt, RefusalsInTheLobbyAndOnTheMapSayWhyAndChangeNothing)
     open(ModuleName::LeaguePVEMap);
     wait(0.1);
     sent();
-    refused.set_code(80084);
-    answer(ServerID::LeaguePVEHuntAdd, refused);
+    answer(ServerID::LeaguePVEHuntAdd, withCode(80084));
     tap(info + "AddCount");
     tap(ok);
     wait(0.1);
@@ -242,8 +236,7 @@ TEST_F(LeagueHunt, RefusalsInTheLobbyAndOnTheMapSayWhyAndChangeNothing)
     EXPECT_FALSE(exists("CfmPanel(Clone)"));
     EXPECT_THAT(sent(), ElementsAre("LeaguePVEHuntAdd"));
 
-    refused.set_code(1);
-    answer(ServerID::LeaguePVEExit, refused);
+    answer(ServerID::LeaguePVEExit, withCode(1));
     tap("LeaguePVEMapMain(Clone)/Mode/Bottom/Panel/BtnBack");
     wait(0.1);
     EXPECT_THAT(messages(), Contains("退出失败！"));

@@ -47,9 +47,8 @@ protected:
     /// Minutes after the start of the journey, a Wednesday at ten.
     void setServerTime(int minutesLater)
     {
-        DefaultData time;
-        time.set_bignum(client().playerData.getCurSysTime() + std::int64_t{minutesLater} * 60'000);
-        client().playerData.sysDateSyn(time);
+        client().playerData.sysDateSyn(
+            withCode(0, client().playerData.getCurSysTime() + std::int64_t{minutesLater} * 60'000));
     }
 
     LeagueFightDefaultMainData lobbyAt(int stage, int status)

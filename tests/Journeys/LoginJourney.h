@@ -5,7 +5,6 @@
 #include "Game/Common/UI/ViewUtil.h"
 #include "Host/Host.h"
 #include "Host/Net/WebTap.h"
-#include "Records/Default.pb.h"
 #include "support/Journey.h"
 
 namespace annals {
@@ -46,14 +45,6 @@ protected:
         wait(0.1);
         const std::vector<std::string> shown = messages();
         return shown.empty() ? "" : shown.back();
-    }
-
-    static DefaultData withCode(int code, std::int64_t number = 0)
-    {
-        DefaultData reply;
-        reply.set_code(code);
-        reply.set_bignum(number);
-        return reply;
     }
 };
 

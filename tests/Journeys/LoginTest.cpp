@@ -177,9 +177,7 @@ TEST_F(Publisher, APaymentNeedsAnOrder)
     EXPECT_FALSE(host().sdk.lastPayment());
 
     wait(2);
-    DefaultData refusal;
-    refusal.set_code(5);
-    answer(ServerID::GetBuyOrderId, refusal);
+    answer(ServerID::GetBuyOrderId, withCode(5));
     client().get<Access>().DoPay(1003, 10, 60, "钻石", "六十钻石");
     EXPECT_EQ(message(), "订单生成失败！") << "a refusal names no order";
     EXPECT_FALSE(host().sdk.lastPayment());

@@ -15,13 +15,6 @@ namespace {
 const std::string tiers = "PayMain(Clone)/Mode/Center/Panel/ScrollViewBG/ScrollView/Panel/Grid/";
 const std::string card = "MonthCardMain(Clone)/Mode/Center/Panel/";
 
-DefaultData message(std::string text)
-{
-    DefaultData reply;
-    reply.set_msg(std::move(text));
-    return reply;
-}
-
 class Pay : public Journey {
 protected:
     std::string tier(int number) const { return fmt::format("{}Buy_{}/", tiers, number); }
@@ -56,7 +49,7 @@ TEST_F(Pay, MarksTheTiersBoughtBefore)
         SCOPED_TRACE(msg);
         client().viewUtil.closeAllViews();
         open(ModuleName::MAIN);
-        answer(ServerID::Payment_Ety, message(msg));
+        answer(ServerID::Payment_Ety, withCode(0, msg));
         open(ModuleName::PAY);
         wait(0.2);
         EXPECT_THAT(sent(), Contains("Payment_Ety"));
@@ -103,9 +96,7 @@ TEST_F(Pay, AFailedOrderPaysNothing)
     play();
     open(ModuleName::PAY);
     wait(0.2);
-    DefaultData none;
-    none.set_bignum(-1);
-    answer(ServerID::GetBuyOrderId, none);
+    answer(ServerID::GetBuyOrderId, withCode(0, -1));
     tap(tier(3) + "BtnObtain");
     wait(0.2);
     EXPECT_THAT(messages(), ElementsAre("订单生成失败！"));
@@ -122,7 +113,7 @@ TEST_F(Pay, TheMonthCardShowsItsDaysAndOpensNothingElse)
     } cases[] = {{"0,0", "当前剩余月卡天数：0天", true}, {"30,1", "当前剩余月卡天数：30天", false}};
     for (const auto& [msg, label, collectable] : cases) {
         SCOPED_TRACE(msg);
-        answer(ServerID::MonthCard_Ety, message(msg));
+        answer(ServerID::MonthCard_Ety, withCode(0, msg));
         open(ModuleName::MONTHCARD);
         wait(0.2);
         EXPECT_THAT(sent(), Contains("MonthCard_Ety"));

@@ -1,6 +1,5 @@
 #include "Game/Common/Client.h"
 #include "Game/Common/Data/PlayerData.h"
-#include "Game/Common/Hooks.h"
 #include "Game/Common/Network/Network.h"
 #include "Host/Widgets/Label.h"
 #include "Host/Widgets/ProgressBar.h"
@@ -30,6 +29,15 @@ protected:
     {
         play();
         client().network.onPush(ServerID::PKFight, owned([this] { ++fights; }));
+    }
+
+    /// Opens the hub from the navigation bar, its request answered with this.
+    void openHubWith(const PVPMainData& data)
+    {
+        answer(ServerID::PVP, data);
+        tap("ComMain(Clone)/Bottom/Panel2/Grid/btn04");
+        waitFor(ModuleName::PVP);
+        wait(0.1);
     }
 
     /// Opens a module anew, so that it asks for its data.
@@ -83,10 +91,7 @@ TEST_F(Pvp, TheHubCountsInSixtyFourBitsWhateverTheServerSends)
 {
     PVPMainData data;
     data.set_arenacount(std::numeric_limits<int>::min());
-    answer(ServerID::PVP, data);
-    tap("ComMain(Clone)/Bottom/Panel2/Grid/btn04");
-    waitFor(ModuleName::PVP);
-    wait(0.1);
+    openHubWith(data);
     EXPECT_EQ(text(arenaEntry + "/SpriteBG/Count"), "2147483658/10");
 }
 
@@ -97,10 +102,7 @@ TEST_F(Pvp, TheHubShowsStandingsAndCountsDown)
     data.set_arenacount(4);
     data.set_funzioncount(7);
     data.set_funzionrefreshsecond(125);
-    answer(ServerID::PVP, data);
-    tap("ComMain(Clone)/Bottom/Panel2/Grid/btn04");
-    waitFor(ModuleName::PVP);
-    wait(0.1);
+    openHubWith(data);
     EXPECT_EQ(text(arenaEntry + "/SpriteBG/Rank"), "12");
     EXPECT_EQ(text(arenaEntry + "/SpriteBG/Count"), "6/10");
     EXPECT_EQ(text(brawlEntry + "/SpriteBG/Count"), "7/10");
@@ -122,9 +124,7 @@ using PvpGates = Journey;
 
 TEST_F(PvpGates, LockedDoorsNameTheirGates)
 {
-    start(Preset::New);
-    client().hooks.getFinalGuideStep = {};
-    enter();
+    playNewcomerWithoutTutorial();
     open(ModuleName::PVP);
     const std::pair<std::string, std::string> doors[] = {{arenaEntry, "2-5"}, {brawlEntry, "3-5"}};
     for (const auto& [door, gate] : doors) {

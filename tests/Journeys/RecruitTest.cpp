@@ -140,9 +140,7 @@ TEST_F(Recruit, TheAltarsCountdownHoldsAtTheEndsOfTime)
     tap(lucky + "sltTab/cvtTab");
     for (const std::int64_t extreme :
         {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
-        DefaultData time;
-        time.set_bignum(extreme);
-        client().playerData.sysDateSyn(time);
+        client().playerData.sysDateSyn(withCode(0, extreme));
         wait(1);
         EXPECT_TRUE(visible(lucky + "timeNum"));
         EXPECT_FALSE(text(lucky + "timeNum").empty());
@@ -247,10 +245,7 @@ TEST_F(Recruit, TenDrawsMarkEveryCardOfAHeroThatIsNewAnywhereInTheReply)
     tap(lucky + "sltTab/diamondTab");
     tap(diamondPane + "tenBtn");
     EXPECT_EQ(text(confirm + "text"), "抽十次将会消耗钻石：2000");
-    DefaultData reply;
-    reply.set_code(0);
-    reply.set_msg("14037:1,11001:0,99999:1,14037:0,");
-    answer(ServerID::Lucky_MnyConvert, reply);
+    answer(ServerID::Lucky_MnyConvert, withCode(0, "14037:1,11001:0,99999:1,14037:0,"));
     tap(confirm + "OkBtn");
     EXPECT_THAT(sent(), ElementsAre("Lucky_MnyConvert 4"));
     wait(2.6);
@@ -268,9 +263,7 @@ TEST_F(Recruit, TenDrawsMarkEveryCardOfAHeroThatIsNewAnywhereInTheReply)
 
 TEST_F(Recruit, ARefusedDrawSaysWhyAndEndsTheDraw)
 {
-    DefaultData refusal;
-    refusal.set_code(105);
-    answer(ServerID::Lucky_MnyConvert, refusal);
+    answer(ServerID::Lucky_MnyConvert, withCode(105));
     tap(lucky + "sltTab/diamondTab");
     draw(diamondPane, "oneBtn");
     wait(0.2);
@@ -372,9 +365,7 @@ TEST_F(Recruit, TheAltarSortsByQualityButBuysByTheServersOrderEveryTime)
     EXPECT_THAT(messages(), Contains("时空碎片不足5000，招募失败"));
     sent();
 
-    DefaultData success;
-    success.set_code(0);
-    answer(ServerID::Lucky_PropConvert, success);
+    answer(ServerID::Lucky_PropConvert, withCode(0));
     tap(slot(3, "heroGet"));
     EXPECT_EQ(text(confirm + "text"), "招募 花木兰 需要消耗 30 时空碎片，确认招募吗？");
     tap(confirm + "OkBtn");
@@ -386,7 +377,7 @@ TEST_F(Recruit, TheAltarSortsByQualityButBuysByTheServersOrderEveryTime)
     // A second showing sorts the list again; the server's order must not come from the sorted one.
     tap(lucky + "sltTab/goldTab");
     tap(lucky + "sltTab/cvtTab");
-    answer(ServerID::Lucky_PropConvert, success);
+    answer(ServerID::Lucky_PropConvert, withCode(0));
     tap(slot(4, "heroGet"));
     tap(confirm + "OkBtn");
     EXPECT_THAT(sent(), ElementsAre("Lucky_PropConvert 2"));
@@ -415,12 +406,9 @@ using AltarRenewal = Recruit;
 TEST_F(AltarRenewal, TheOfferIsFetchedOnceAsTheRenewalHourComesAndAShorterOneEmptiesTheRest)
 {
     // Twenty seconds before five in the morning, the renewal hour.
-    DefaultData clock;
-    clock.set_code(0);
-    clock.set_bignum(1'718'139'580'000);
     client().viewUtil.closeView(ModuleName::LUCK, true);
     restart();
-    answer(ServerID::SysDateSyn, clock);
+    answer(ServerID::SysDateSyn, withCode(0, 1'718'139'580'000));
     enter();
     wait(0.5);
     tap(navigation + "btn05");
@@ -596,11 +584,8 @@ TEST_F(HeroRoad, SweepsPayClearedDifficultiesUntilTheTriesAreBoughtBack)
 TEST_F(HeroRoad, OnASundayEveryRoadThatNamesSundayOpensAndTheOthersDoNot)
 {
     // The client's clock comes from the server, here on Sunday 16 June 2024.
-    DefaultData sunday;
-    sunday.set_code(0);
-    sunday.set_bignum(1'718'503'200'000);
     restart();
-    answer(ServerID::SysDateSyn, sunday);
+    answer(ServerID::SysDateSyn, withCode(0, 1'718'503'200'000));
     enter();
     wait(0.5);
     openRoads();

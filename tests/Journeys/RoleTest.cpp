@@ -149,9 +149,7 @@ TEST_F(Role, ARefusedChangeChangesNothing)
     play();
     openChooser();
     tap(weapon(1));
-    DefaultData refusal;
-    refusal.set_code(115);
-    answer(ServerID::Equip_Get, refusal);
+    answer(ServerID::Equip_Get, withCode(115));
     tap(putOn);
     wait(0.2);
     EXPECT_EQ(statusOf(5001), 1);

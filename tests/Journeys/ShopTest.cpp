@@ -140,9 +140,7 @@ TEST_F(Shop, ARefusedPurchaseShowsTheServersWord)
 {
     play();
     openShop();
-    DefaultData refusal;
-    refusal.set_code(105);
-    answer(ServerID::ShopDiamondBuy, refusal);
+    answer(ServerID::ShopDiamondBuy, withCode(105));
     tap(row(2) + "/buyBtn");
     tap(confirm + "OkBtn");
     wait(0.2);

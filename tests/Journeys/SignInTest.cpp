@@ -20,10 +20,7 @@ constexpr std::int64_t march1 = february29 + 24LL * 3600 * 1000;
 
 DefaultData month(std::string flags, int claimed)
 {
-    DefaultData reply;
-    reply.set_code(claimed);
-    reply.set_msg(std::move(flags));
-    return reply;
+    return withCode(claimed, std::move(flags));
 }
 
 /// The flags of a month whose first days are signed.
@@ -45,12 +42,7 @@ protected:
         sent();
     }
 
-    void setClock(std::int64_t millis)
-    {
-        DefaultData time;
-        time.set_bignum(millis);
-        client().playerData.sysDateSyn(time);
-    }
+    void setClock(std::int64_t millis) { client().playerData.sysDateSyn(withCode(0, millis)); }
 
     std::vector<int> dots()
     {
@@ -163,9 +155,7 @@ TEST_F(SignIn, AClaimIsForTheNextStageWhicheverTabIsOpen)
     EXPECT_EQ(openStage(), 3);
     EXPECT_THAT(dots(), ElementsAre(3, 4, 5));
 
-    DefaultData refused;
-    refused.set_code(112);
-    answer(ServerID::SignInSumRwd, refused);
+    answer(ServerID::SignInSumRwd, withCode(112));
     wait(2);
     tap(claim);
     wait(0.1);
@@ -177,9 +167,7 @@ TEST_F(SignIn, ARefusedSignInAlwaysReadsAlreadySigned)
 {
     play();
     openWith(month(signedFirst(30, 2), 0));
-    DefaultData refused;
-    refused.set_code(120);
-    answer(ServerID::SignInToday, refused);
+    answer(ServerID::SignInToday, withCode(120));
     tap(signButton);
     wait(0.1);
     EXPECT_THAT(messages(), ElementsAre("今日已签到"));

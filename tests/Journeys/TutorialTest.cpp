@@ -14,7 +14,6 @@
 namespace annals {
 namespace {
 
-using Tutorial = Journey;
 using testing::IsSupersetOf;
 
 const std::string overlay = "GuideMain(Clone)/Container";
@@ -141,29 +140,35 @@ public:
     double lastTap = 0;
 };
 
-/// A role of its own, with its campaign and saved step set on the server, logged in again.
-void restartAt(Journey& game, int step, int clearedInChapter1, int idleGate, std::int64_t gold = 0)
-{
-    const std::int64_t teamId = game.client().playerData.GetRoleTeamId();
-    game.server().run([=](standin::World& world) {
-        standin::Player player = world.player(teamId);
-        const standin::Campaign campaign(player);
-        for (int gate = 1; gate <= clearedInChapter1; ++gate)
-            campaign.clear(standin::Stage::at(1, gate));
-        campaign.idleAt(standin::Stage::at(1, idleGate));
-        player.team().set_helpindex(step);
-        if (gold > 0)
-            player.grant(standin::item::gold, gold);
-    });
-    game.restart();
-    game.enter();
-    game.wait(0.5);
-}
+/// Each test begins as a newcomer at the home screen, the tutorial at its first line, with a bot to follow it.
+class Tutorial : public Journey {
+protected:
+    void SetUp() override { play(Preset::New); }
+
+    /// A role of its own, with its campaign and saved step set on the server, logged in again.
+    void restartAt(int step, int clearedInChapter1, int idleGate, std::int64_t gold = 0)
+    {
+        const std::int64_t teamId = client().playerData.GetRoleTeamId();
+        server().run([=](standin::World& world) {
+            standin::Player player = world.player(teamId);
+            const standin::Campaign campaign(player);
+            for (int gate = 1; gate <= clearedInChapter1; ++gate)
+                campaign.clear(standin::Stage::at(1, gate));
+            campaign.idleAt(standin::Stage::at(1, idleGate));
+            player.team().set_helpindex(step);
+            if (gold > 0)
+                player.grant(standin::item::gold, gold);
+        });
+        restart();
+        enter();
+        wait(0.5);
+    }
+
+    Bot bot{*this};
+};
 
 TEST_F(Tutorial, ANewcomerWhoOnlyFollowsTheHandGetsToTheEnd)
 {
-    play(Preset::New);
-    Bot bot(*this);
     EXPECT_EQ(bot.saved(), 10);
     EXPECT_EQ(text(overlay + "/TalkPanel/guideWord"), GuideConst::GuideWordInfo("const_0"));
     EXPECT_TRUE(visible(overlay + "/NPCPanel"));
@@ -185,8 +190,6 @@ TEST_F(Tutorial, ANewcomerWhoOnlyFollowsTheHandGetsToTheEnd)
 
 TEST_F(Tutorial, StartedAgainAtEachSavedStepItGetsGoing)
 {
-    play(Preset::New);
-    Bot bot(*this);
     EXPECT_GE(bot.playTo(530, true), 530) << "stopped at " << bot.place();
     EXPECT_THAT(bot.reached, IsSupersetOf({19, 20, 31, 39, 40, 61, 70, 80, 130, 169, 220, 310, 381, 441, 490}));
     EXPECT_GE(bot.reached.back(), 521);
@@ -194,8 +197,6 @@ TEST_F(Tutorial, StartedAgainAtEachSavedStepItGetsGoing)
 
 TEST_F(Tutorial, APointerStepLiftsTheControlAndOnlyItsOwnActionMovesOn)
 {
-    play(Preset::New);
-    Bot bot(*this);
     bot.playTo(19);
     wait(0.1);
     ASSERT_EQ(bot.place(), "20,0");
@@ -216,8 +217,6 @@ TEST_F(Tutorial, APointerStepLiftsTheControlAndOnlyItsOwnActionMovesOn)
 
 TEST_F(Tutorial, AConnectionLostDuringAPointerStepResumesAfterTheLogin)
 {
-    play(Preset::New);
-    Bot bot(*this);
     bot.playTo(19);
     waitFor(lifted + "/Risk");
     drop();
@@ -231,10 +230,7 @@ TEST_F(Tutorial, AConnectionLostDuringAPointerStepResumesAfterTheLogin)
 
 TEST_F(Tutorial, APauseWaitsHiddenUntilTheDungeonHasTheGateItNeeds)
 {
-    start(Preset::New);
-    enter();
-    Bot bot(*this);
-    restartAt(*this, 220, 2, 3);
+    restartAt(220, 2, 3);
     EXPECT_FALSE(client().hooks.isGuideShowing());
     EXPECT_EQ(bot.place(), "220,-1");
 
@@ -250,10 +246,7 @@ TEST_F(Tutorial, APauseWaitsHiddenUntilTheDungeonHasTheGateItNeeds)
 
 TEST_F(Tutorial, TheLastLineEndsItForGood)
 {
-    start(Preset::New);
-    enter();
-    Bot bot(*this);
-    restartAt(*this, 529, 0, 1);
+    restartAt(529, 0, 1);
     EXPECT_EQ(bot.place(), "530,0");
     EXPECT_EQ(bot.saved(), 530);
     tap(overlay);
@@ -273,8 +266,6 @@ TEST_F(Tutorial, TheLastLineEndsItForGood)
 
 TEST_F(Tutorial, AnAdvanceThatNamesAStateHidesOrEndsWhateverTheRecord)
 {
-    play(Preset::New);
-    Bot bot(*this);
     ASSERT_EQ(bot.place(), "10,0");
     Facade& facade = client().host.facade;
 
@@ -300,10 +291,7 @@ TEST_F(Tutorial, AnAdvanceThatNamesAStateHidesOrEndsWhateverTheRecord)
 
 TEST_F(Tutorial, FromTheDrawsThroughTheFormationToTheFirstPause)
 {
-    start(Preset::New);
-    enter();
-    Bot bot(*this);
-    restartAt(*this, 129, 2, 3, 5000); // the gold that the fights before would have brought
+    restartAt(129, 2, 3, 5000); // the gold that the fights before would have brought
     EXPECT_EQ(bot.playTo(220), 220) << "stopped at " << bot.place() << " looking for " << bot.view()->shownPath();
     EXPECT_EQ(bot.place(), "220,0");
     EXPECT_THAT(sent(), IsSupersetOf({"Guide_Save 130", "Guide_Save 142", "Guide_Save 170", "Guide_Save 210"}));
@@ -311,10 +299,7 @@ TEST_F(Tutorial, FromTheDrawsThroughTheFormationToTheFirstPause)
 
 TEST_F(Tutorial, FromTheChapterListThroughTheAchievementsAndRoleToTheThirdPause)
 {
-    start(Preset::New);
-    enter();
-    Bot bot(*this);
-    restartAt(*this, 300, 3, 4);
+    restartAt(300, 3, 4);
     EXPECT_EQ(bot.playTo(381), 381) << "stopped at " << bot.place() << " looking for " << bot.view()->shownPath();
     EXPECT_EQ(bot.place(), "381,0");
     EXPECT_THAT(sent(), IsSupersetOf({"Guide_Save 301", "Guide_Save 310", "Guide_Save 330", "Guide_Save 360"}));
@@ -322,10 +307,7 @@ TEST_F(Tutorial, FromTheChapterListThroughTheAchievementsAndRoleToTheThirdPause)
 
 TEST_F(Tutorial, TheTalkAboutALowControlGoesAboveItAndDrawsOverIt)
 {
-    start(Preset::New);
-    enter();
-    Bot bot(*this);
-    restartAt(*this, 300, 3, 4);
+    restartAt(300, 3, 4);
     // The role screen's equipment pane fills the lower half and brings panels of its own.
     ASSERT_EQ(bot.stepTo("370,2", 400), "370,2");
     wait(0.5);
@@ -343,8 +325,6 @@ TEST_F(Tutorial, TheTalkAboutALowControlGoesAboveItAndDrawsOverIt)
 
 TEST_F(Tutorial, AShownControlGoesBackUnderWhatWasDrawnOverIt)
 {
-    play(Preset::New);
-    Bot bot(*this);
     // The dungeon's gate plaque is shown and put back; the rates are drawn over it.
     bot.playTo(39);
     ASSERT_EQ(bot.saved(), 39) << bot.place();
@@ -355,8 +335,6 @@ TEST_F(Tutorial, AShownControlGoesBackUnderWhatWasDrawnOverIt)
 
 TEST_F(Tutorial, TheRingWaitsForARecruitedCardToLandAndCirclesIt)
 {
-    play(Preset::New);
-    Bot bot(*this);
     bot.playTo(130);
     ASSERT_EQ(bot.stepTo("130,2", 100), "130,2");
     waitFor("LuckyHeroes/Grid", 5);
@@ -372,8 +350,6 @@ TEST_F(Tutorial, TheRingWaitsForARecruitedCardToLandAndCirclesIt)
 
 TEST_F(Tutorial, TheHandPointsUpAtAControlWithNoRoomAboveIt)
 {
-    play(Preset::New);
-    Bot bot(*this);
     bot.playTo(61);
     ASSERT_EQ(bot.stepTo("70,0", 400), "70,0");
     wait(1);
@@ -384,8 +360,6 @@ TEST_F(Tutorial, TheHandPointsUpAtAControlWithNoRoomAboveIt)
 
 TEST_F(Tutorial, AfterTheFirstDrawTheLineIsShownWithThePriceOfADraw)
 {
-    play(Preset::New);
-    Bot bot(*this);
     bot.playTo(141);
     ASSERT_EQ(bot.stepTo("141,0", 100), "141,0");
     // Not a dark screen with nothing on it while the tutorial looks for a control that this tab does not show.
@@ -397,8 +371,6 @@ TEST_F(Tutorial, AfterTheFirstDrawTheLineIsShownWithThePriceOfADraw)
 
 TEST_F(Tutorial, ATapOnAControlThatIsOnlyShownGoesOnWithTheTalk)
 {
-    play(Preset::New);
-    Bot bot(*this);
     bot.playTo(301);
     ASSERT_EQ(bot.stepTo("301,0", 100), "301,0");
     wait(1);
@@ -414,8 +386,6 @@ TEST_F(Tutorial, ATapOnAControlThatIsOnlyShownGoesOnWithTheTalk)
 
 TEST_F(Tutorial, TheHandRestsOnTheEdgeOfAShownControlAndIsDrawnOverIt)
 {
-    play(Preset::New);
-    Bot bot(*this);
     // The dungeon's gate plaque, then the gold rate beside it: neither takes touches.
     for (const std::string place : {"31,0", "80,0"}) {
         ASSERT_EQ(bot.stepTo(place, 400), place);
@@ -446,9 +416,6 @@ TEST_F(Tutorial, TheHandRestsOnTheEdgeOfAShownControlAndIsDrawnOverIt)
 
 TEST_F(Tutorial, TheLinesBesideTheControlsSayWhatTheyShow)
 {
-    start(Preset::New);
-    enter();
-    Bot bot(*this);
     const auto itemName = [this](
                               std::int64_t item) { return client().propDataProxy.getPropCfgById(item).getPropName(); };
     struct Case {
@@ -462,7 +429,7 @@ TEST_F(Tutorial, TheLinesBesideTheControlsSayWhatTheyShow)
     for (const Case& at : {Case{489, "490,1", "own_suipian", itemName(1061)},
              Case{489, "490,2", "own_xunzhang", itemName(1062)}, Case{519, "520,2", "ChallengeCD", "刷新"},
              Case{408, "412,0", "", "走上有宝物的地块"}, Case{79, "80,0", "GoldNum", "每秒"}}) {
-        restartAt(*this, at.saved, 5, 5);
+        restartAt(at.saved, 5, 5);
         ASSERT_EQ(bot.stepTo(at.place, 100), at.place);
         wait(1);
         if (!at.control.empty()) {

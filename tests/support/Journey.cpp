@@ -1,5 +1,7 @@
 #include "support/Journey.h"
 
+#include "Game/Common/Client.h"
+#include "Game/Common/Hooks.h"
 #include "support/Album.h"
 
 #include <algorithm>
@@ -35,6 +37,14 @@ void Journey::start(Preset preset, Flags flags)
 void Journey::play(Preset preset, Flags flags)
 {
     start(preset, flags);
+    enter();
+    requests();
+}
+
+void Journey::playNewcomerWithoutTutorial()
+{
+    start(Preset::New);
+    client().hooks.getFinalGuideStep = {};
     enter();
     requests();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/Driver.h"
+#include "support/Replies.h"
 
 #include <gmock/gmock.h>
 
@@ -24,6 +25,8 @@ protected:
     void start(Preset preset = Preset::New, Flags flags = {});
     /// Starts a client and goes to the home screen. The requests made on the way are forgotten.
     void play(Preset preset = Preset::Veteran, Flags flags = {});
+    /// As `play` with a new player, whom the tutorial leaves alone: what is locked shows as a newcomer finds it.
+    void playNewcomerWithoutTutorial();
     /// Declares that the log will hold at least one error or warning with this text in it.
     void expectLogged(std::string fragment) { expected_.push_back(std::move(fragment)); }
     /// As the driver's, without the warning that every start writes.
