@@ -1,0 +1,53 @@
+#include "Host/Widgets/Hug.h"
+
+#include "Host/Assets/Attributes.h"
+#include "Host/Scene/Node.h"
+#include "Host/Widgets/Grid.h"
+#include "Host/Widgets/ScrollContent.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace annals {
+
+void Hug::read(const Attributes& attributes)
+{
+    attributes.read("hug", view);
+    attributes.read("least", least);
+    attributes.read("fade", fade);
+}
+
+void Hug::start()
+{
+    // A path that leads nowhere is an error in the log, once.
+    node()->child(view);
+    if (!fade.empty())
+        node()->child(fade);
+}
+
+void Hug::update(float /*seconds*/)
+{
+    const Ref<Node> scrolled = node()->find(view);
+    Anchors anchors = node()->anchors();
+    if (!scrolled || !anchors.vertical.low || !anchors.vertical.high)
+        return;
+    if (!bottom_)
+        bottom_ = *anchors.vertical.low;
+    // The rows of a grid that were added this frame are measured where they will stand.
+    for (const Ref<Grid>& grid : scrolled->getInChildren<Grid>())
+        grid->settle();
+    const std::optional<Rect> content = contentBounds(scrolled);
+    const float needed = content ? content->height() : 0;
+    const float raised = *anchors.vertical.low - *bottom_;
+    const float room = std::max(0.f, node()->size().y + raised - least);
+    const float wanted = std::clamp(raised + scrolled->size().y - needed, 0.f, room);
+    if (!fade.empty())
+        if (const Ref<Node> edge = node()->find(fade))
+            edge->setActive(needed > scrolled->size().y - (wanted - raised) + 0.5f);
+    if (std::abs(wanted - raised) < 0.5f)
+        return;
+    anchors.vertical.low = *bottom_ + wanted;
+    node()->setAnchors(anchors);
+}
+
+} // namespace annals
