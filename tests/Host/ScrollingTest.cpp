@@ -107,6 +107,14 @@ TEST_F(ScrollingTest, AFrameHugsAShortListDownToItsLeastAndGrowsBackWithIt)
     grid->get<Grid>()->reposition();
     wait();
     EXPECT_NEAR(root->child("Frame")->size().y, 580, 0.5f);
+
+    // Of two lists, the one that shows counts.
+    const Ref<Node> two = show(R"(<Node><Node name="Frame" top="100" bottom="100" with="Hug" hug="A B"><ScrollView
+        name="A" fill="0" active="false"><Grid columns="1" cell="200 100"><Collider w="9" h="100"/></Grid></ScrollView>
+        <ScrollView name="B" fill="0"><Grid columns="1" cell="200 100"><Repeat count="2"><Collider w="9" h="100"/>
+        </Repeat></Grid></ScrollView></Node></Node>)");
+    wait();
+    EXPECT_NEAR(two->child("Frame")->size().y, 200, 0.5f);
 }
 
 TEST_F(ScrollingTest, StretchedChildrenFollowTheirRowsLessTheGap)

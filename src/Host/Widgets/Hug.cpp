@@ -20,14 +20,20 @@ void Hug::read(const Attributes& attributes)
 void Hug::start()
 {
     // A path that leads nowhere is an error in the log, once.
-    node()->child(view);
+    for (const std::string_view path : wordsOf(view))
+        node()->child(path);
     if (!fade.empty())
         node()->child(fade);
 }
 
 void Hug::update(float /*seconds*/)
 {
-    const Ref<Node> scrolled = node()->find(view);
+    Ref<Node> scrolled;
+    for (const std::string_view path : wordsOf(view))
+        if (const Ref<Node> found = node()->find(path); found && found->activeInHierarchy()) {
+            scrolled = found;
+            break;
+        }
     Anchors anchors = node()->anchors();
     if (!scrolled || !anchors.vertical.low || !anchors.vertical.high)
         return;

@@ -13,7 +13,7 @@ namespace annals {
 /// A `fade` over the view's lower edge shows only while the content runs on below it.
 class Hug final : public Cloneable<Hug> {
 public:
-    /// The scroll view, by its path below the node.
+    /// The scroll view, by its path below the node; or several, of which the first that shows counts.
     std::string view;
     float least = 0;
     /// The path below the node of what marks a list that runs on.
