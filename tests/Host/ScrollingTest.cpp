@@ -72,6 +72,51 @@ TEST_F(ScrollingTest, SpreadRowsShareATallGridUpToTheirLimitAndNeverShrink)
     }
 }
 
+TEST_F(ScrollingTest, AFrameHugsAShortListDownToItsLeastAndGrowsBackWithIt)
+{
+    // The list lies 20 below the frame's top and 60 above its bottom; rows are 100 high.
+    constexpr std::string_view dialog = R"(<Node><Node name="Frame" top="100" bottom="100" with="Hug" hug="List/View"
+        least="150" fade="List/Fade"><Node name="List" top="20" bottom="60"><ScrollView name="View" fill="0">
+        <Node name="Panel"><Grid name="Grid" columns="1" cell="200 100" fill="0"><Repeat count="{}"><Collider
+        name="Row${{i}}" w="200" h="100"/></Repeat></Grid></Node></ScrollView><Node name="Fade" bottom="0" h="40"/>
+        </Node></Node></Node>)";
+    struct Case {
+        int rows;
+        float height; // of the frame
+    };
+    const float screen = scene.screenSize().y;
+    for (const auto& [rows, height] : {Case{0, 150}, Case{1, 180}, Case{3, 380}, Case{50, screen - 200}}) {
+        const Ref<Node> root = show(fmt::format(dialog, rows));
+        wait();
+        const Ref<Node> frame = root->child("Frame");
+        EXPECT_NEAR(frame->size().y, height, 0.5f) << rows;
+        EXPECT_NEAR(frame->rect().moved(frame->position()).top, screen / 2 - 100, 0.5f) << rows;
+        EXPECT_EQ(frame->child("List/Fade")->activeSelf(), rows == 50) << rows;
+        root->destroy();
+    }
+
+    const Ref<Node> root = show(fmt::format(dialog, 3));
+    wait();
+    const Ref<Node> grid = root->child("Frame/List/View/Panel/Grid");
+    grid->child("Row3")->setActive(false);
+    grid->get<Grid>()->reposition();
+    wait();
+    EXPECT_NEAR(root->child("Frame")->size().y, 280, 0.5f);
+    for (int row = 3; row < 6; ++row)
+        grid->child("Row1")->clone()->moveUnder(grid);
+    grid->get<Grid>()->reposition();
+    wait();
+    EXPECT_NEAR(root->child("Frame")->size().y, 580, 0.5f);
+
+    // Of two lists, the one that shows counts.
+    const Ref<Node> two = show(R"(<Node><Node name="Frame" top="100" bottom="100" with="Hug" hug="A B"><ScrollView
+        name="A" fill="0" active="false"><Grid columns="1" cell="200 100"><Collider w="9" h="100"/></Grid></ScrollView>
+        <ScrollView name="B" fill="0"><Grid columns="1" cell="200 100"><Repeat count="2"><Collider w="9" h="100"/>
+        </Repeat></Grid></ScrollView></Node></Node>)");
+    wait();
+    EXPECT_NEAR(two->child("Frame")->size().y, 200, 0.5f);
+}
+
 TEST_F(ScrollingTest, StretchedChildrenFollowTheirRowsLessTheGap)
 {
     // 400 high, cells 50 high that may grow to 100 or shrink to 25: two rows, five and ten.

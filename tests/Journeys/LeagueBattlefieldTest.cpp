@@ -72,6 +72,13 @@ TEST_F(LeagueBattlefield, TheGroundShowsEveryTeamWithTheEnemiesMirrored)
     EXPECT_EQ(find(token(7, "Enemy_7"))->position(), (Vec2{-80, 0}));
     EXPECT_EQ(find(token(8, "Enemy_8"))->position(), (Vec2{80, 0}));
     EXPECT_FALSE(visible(square(3, 9) + "/BG/Chest_3"));
+    // An ally that comes onto the player's square stands behind the player's token.
+    LeagueFightBattleTeamPositionData beside;
+    beside.set_teamid(5);
+    beside.set_x(3);
+    beside.set_y(8);
+    push(ServerID::LeaguePVPFightingPositionChange, beside);
+    EXPECT_EQ(find(token(8, "Ally_5"))->parent()->children().back()->name(), fmt::format("Player_{}", me));
 
     // Filled again, the screen holds each team once, and only those that the push lists.
     LeagueFightBattlePKMainData again = ground(7);
@@ -82,7 +89,17 @@ TEST_F(LeagueBattlefield, TheGroundShowsEveryTeamWithTheEnemiesMirrored)
     EXPECT_FALSE(exists(token(8, fmt::format("Player_{}", me))));
 }
 
-TEST_F(LeagueBattlefield, EachFillBringsThePlayersRowTowardsTheMiddleAsFarAsTheGroundAllows)
+/// The shortest screen, whose view leaves the ground room to move the whole distance from its middle.
+class LeagueBattlefieldOnAShortScreen : public LeagueBattlefield {
+protected:
+    void SetUp() override
+    {
+        options.size = PixelSize{640, 960};
+        LeagueBattlefield::SetUp();
+    }
+};
+
+TEST_F(LeagueBattlefieldOnAShortScreen, EachFillBringsThePlayersRowTowardsTheMiddleAsFarAsTheGroundAllows)
 {
     const auto offset = [&] {
         return find("LeaguePVPFightingMain(Clone)/Mode/Center/Panel/MapContainer")->get<Panel>()->clipOffset.y;
@@ -185,17 +202,45 @@ TEST_F(LeagueBattlefield, LongNamesKeepTheirSizeWithinTheirSquareAndTheGround)
     data.mutable_teamlist(1)->set_name("路过的樵夫");
     show(data);
     const Rect view = node("LeaguePVPFightingMain(Clone)/Mode/Center/Panel/MapContainer").area;
-    for (const std::string& name : {fmt::format("Player_{}", me), std::string("Ally_5")}) {
+    for (const auto& [name, column] :
+        {std::pair{fmt::format("Player_{}", me), 3}, std::pair{std::string("Ally_5"), 2}}) {
         SCOPED_TRACE(name);
-        const Vec2 centre = node(token(0, name)).area.centre();
-        const Rect square{centre.x - 40, centre.y - 36, centre.x + 40, centre.y + 36};
+        const Rect cell = node(square(column, 0)).area;
         const Rect label = node(token(0, name) + "/Label").area;
         EXPECT_GE(label.height(), 36) << "two lines of 20, set a little closer";
-        EXPECT_GE(label.left, square.left);
-        EXPECT_LE(label.right, square.right);
-        EXPECT_GE(label.bottom, std::max(square.bottom, view.bottom));
+        EXPECT_GE(label.left, cell.left);
+        EXPECT_LE(label.right, cell.right);
+        EXPECT_GE(label.bottom, std::max(cell.bottom, view.bottom));
     }
 }
+
+/// A screen of a given height, and the row on which the player's team stands.
+class LeagueBattlefieldAt : public LeagueBattlefield, public testing::WithParamInterface<std::tuple<int, int>> {
+protected:
+    void SetUp() override
+    {
+        options.size = PixelSize{640, std::get<0>(GetParam())};
+        LeagueBattlefield::SetUp();
+    }
+};
+
+// At every height the first fill shows the player's team whole, its name too, even on the first or last row.
+TEST_P(LeagueBattlefieldAt, TheFirstFillShowsThePlayersTeam)
+{
+    show(ground(std::get<1>(GetParam())));
+    wait(1); // the ground has come to rest
+    const Rect view = node("LeaguePVPFightingMain(Clone)/Mode/Center/Panel/MapContainer").area;
+    const std::string own = token(std::get<1>(GetParam()), fmt::format("Player_{}", me));
+    for (const std::string& part : {own, own + "/Label"}) {
+        SCOPED_TRACE(part);
+        const Rect area = node(part).area;
+        EXPECT_GE(area.bottom, view.bottom);
+        EXPECT_LE(area.top, view.top);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heights, LeagueBattlefieldAt, testing::Combine(testing::Values(960, 1136, 1386), testing::Values(0, 18)));
 
 TEST_F(LeagueBattlefield, BackAsksForTheWarsCurrentScreen)
 {

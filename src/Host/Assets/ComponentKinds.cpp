@@ -9,6 +9,7 @@
 #include "Host/Widgets/DragScroll.h"
 #include "Host/Widgets/Fill.h"
 #include "Host/Widgets/Grid.h"
+#include "Host/Widgets/Hug.h"
 #include "Host/Widgets/ImageWord.h"
 #include "Host/Widgets/Label.h"
 #include "Host/Widgets/Pager.h"
@@ -46,6 +47,7 @@ constexpr Kind kinds[] = {
     {"Figure", "Figure", make<Figure>},
     {"Fill", "Fill", make<Fill>},
     {"Grid", "Grid", make<Grid>},
+    {"Hug", "Hug", make<Hug>},
     {"Label", "Label", make<Label>},
     {"MeshWord", "MeshWord", make<MeshWord>},
     {"Pager", "Grid Pager", make<Pager>},

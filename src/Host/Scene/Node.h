@@ -93,6 +93,7 @@ public:
     void setPivot(Vec2 pivot) { state_.pivot = pivot; }
     Rect rect() const;
     Rect worldRect() const { return worldTransform().bounds(rect()); }
+    const Anchors& anchors() const { return state_.anchors; }
     /// Places the node by the anchors, now and whenever the parent's size changes.
     void setAnchors(const Anchors& anchors);
 

@@ -5,6 +5,7 @@
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Network/Network.h"
 #include "Game/League/View/LeaguePVPView.h"
+#include "Host/Scene/Collider.h"
 #include "Host/Widgets/Label.h"
 #include "Host/Widgets/ScrollView.h"
 #include "Host/Widgets/Sprite.h"
@@ -87,6 +88,8 @@ void LeaguePVPFightingView::initData(const LeagueFightBattlePKMainData& data)
                 enemies_.emplace_back(makeToken(entry, "Enemy_"), at.teamid(), Square{mirrored(at.x()), at.y()});
             place(enemy.node, enemy.square);
             onClick(enemy.node, [this, index = enemies_.size() - 1] { clickFight(index); });
+            // Only an enemy's token takes taps; the others let them through to the square that they stand on.
+            enemy.node->require<Collider>()->setEnabled(true);
         }
     }
 }
@@ -106,6 +109,9 @@ void LeaguePVPFightingView::place(const Ref<Node>& token, Square square) const
     token->moveUnder(row(square.y)->child("PlayerContainer"));
     token->resetTransform();
     token->setPosition({firstColumn + squareSize * static_cast<float>(square.x), 0});
+    // Where teams share a square, the player's own stays in front.
+    if (own_ && token != own_ && own_->parent() == token->parent())
+        own_->setSiblingIndex(own_->parent()->childCount());
 }
 
 void LeaguePVPFightingView::SetPlayerPosition(const LeagueFightBattlePKTeamData& entry)
