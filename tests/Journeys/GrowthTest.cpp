@@ -121,6 +121,21 @@ TEST_F(Growth, ALevelAndAJumpTapedBeforeItsReplyEndAtTheJumpsTarget)
     expectSameAfterLogin();
 }
 
+TEST_F(Growth, TheJumpLeavesTheHerosLinesToBeRead)
+{
+    arrange();
+    tap(levelRow(0) + "Btn");
+    ASSERT_TRUE(visible(levelRow(0) + "BtnDirUp(Clone)"));
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+    };
+    for (const char* button : {"BtnDirUp(Clone)", "Btn"})
+        for (const char* line : {"Name", "Lvl", "WakeCaption", "wakeLvl", "FightValue", "PowerIcon"})
+            EXPECT_FALSE(overlap(node(levelRow(0) + button).area, node(levelRow(0) + line).area))
+                << button << " covers " << line;
+    EXPECT_FALSE(overlap(node(levelRow(0) + "BtnDirUp(Clone)").area, node(levelRow(0) + "Btn").area));
+}
+
 TEST_F(Growth, TwoQuickTapsAskForTheSameLevelAndRaiseItOnce)
 {
     arrange();

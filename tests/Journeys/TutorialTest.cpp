@@ -195,6 +195,24 @@ TEST_F(Tutorial, StartedAgainAtEachSavedStepItGetsGoing)
     EXPECT_GE(bot.reached.back(), 521);
 }
 
+TEST_F(Tutorial, TheRingAroundACardLeavesItsCaptionInTheOpening)
+{
+    const std::string card = lifted + "/heroBtn01";
+    for (int tap = 0; tap < 400 && !exists(card); ++tap) {
+        bot.step();
+        wait(0.3);
+    }
+    ASSERT_TRUE(exists(card)) << "stopped at " << bot.place();
+    // The ring's opening, at the low of its pulse, is 47 from its middle in its own units.
+    const Ref<Node> ring = find(overlay + "/handPanel/circles");
+    const Affine placed = ring->worldTransform();
+    const float opening = 47 * placed.xAxis.length();
+    const Rect caption = find(card + "/Text")->worldRect();
+    const Vec2 foot{(caption.left + caption.right) / 2, caption.bottom};
+    const Vec2 middle = placed.origin;
+    EXPECT_LE(std::hypot(foot.x - middle.x, foot.y - middle.y), opening) << "the ring lies across the caption";
+}
+
 TEST_F(Tutorial, APointerStepLiftsTheControlAndOnlyItsOwnActionMovesOn)
 {
     bot.playTo(19);

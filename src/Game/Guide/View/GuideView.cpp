@@ -11,6 +11,7 @@
 #include "Host/Widgets/Sprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace annals {
 namespace {
@@ -23,6 +24,11 @@ constexpr int lookupCount = 19;
 constexpr double shortestShow = 0.1;
 constexpr double bottomBarDelay = 0.1;
 constexpr float handAbove = 100;
+/// The opening of the ring (UI/Shared/Ring) at the low of its pulse, and how far it may grow to hold a larger control,
+/// such as a card with its caption at the foot, rather than lie across the caption. It grows with the control's
+/// shorter side, so that a wide button, whose caption lies in the middle, keeps the ring as drawn.
+constexpr float ringOpening = 94;
+constexpr float ringGrowth = 1.8f;
 
 /// The big steps that wait for the dungeon screen: its current gate must be the first of the pair, cleared, or the
 /// second, not yet cleared.
@@ -338,6 +344,10 @@ void GuideView::doPathGO(const Ref<Node>& control)
     hands_->setPosition({at.x + 10, fromBelow ? at.y - half : at.y + half});
     placeTalk(control);
     circles_->setPosition(at);
+    const Vec2 low = goContainer_->toLocal({shown.left, shown.bottom});
+    const Vec2 high = goContainer_->toLocal({shown.right, shown.top});
+    const float shorter = std::min(std::abs(high.x - low.x), std::abs(high.y - low.y));
+    circles_->setScale(std::clamp(shorter / ringOpening, 1.f, ringGrowth));
     sortDepth();
 }
 
