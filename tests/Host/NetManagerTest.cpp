@@ -141,6 +141,22 @@ TEST_F(Net, AHandlerThatDisconnectsOrReconnectsHearsNoMoreOfTheOldConnection)
     }
 }
 
+TEST_F(Net, WhatWasTiedToAConnectionEndsWithItHoweverItEnds)
+{
+    const std::function<void()> ends[] = {
+        [this] { server.client->close(); }, [this] { net.disconnect(); }, [this] { net.connect(); }};
+    for (const auto& end : ends) {
+        logIn();
+        const Action before = net.whileConnected([this] { diary.push_back("before"); });
+        end();
+        frames(10);
+        const Action after = net.whileConnected([this] { diary.push_back("after"); });
+        before();
+        after();
+        EXPECT_THAT(takeDiary(), AllOf(Not(Contains("before")), Contains("after")));
+    }
+}
+
 TEST_F(Net, AReplyIsLateAfterOneSecondEvenWithoutAnOwner)
 {
     net.SendData(silent, "", Lifetime().owned([](const Session&) {}));

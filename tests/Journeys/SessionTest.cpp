@@ -1,7 +1,14 @@
+#include "Game/Common/Data/PlayerData.h"
+#include "Game/Common/Hooks.h"
 #include "Game/Common/ModuleManager.h"
 #include "Game/Common/Network/Network.h"
 #include "Game/Common/UI/Controler.h"
 #include "Journeys/LoginJourney.h"
+#include "StandIn/Core/Player.h"
+#include "StandIn/Core/World.h"
+#include "StandIn/Server.h"
+
+#include <algorithm>
 
 namespace annals {
 namespace {
@@ -9,6 +16,7 @@ namespace {
 using LostConnection = LoginJourney;
 using Waiting = LoginJourney;
 using Console = LoginJourney;
+using testing::UnorderedElementsAre;
 
 const std::string board = "BoardLost(Clone)/Panel/";
 
@@ -52,6 +60,51 @@ TEST_F(LostConnection, OkLogsInAgainAndGoesHomeAndCancelReturnsToTheTitle)
     tap(board + "BtnCancel");
     EXPECT_THAT(modules(), ElementsAre("Login"));
     enter();
+}
+
+/// The board's way in, then, once the player's record is in and before the screens open 0.3 s later, the connection
+/// is lost again and the player leaves for the title.
+void leaveForTheTitleAsTheGameOpens(Journey& game)
+{
+    game.requests();
+    game.drop();
+    game.tap(board + "BtnOK");
+    // The record is in once what follows it is asked for.
+    game.waitUntil([&] { return std::ranges::count(game.sent(), "Hero_AlreadyGot") > 0; }, "the player's record");
+    game.drop();
+    game.tap(board + "BtnCancel");
+    game.wait(1);
+}
+
+TEST_F(LostConnection, LeftForTheTitleAsTheGameOpensItStaysOnTheTitle)
+{
+    play();
+    leaveForTheTitleAsTheGameOpens(*this);
+    EXPECT_THAT(modules(), ElementsAre("Login"));
+    EXPECT_FALSE(host().net.connected());
+    enter();
+    wait(0.5);
+    EXPECT_THAT(modules(), UnorderedElementsAre("Main", "Com"));
+}
+
+TEST_F(LostConnection, LeftForTheTitleAsTheGameOpensANewcomersTitleIsNotLeftBeneathTheGame)
+{
+    play(Preset::New);
+    // Paused before a gate that the dungeon has not reached, the tutorial waits hidden.
+    const std::int64_t teamId = client().playerData.GetRoleTeamId();
+    server().run([teamId](standin::World& world) { world.player(teamId).team().set_helpindex(220); });
+    restart();
+    enter();
+    wait(0.5);
+    ASSERT_TRUE(isOpen(ModuleName::GUIDE));
+    ASSERT_FALSE(client().hooks.isGuideShowing());
+
+    leaveForTheTitleAsTheGameOpens(*this);
+    // The tutorial stays through the way back, as it does outside its pointer and talk.
+    EXPECT_THAT(modules(), ElementsAre("Guide", "Login"));
+    enter();
+    wait(0.5);
+    EXPECT_THAT(modules(), UnorderedElementsAre("Guide", "Main", "Com"));
 }
 
 TEST_F(LostConnection, ALoginElsewhereTakesOver)

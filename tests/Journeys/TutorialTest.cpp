@@ -462,5 +462,26 @@ TEST_F(Tutorial, TheLinesBesideTheControlsSayWhatTheyShow)
     }
 }
 
+TEST_F(Tutorial, AnAdvanceDuringAShowsDelayEndsTheSearchForItsControl)
+{
+    play(Preset::New);
+    Bot bot(*this);
+    ASSERT_EQ(bot.stepTo("70,1", 400), "70,1");
+    // Away from the dungeon, the next record's control is sought until its screen shows.
+    client().viewUtil.openView(ModuleName::PVP);
+    waitFor(ModuleName::PVP);
+    tap(overlay);
+    ASSERT_EQ(bot.place(), "80,0");
+    // Within the show's delay, as a feature's own advance may come.
+    client().host.facade.sendNotification(MVCConst::GUIDE_NEXT);
+    EXPECT_EQ(bot.place(), "80,1");
+    wait(2);
+    tap(overlay);
+    EXPECT_EQ(bot.place(), "80,2");
+    EXPECT_TRUE(client().host.scene.uiRoot()->activeSelf());
+    EXPECT_TRUE(visible("FBMain(Clone)/Mode"));
+    EXPECT_TRUE(visible(overlay + "/TalkPanel"));
+}
+
 } // namespace
 } // namespace annals

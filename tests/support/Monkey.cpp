@@ -341,10 +341,7 @@ bool Monkey::stepHome()
         else if (node.path.ends_with(tapToGoOn) || name.starts_with(seeThroughMask))
             goOn = node.path;
     }
-    // The title's way in; but where the game's own screens lie over a title still open beneath them, as a newcomer's
-    // may after the lost board's way back, their home button leads home.
-    const bool homeInReach = driver_.exists(homeButton) && driver_.tappable(homeButton);
-    if (wayOut.empty() && !homeInReach && (driver_.isOpen(ModuleName::LOGIN) || driver_.isOpen(ModuleName::ENTER))) {
+    if (wayOut.empty() && (driver_.isOpen(ModuleName::LOGIN) || driver_.isOpen(ModuleName::ENTER))) {
         note("enter");
         try {
             driver_.enter();
@@ -353,6 +350,7 @@ bool Monkey::stepHome()
         }
         return false;
     }
+    const bool homeInReach = driver_.exists(homeButton) && driver_.tappable(homeButton);
     if (wayOut.empty() && homeInReach)
         wayOut = homeButton;
     if (wayOut.empty())

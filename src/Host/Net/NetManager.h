@@ -40,6 +40,13 @@ public:
     /// Drops the requests that wait for a reply, and forgets the login.
     void disconnect();
     bool connected() const { return state_ == State::Connected; }
+    /// Ties a function to the connection of the moment, or the attempt to make one: once that has ended, whether
+    /// lost, given up or replaced, it is never called.
+    template <class Function>
+    Owned<Function> whileConnected(Function function) const
+    {
+        return connection_.owned(std::move(function));
+    }
 
     /// Without a connection the request is dropped and is never late: whoever ended the connection, or was told of
     /// its loss, decides whether to log in again.

@@ -186,6 +186,9 @@ void GuideView::onNext(const GuideNext& body)
     }
     curState_ = GuideState::Running;
     ctl_->showCurModule(true);
+    // A record that a running delay keeps from showing still ends the search for the control of the one before:
+    // found under the next record's path, an empty one for a talk, that search would lift the whole screen.
+    ++lookupGeneration_;
     curTab_ = next;
     shownPath_ = filled(filled(next->second->path, "{1}", body.first), "{2}", body.second);
     initListener(true);

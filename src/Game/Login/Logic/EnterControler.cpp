@@ -113,12 +113,15 @@ void EnterControler::enterGame(const TeamLoadData& record, bool openAgain)
     client.network.ReqActInfo();
     reportEntry();
 
-    client.host.calls.invokeCall(enteringSeconds, owned([=, this] {
+    // The screens open on the connection that brought the record: once it is lost, the way back from the lost board
+    // decides where the player goes, and the title that it may have opened must not end up beneath the game.
+    const Action enter = owned([=, this] {
         if (openAgain && canOpenAgain())
             client.viewUtil.openCurView();
         else
-            client.viewManager.whenFree(owned([this] { openFirstScreen(); }));
-    }));
+            client.viewManager.whenFree(client.host.net.whileConnected(Action(owned([this] { openFirstScreen(); }))));
+    });
+    client.host.calls.invokeCall(enteringSeconds, client.host.net.whileConnected(enter));
 }
 
 void EnterControler::reportEntry()
