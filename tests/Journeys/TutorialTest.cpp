@@ -464,8 +464,6 @@ TEST_F(Tutorial, TheLinesBesideTheControlsSayWhatTheyShow)
 
 TEST_F(Tutorial, AnAdvanceDuringAShowsDelayEndsTheSearchForItsControl)
 {
-    play(Preset::New);
-    Bot bot(*this);
     ASSERT_EQ(bot.stepTo("70,1", 400), "70,1");
     // Away from the dungeon, the next record's control is sought until its screen shows.
     client().viewUtil.openView(ModuleName::PVP);
