@@ -211,6 +211,13 @@ TEST_F(LeagueBattlefield, LongNamesKeepTheirSizeWithinTheirSquareAndTheGround)
         EXPECT_GE(label.left, cell.left);
         EXPECT_LE(label.right, cell.right);
         EXPECT_GE(label.bottom, std::max(cell.bottom, view.bottom));
+        // The plate holds every line of the name, and stays on its square.
+        const Rect plate = node(token(0, name) + "/Label/Plate").area;
+        EXPECT_LE(plate.bottom, label.bottom);
+        EXPECT_GE(plate.top, label.top);
+        EXPECT_GE(plate.left, cell.left);
+        EXPECT_LE(plate.right, cell.right);
+        EXPECT_GE(plate.bottom, cell.bottom);
     }
 }
 
