@@ -11,6 +11,9 @@
 #include "Host/Widgets/Sprite.h"
 #include "Records/Default.pb.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace annals {
 namespace {
 
@@ -34,6 +37,16 @@ bool onTheGround(int x, int y)
 int mirrored(int x)
 {
     return LeaguePVPFightingView::columns - 1 - x;
+}
+
+/// A token in front of another on the same square covers it whole, ground and all, so that no name shows through.
+void coverThoseBehind(const Ref<Node>& container)
+{
+    std::vector<Vec2> taken;
+    for (const Ref<Node>& token : container->children()) {
+        token->child("Cover")->setActive(std::ranges::find(taken, token->position()) != taken.end());
+        taken.push_back(token->position());
+    }
 }
 
 } // namespace
@@ -106,12 +119,17 @@ Ref<Node> LeaguePVPFightingView::makeToken(const LeagueFightBattlePKTeamData& en
 
 void LeaguePVPFightingView::place(const Ref<Node>& token, Square square) const
 {
-    token->moveUnder(row(square.y)->child("PlayerContainer"));
+    const Ref<Node> from = token->parent();
+    const Ref<Node> container = row(square.y)->child("PlayerContainer");
+    token->moveUnder(container);
     token->resetTransform();
     token->setPosition({firstColumn + squareSize * static_cast<float>(square.x), 0});
     // Where teams share a square, the player's own stays in front.
-    if (own_ && token != own_ && own_->parent() == token->parent())
-        own_->setSiblingIndex(own_->parent()->childCount());
+    if (own_ && token != own_ && own_->parent() == container)
+        own_->setSiblingIndex(container->childCount());
+    if (from != container && from->name() == container->name())
+        coverThoseBehind(from);
+    coverThoseBehind(container);
 }
 
 void LeaguePVPFightingView::SetPlayerPosition(const LeagueFightBattlePKTeamData& entry)
