@@ -26,6 +26,7 @@ constexpr float furthestScroll = 389;
 constexpr int chestRows[] = {17, 13, 9, 5, 1};
 constexpr int chestColumn = 3;
 constexpr Color allyColour{77.f / 255, 122.f / 255, 1, 1};
+constexpr Color allyEdge{0xef / 255.f, 0xe2 / 255.f, 0xc4 / 255.f, 1};
 constexpr std::string_view walkable = "mapBG";
 
 bool onTheGround(int x, int y)
@@ -94,7 +95,10 @@ void LeaguePVPFightingView::initData(const LeagueFightBattlePKMainData& data)
             map_->require<ScrollView>()->moveRelative({0, distance});
         } else if (entry.myleauge()) {
             const Token& ally = allies_.emplace_back(makeToken(entry, "Ally_"), at.teamid(), Square{at.x(), at.y()});
-            ally.node->child("Label")->require<Label>()->setColor(allyColour);
+            const Ref<Label> label = ally.node->child("Label")->require<Label>();
+            label->setColor(allyColour);
+            // Blue reads poorly on the dark plate inside an ink edge: a pale edge sets it off.
+            label->setOutline(2, allyEdge);
             place(ally.node, ally.square);
         } else {
             const Token& enemy =
