@@ -26,6 +26,19 @@ TEST_F(TemplateTest, AnchorsHangStretchAndFollowTheParent)
     EXPECT_EQ(frame->child("Corner")->position(), (Vec2{40, 29}));
 }
 
+TEST_F(TemplateTest, APivotIsAWordOrTwoFractionsFromTheBottomLeft)
+{
+    const Ref<Node> root = show(R"(
+        <Node>
+          <Node name="Word" w="40" h="80" pivot="top-right"/>
+          <Node name="Fractions" w="40" h="80" pivot="0.5 0.25"/>
+          <Node name="Fraction" w="40" h="80" pivot=".25"/>
+        </Node>)");
+    EXPECT_EQ(root->child("Word")->worldRect(), (Rect{-40, -80, 0, 0}));
+    EXPECT_EQ(root->child("Fractions")->worldRect(), (Rect{-20, -20, 20, 60}));
+    EXPECT_EQ(root->child("Fraction")->worldRect(), (Rect{-10, -20, 30, 60}));
+}
+
 TEST_F(TemplateTest, ANodeThatWouldLandInItsHangingBandMovesOutToItsEdgeAndBackWhenThereIsRoom)
 {
     // The screen is 1136 high: the top lies 568 above the middle.

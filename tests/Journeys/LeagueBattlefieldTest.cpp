@@ -79,6 +79,13 @@ TEST_F(LeagueBattlefield, TheGroundShowsEveryTeamWithTheEnemiesMirrored)
     beside.set_y(8);
     push(ServerID::LeaguePVPFightingPositionChange, beside);
     EXPECT_EQ(find(token(8, "Ally_5"))->parent()->children().back()->name(), fmt::format("Player_{}", me));
+    // ... and the token in front hides it whole, its name too, until it goes.
+    const std::string ownCover = token(8, fmt::format("Player_{}", me)) + "/Cover";
+    EXPECT_TRUE(visible(ownCover));
+    EXPECT_FALSE(visible(token(8, "Ally_5") + "/Cover"));
+    beside.set_x(2);
+    push(ServerID::LeaguePVPFightingPositionChange, beside);
+    EXPECT_FALSE(visible(ownCover));
 
     // Filled again, the screen holds each team once, and only those that the push lists.
     LeagueFightBattlePKMainData again = ground(7);
@@ -211,6 +218,13 @@ TEST_F(LeagueBattlefield, LongNamesKeepTheirSizeWithinTheirSquareAndTheGround)
         EXPECT_GE(label.left, cell.left);
         EXPECT_LE(label.right, cell.right);
         EXPECT_GE(label.bottom, std::max(cell.bottom, view.bottom));
+        // The plate holds every line of the name, and stays on its square.
+        const Rect plate = node(token(0, name) + "/Label/Plate").area;
+        EXPECT_LE(plate.bottom, label.bottom);
+        EXPECT_GE(plate.top, label.top);
+        EXPECT_GE(plate.left, cell.left);
+        EXPECT_LE(plate.right, cell.right);
+        EXPECT_GE(plate.bottom, cell.bottom);
     }
 }
 

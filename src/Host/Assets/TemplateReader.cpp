@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace annals {
 namespace {
@@ -16,6 +17,13 @@ constexpr int deepestStyle = 8;
 
 void readPivot(Node& node, const Attributes& attributes)
 {
+    // Two fractions put the origin anywhere: "0.5 0.3" is in the middle, three tenths up from the bottom edge.
+    if (std::string text;
+        attributes.read("pivot", text) && !text.empty() && (std::isdigit(text[0]) || text[0] == '.')) {
+        if (Vec2 fraction; attributes.read("pivot", fraction))
+            node.setPivot(fraction);
+        return;
+    }
     int place = 4;
     attributes.choose("pivot", place,
         {"bottom-left", "bottom", "bottom-right", "left", "centre", "right", "top-left", "top", "top-right"});

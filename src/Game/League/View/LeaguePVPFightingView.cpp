@@ -11,6 +11,9 @@
 #include "Host/Widgets/Sprite.h"
 #include "Records/Default.pb.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace annals {
 namespace {
 
@@ -23,6 +26,7 @@ constexpr float furthestScroll = 389;
 constexpr int chestRows[] = {17, 13, 9, 5, 1};
 constexpr int chestColumn = 3;
 constexpr Color allyColour{77.f / 255, 122.f / 255, 1, 1};
+constexpr Color allyEdge{0xef / 255.f, 0xe2 / 255.f, 0xc4 / 255.f, 1};
 constexpr std::string_view walkable = "mapBG";
 
 bool onTheGround(int x, int y)
@@ -34,6 +38,16 @@ bool onTheGround(int x, int y)
 int mirrored(int x)
 {
     return LeaguePVPFightingView::columns - 1 - x;
+}
+
+/// A token in front of another on the same square covers it whole, ground and all, so that no name shows through.
+void coverThoseBehind(const Ref<Node>& container)
+{
+    std::vector<Vec2> taken;
+    for (const Ref<Node>& token : container->children()) {
+        token->child("Cover")->setActive(std::ranges::find(taken, token->position()) != taken.end());
+        taken.push_back(token->position());
+    }
 }
 
 } // namespace
@@ -81,7 +95,10 @@ void LeaguePVPFightingView::initData(const LeagueFightBattlePKMainData& data)
             map_->require<ScrollView>()->moveRelative({0, distance});
         } else if (entry.myleauge()) {
             const Token& ally = allies_.emplace_back(makeToken(entry, "Ally_"), at.teamid(), Square{at.x(), at.y()});
-            ally.node->child("Label")->require<Label>()->setColor(allyColour);
+            const Ref<Label> label = ally.node->child("Label")->require<Label>();
+            label->setColor(allyColour);
+            // Blue reads poorly on the dark plate inside an ink edge: a pale edge sets it off.
+            label->setOutline(2, allyEdge);
             place(ally.node, ally.square);
         } else {
             const Token& enemy =
@@ -106,12 +123,17 @@ Ref<Node> LeaguePVPFightingView::makeToken(const LeagueFightBattlePKTeamData& en
 
 void LeaguePVPFightingView::place(const Ref<Node>& token, Square square) const
 {
-    token->moveUnder(row(square.y)->child("PlayerContainer"));
+    const Ref<Node> from = token->parent();
+    const Ref<Node> container = row(square.y)->child("PlayerContainer");
+    token->moveUnder(container);
     token->resetTransform();
     token->setPosition({firstColumn + squareSize * static_cast<float>(square.x), 0});
     // Where teams share a square, the player's own stays in front.
-    if (own_ && token != own_ && own_->parent() == token->parent())
-        own_->setSiblingIndex(own_->parent()->childCount());
+    if (own_ && token != own_ && own_->parent() == container)
+        own_->setSiblingIndex(container->childCount());
+    if (from != container && from->name() == container->name())
+        coverThoseBehind(from);
+    coverThoseBehind(container);
 }
 
 void LeaguePVPFightingView::SetPlayerPosition(const LeagueFightBattlePKTeamData& entry)
