@@ -24,11 +24,12 @@ constexpr int lookupCount = 19;
 constexpr double shortestShow = 0.1;
 constexpr double bottomBarDelay = 0.1;
 constexpr float handAbove = 100;
-/// The opening of the ring (UI/Shared/Ring) at the low of its pulse, and how far it may grow to hold a larger control,
-/// such as a card with its caption at the foot, rather than lie across the caption. It grows with the control's
-/// shorter side, so that a wide button, whose caption lies in the middle, keeps the ring as drawn.
+/// The opening of the ring (UI/Shared/Ring) at the low of its pulse, and how far it may grow to hold a taller control,
+/// such as a card with its caption at the foot, rather than lie across the caption.
 constexpr float ringOpening = 94;
 constexpr float ringGrowth = 1.8f;
+/// A wide control may stretch the ring further across, for its caption lies in the middle, away from the ring's sides.
+constexpr float ringWidening = 3.f;
 
 /// The big steps that wait for the dungeon screen: its current gate must be the first of the pair, cleared, or the
 /// second, not yet cleared.
@@ -336,19 +337,53 @@ void GuideView::doPathGO(const Ref<Node>& control)
     const Vec2 at = goContainer_->toLocal({(shown.left + shown.right) / 2, (shown.bottom + shown.top) / 2});
     // The finger rests on the control's edge, so that it leaves the control, a label too, to be read.
     const Rect area = control->rect();
-    const float half = std::min((area.top - area.bottom) / 2, handAbove);
-    // The hand points down at the control, or up at it where the screen leaves it no room above.
-    const float reach = hands_->rect().top - hands_->rect().bottom;
-    const bool fromBelow = at.y + half + reach > goContainer_->toLocal({0, container_->worldRect().top}).y;
-    hands_->setRotation(fromBelow ? 180 : 0);
-    hands_->setPosition({at.x + 10, fromBelow ? at.y - half : at.y + half});
+    placeHand(at, std::min((area.top - area.bottom) / 2, handAbove));
     placeTalk(control);
     circles_->setPosition(at);
+    // The ring is drawn round the control's box: a wide button gets a wide ring rather than one across its caption and
+    // what lies above and below it.
     const Vec2 low = goContainer_->toLocal({shown.left, shown.bottom});
     const Vec2 high = goContainer_->toLocal({shown.right, shown.top});
-    const float shorter = std::min(std::abs(high.x - low.x), std::abs(high.y - low.y));
-    circles_->setScale(std::clamp(shorter / ringOpening, 1.f, ringGrowth));
+    const Vec2 box{std::abs(high.x - low.x), std::abs(high.y - low.y)};
+    // A whole panel is more than any ring can hold; it keeps a round one over its middle.
+    if (box.y > ringOpening * ringGrowth)
+        circles_->setScale(std::clamp(std::min(box.x, box.y) / ringOpening, 1.f, ringGrowth));
+    else
+        circles_->setScale(
+            {std::clamp(box.x / ringOpening, 1.f, ringWidening), std::clamp(box.y / ringOpening, 1.f, ringGrowth)});
     sortDepth();
+}
+
+void GuideView::placeHand(Vec2 at, float half)
+{
+    const Vec2 above{at.x + 10, at.y + half};
+    const Vec2 below{at.x + 10, at.y - half};
+    const bool fromBelow = handCost(below, true) < handCost(above, false);
+    hands_->setRotation(fromBelow ? 180 : 0);
+    hands_->setPosition(fromBelow ? below : above);
+}
+
+float GuideView::handCost(Vec2 place, bool fromBelow) const
+{
+    // The fingertip is the sprite's foot; turned, the hand hangs below it.
+    const Rect own = hands_->rect();
+    const Rect local = fromBelow ? Rect{-own.right, -own.top, -own.left, -own.bottom} : own;
+    const Rect hand = goContainer_->worldTransform().bounds(local.moved(place));
+    const Rect screen = container_->worldRect();
+    const Rect inside = hand.intersected(screen);
+    // Leaving the screen is worst; then every caption of the screens below that the hand would hide.
+    float cost =
+        inside.empty() ? hand.width() * hand.height() : hand.width() * hand.height() - inside.width() * inside.height();
+    cost *= 4;
+    for (const Ref<Label>& label : client.viewUtil.getUIRoot()->getInChildren<Label>()) {
+        const Ref<Node> node = label->node();
+        if (!node || node->isWithin(gameObject) || label->text().empty())
+            continue;
+        const Rect words = node->worldTransform().bounds(label->bounds()).intersected(hand);
+        if (!words.empty())
+            cost += words.width() * words.height();
+    }
+    return cost;
 }
 
 void GuideView::goResume(bool fromPK)
