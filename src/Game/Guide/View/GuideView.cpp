@@ -1,5 +1,6 @@
 #include "Game/Guide/View/GuideView.h"
 
+#include "Game/Common/Const/Constants.h"
 #include "Game/Common/Data/FBData.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/TeamData.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace annals {
 namespace {
@@ -30,6 +32,8 @@ constexpr float ringOpening = 94;
 constexpr float ringGrowth = 1.8f;
 /// A wide control may stretch the ring further across, for its caption lies in the middle, away from the ring's sides.
 constexpr float ringWidening = 3.f;
+/// And a low one may flatten it, so that it keeps off the lines above and below and inside the screen's edge.
+constexpr float ringFlattening = 0.7f;
 
 /// The big steps that wait for the dungeon screen: its current gate must be the first of the pair, cleared, or the
 /// second, not yet cleared.
@@ -337,7 +341,7 @@ void GuideView::doPathGO(const Ref<Node>& control)
     const Vec2 at = goContainer_->toLocal({(shown.left + shown.right) / 2, (shown.bottom + shown.top) / 2});
     // The finger rests on the control's edge, so that it leaves the control, a label too, to be read.
     const Rect area = control->rect();
-    placeHand(at, std::min((area.top - area.bottom) / 2, handAbove));
+    placeHand(shown, at, std::min((area.top - area.bottom) / 2, handAbove));
     placeTalk(control);
     circles_->setPosition(at);
     // The ring is drawn round the control's box: a wide button gets a wide ring rather than one across its caption and
@@ -349,29 +353,48 @@ void GuideView::doPathGO(const Ref<Node>& control)
     if (box.y > ringOpening * ringGrowth)
         circles_->setScale(std::clamp(std::min(box.x, box.y) / ringOpening, 1.f, ringGrowth));
     else
-        circles_->setScale(
-            {std::clamp(box.x / ringOpening, 1.f, ringWidening), std::clamp(box.y / ringOpening, 1.f, ringGrowth)});
+        circles_->setScale({std::clamp(box.x / ringOpening, 1.f, ringWidening),
+            std::clamp(box.y / ringOpening, box.x > box.y * 1.5f ? ringFlattening : 1.f, ringGrowth)});
     sortDepth();
 }
 
-void GuideView::placeHand(Vec2 at, float half)
+void GuideView::placeHand(const Rect& shown, Vec2 at, float half)
 {
-    const Vec2 above{at.x + 10, at.y + half};
-    const Vec2 below{at.x + 10, at.y - half};
-    const bool fromBelow = handCost(below, true) < handCost(above, false);
-    hands_->setRotation(fromBelow ? 180 : 0);
-    hands_->setPosition(fromBelow ? below : above);
+    const Rect screen = container_->worldRect();
+    const Rect between{
+        screen.left, screen.bottom + Constants::PaddingBottom, screen.right, screen.top - Constants::PaddingTop};
+    const Rect room = between.contains(shown.centre()) ? between : screen;
+    // It may also stand aside, by most of its own width or a quarter of a wider control's, beside a title.
+    const float aside = 0.75f * hands_->rect().width();
+    std::vector<float> columns{at.x + 10, at.x + 10 - aside, at.x + 10 + aside};
+    if (const float halfWidth = goContainer_->toLocal({shown.right, 0}).x - at.x; halfWidth > aside) {
+        columns.push_back(at.x - halfWidth / 2);
+        columns.push_back(at.x + halfWidth / 2);
+    }
+    Vec2 best{columns.front(), at.y + half};
+    bool bestBelow = false;
+    float least = handCost(best, false, room);
+    for (const float x : columns)
+        for (const bool fromBelow : {false, true}) {
+            const Vec2 place{x, fromBelow ? at.y - half : at.y + half};
+            if (const float cost = handCost(place, fromBelow, room); cost < least) {
+                least = cost;
+                best = place;
+                bestBelow = fromBelow;
+            }
+        }
+    hands_->setRotation(bestBelow ? 180 : 0);
+    hands_->setPosition(best);
 }
 
-float GuideView::handCost(Vec2 place, bool fromBelow) const
+float GuideView::handCost(Vec2 place, bool fromBelow, const Rect& room) const
 {
     // The fingertip is the sprite's foot; turned, the hand hangs below it.
     const Rect own = hands_->rect();
     const Rect local = fromBelow ? Rect{-own.right, -own.top, -own.left, -own.bottom} : own;
     const Rect hand = goContainer_->worldTransform().bounds(local.moved(place));
-    const Rect screen = container_->worldRect();
-    const Rect inside = hand.intersected(screen);
-    // Leaving the screen is worst; then every caption of the screens below that the hand would hide.
+    const Rect inside = hand.intersected(room);
+    // Leaving the room is worst; then every caption of the screens below that the hand would hide.
     float cost =
         inside.empty() ? hand.width() * hand.height() : hand.width() * hand.height() - inside.width() * inside.height();
     cost *= 4;
