@@ -130,6 +130,31 @@ TEST_F(SceneTest, MovingKeepsThePlaceOnScreenAndHangingResetsIt)
     EXPECT_EQ(root->parent(), scene.uiRoot());
 }
 
+TEST_F(SceneTest, ACopyBesideKeepsThePatternsPlaceUnderTheSameParent)
+{
+    const Ref<Node> root = show(R"(
+        <Node w="400" h="300">
+          <Node name="Row" w="300" h="200">
+            <Node name="Anchored" right="12" bottom="8" w="60" h="40" active="false"/>
+            <Node name="Placed" x="-70" y="30" scale="0.5" turned="true" w="20" h="20" active="false"/>
+            <Node name="Hung" top="150" w="40" h="20" hang="20 60" active="false"/>
+          </Node>
+        </Node>)");
+    for (const char* name : {"Anchored", "Placed", "Hung"}) {
+        SCOPED_TRACE(name);
+        const Ref<Node> pattern = root->child("Row")->child(name);
+        const Ref<Node> copy = pattern->cloneBeside();
+        EXPECT_EQ(copy->parent(), pattern->parent());
+        EXPECT_EQ(copy->parent()->childAt(copy->parent()->childCount() - 1), copy);
+        EXPECT_EQ(copy->name(), std::string(name) + "(Clone)");
+        EXPECT_EQ(copy->localTransform(), pattern->localTransform());
+        // Both still follow the parent alike when it grows.
+        root->child("Row")->setSize({360, 260});
+        EXPECT_EQ(copy->localTransform(), pattern->localTransform());
+        root->child("Row")->setSize({300, 200});
+    }
+}
+
 TEST_F(SceneTest, ADragCancelsTheClickAndSwitchedOffInputTakesNothing)
 {
     const Ref<Node> button = show(R"(<Collider w="200" h="200"/>)");

@@ -6,6 +6,7 @@
 #include "Host/Scene/DrawOrder.h"
 #include "Host/Scene/Panel.h"
 #include "Host/Scene/Sorting.h"
+#include "Host/Widgets/Label.h"
 #include "StandIn/Core/Campaign.h"
 #include "StandIn/Core/World.h"
 #include "StandIn/Server.h"
@@ -366,6 +367,31 @@ TEST_F(Tutorial, TheRingWaitsForARecruitedCardToLandAndCirclesIt)
     EXPECT_NEAR(ring.centre().y, card.centre().y, 1);
 }
 
+TEST_F(Tutorial, TheStrengtheningButtonGetsAWideRingAndAHandThatHidesNoCaption)
+{
+    const std::string button = lifted + "/strongBtn";
+    for (int tap = 0; tap < 600 && !exists(button); ++tap) {
+        bot.step();
+        wait(0.3);
+    }
+    ASSERT_TRUE(exists(button)) << "stopped at " << bot.place();
+    wait(0.5);
+    // The ring's opening, 47 from its middle in its own units, reaches the button's ends, not just across its caption.
+    const Affine ring = find(overlay + "/handPanel/circles")->worldTransform();
+    const Rect box = find(button)->worldRect();
+    EXPECT_GE(47 * ring.xAxis.length(), box.width() / 2 - 1);
+    EXPECT_LT(ring.yAxis.length(), ring.xAxis.length());
+
+    const Rect hand = node(overlay + "/handPanel/hands").area;
+    EXPECT_LE(hand.top, box.bottom + 1) << "the label above the button is left to be read";
+    for (const Ref<Label>& label : host().scene.uiRoot()->getInChildren<Label>()) {
+        if (label->text().empty() || label->node()->isWithin(find(overlay)))
+            continue;
+        const Rect words = label->node()->worldTransform().bounds(label->bounds()).intersected(hand);
+        EXPECT_TRUE(words.empty()) << label->node()->path() << " \"" << label->text() << "\"";
+    }
+}
+
 TEST_F(Tutorial, TheHandPointsUpAtAControlWithNoRoomAboveIt)
 {
     bot.playTo(61);
@@ -413,7 +439,10 @@ TEST_F(Tutorial, TheHandRestsOnTheEdgeOfAShownControlAndIsDrawnOverIt)
         ASSERT_NE(shown, controls.end()) << place;
         const Ref<Node>& control = *shown;
         const Ref<Node> hand = find(overlay + "/handPanel/hands");
-        EXPECT_GE(node(overlay + "/handPanel/hands").area.bottom, control->worldRect().top - 1) << place;
+        // From above the fingertip stands on the control's top edge; turned, on its foot.
+        const Rect handArea = node(overlay + "/handPanel/hands").area;
+        const Rect controlArea = control->worldRect();
+        EXPECT_TRUE(handArea.bottom >= controlArea.top - 1 || handArea.top <= controlArea.bottom + 1) << place;
 
         std::vector<Node*> drawn;
         for (const DrawOrder::Entry& entry : DrawOrder::visuals(*host().scene.uiRoot().get()))

@@ -165,6 +165,16 @@ Ref<Node> Node::clone() const
     return &copy;
 }
 
+Ref<Node> Node::cloneBeside() const
+{
+    if (!parent_ || ending_)
+        return clone();
+    // The same parent measures the same anchors and band, so the copy's place stays right as it is.
+    Node& copy = parent_->adopt(copyTree());
+    copy.name_ += "(Clone)";
+    return &copy;
+}
+
 std::unique_ptr<Node> Node::copyTree() const
 {
     auto copy = std::make_unique<Node>();

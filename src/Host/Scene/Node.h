@@ -53,6 +53,8 @@ public:
 
     /// A copy of the tree at the top of the scene, named "<name>(Clone)". Handlers and scripts are not copied.
     Ref<Node> clone() const;
+    /// The same copy as the last child of this node's parent, in this node's place; at the top without a parent.
+    Ref<Node> cloneBeside() const;
     /// Ends the tree at once: its handles turn empty and its callbacks die. The memory goes at the end of the frame.
     void destroy();
     void destroyChildren();

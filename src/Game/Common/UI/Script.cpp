@@ -60,8 +60,7 @@ Ref<Node> instantiate(Client& client, std::string_view name, const Ref<Node>& pa
 
 Ref<Node> cloneBeside(const Ref<Node>& pattern)
 {
-    Ref<Node> copy = pattern->clone();
-    copy->hangUnder(pattern->parent());
+    Ref<Node> copy = pattern->cloneBeside();
     copy->setActive(true);
     return copy;
 }

@@ -57,7 +57,7 @@ protected:
 /// A new instance of a template as the last child of a parent; empty when either is missing.
 Ref<Node> instantiate(Client& client, std::string_view name, const Ref<Node>& parent);
 
-/// An active copy of a row that a template keeps hidden, as the last child of the same parent.
+/// An active copy of a row that a template keeps hidden, as the last child of the same parent and in the row's place.
 Ref<Node> cloneBeside(const Ref<Node>& pattern);
 
 /// Moves the tutorial on, if it is running.

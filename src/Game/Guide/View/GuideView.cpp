@@ -1,5 +1,6 @@
 #include "Game/Guide/View/GuideView.h"
 
+#include "Game/Common/Const/Constants.h"
 #include "Game/Common/Data/FBData.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/TeamData.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace annals {
 namespace {
@@ -24,11 +26,14 @@ constexpr int lookupCount = 19;
 constexpr double shortestShow = 0.1;
 constexpr double bottomBarDelay = 0.1;
 constexpr float handAbove = 100;
-/// The opening of the ring (UI/Shared/Ring) at the low of its pulse, and how far it may grow to hold a larger control,
-/// such as a card with its caption at the foot, rather than lie across the caption. It grows with the control's
-/// shorter side, so that a wide button, whose caption lies in the middle, keeps the ring as drawn.
+/// The opening of the ring (UI/Shared/Ring) at the low of its pulse, and how far it may grow to hold a taller control,
+/// such as a card with its caption at the foot, rather than lie across the caption.
 constexpr float ringOpening = 94;
 constexpr float ringGrowth = 1.8f;
+/// A wide control may stretch the ring further across, for its caption lies in the middle, away from the ring's sides.
+constexpr float ringWidening = 3.f;
+/// And a low one may flatten it, so that it keeps off the lines above and below and inside the screen's edge.
+constexpr float ringFlattening = 0.7f;
 
 /// The big steps that wait for the dungeon screen: its current gate must be the first of the pair, cleared, or the
 /// second, not yet cleared.
@@ -339,19 +344,72 @@ void GuideView::doPathGO(const Ref<Node>& control)
     const Vec2 at = goContainer_->toLocal({(shown.left + shown.right) / 2, (shown.bottom + shown.top) / 2});
     // The finger rests on the control's edge, so that it leaves the control, a label too, to be read.
     const Rect area = control->rect();
-    const float half = std::min((area.top - area.bottom) / 2, handAbove);
-    // The hand points down at the control, or up at it where the screen leaves it no room above.
-    const float reach = hands_->rect().top - hands_->rect().bottom;
-    const bool fromBelow = at.y + half + reach > goContainer_->toLocal({0, container_->worldRect().top}).y;
-    hands_->setRotation(fromBelow ? 180 : 0);
-    hands_->setPosition({at.x + 10, fromBelow ? at.y - half : at.y + half});
+    placeHand(shown, at, std::min((area.top - area.bottom) / 2, handAbove));
     placeTalk(control);
     circles_->setPosition(at);
+    // The ring is drawn round the control's box: a wide button gets a wide ring rather than one across its caption and
+    // what lies above and below it.
     const Vec2 low = goContainer_->toLocal({shown.left, shown.bottom});
     const Vec2 high = goContainer_->toLocal({shown.right, shown.top});
-    const float shorter = std::min(std::abs(high.x - low.x), std::abs(high.y - low.y));
-    circles_->setScale(std::clamp(shorter / ringOpening, 1.f, ringGrowth));
+    const Vec2 box{std::abs(high.x - low.x), std::abs(high.y - low.y)};
+    // A whole panel is more than any ring can hold; it keeps a round one over its middle.
+    if (box.y > ringOpening * ringGrowth)
+        circles_->setScale(std::clamp(std::min(box.x, box.y) / ringOpening, 1.f, ringGrowth));
+    else
+        circles_->setScale({std::clamp(box.x / ringOpening, 1.f, ringWidening),
+            std::clamp(box.y / ringOpening, box.x > box.y * 1.5f ? ringFlattening : 1.f, ringGrowth)});
     sortDepth();
+}
+
+void GuideView::placeHand(const Rect& shown, Vec2 at, float half)
+{
+    const Rect screen = container_->worldRect();
+    const Rect between{
+        screen.left, screen.bottom + Constants::PaddingBottom, screen.right, screen.top - Constants::PaddingTop};
+    const Rect room = between.contains(shown.centre()) ? between : screen;
+    // It may also stand aside, by most of its own width or a quarter of a wider control's, beside a title.
+    const float aside = 0.75f * hands_->rect().width();
+    std::vector<float> columns{at.x + 10, at.x + 10 - aside, at.x + 10 + aside};
+    if (const float halfWidth = goContainer_->toLocal({shown.right, 0}).x - at.x; halfWidth > aside) {
+        columns.push_back(at.x - halfWidth / 2);
+        columns.push_back(at.x + halfWidth / 2);
+    }
+    Vec2 best{columns.front(), at.y + half};
+    bool bestBelow = false;
+    float least = handCost(best, false, room);
+    for (const float x : columns)
+        for (const bool fromBelow : {false, true}) {
+            const Vec2 place{x, fromBelow ? at.y - half : at.y + half};
+            if (const float cost = handCost(place, fromBelow, room); cost < least) {
+                least = cost;
+                best = place;
+                bestBelow = fromBelow;
+            }
+        }
+    hands_->setRotation(bestBelow ? 180 : 0);
+    hands_->setPosition(best);
+}
+
+float GuideView::handCost(Vec2 place, bool fromBelow, const Rect& room) const
+{
+    // The fingertip is the sprite's foot; turned, the hand hangs below it.
+    const Rect own = hands_->rect();
+    const Rect local = fromBelow ? Rect{-own.right, -own.top, -own.left, -own.bottom} : own;
+    const Rect hand = goContainer_->worldTransform().bounds(local.moved(place));
+    const Rect inside = hand.intersected(room);
+    // Leaving the room is worst; then every caption of the screens below that the hand would hide.
+    float cost =
+        inside.empty() ? hand.width() * hand.height() : hand.width() * hand.height() - inside.width() * inside.height();
+    cost *= 4;
+    for (const Ref<Label>& label : client.viewUtil.getUIRoot()->getInChildren<Label>()) {
+        const Ref<Node> node = label->node();
+        if (!node || node->isWithin(gameObject) || label->text().empty())
+            continue;
+        const Rect words = node->worldTransform().bounds(label->bounds()).intersected(hand);
+        if (!words.empty())
+            cost += words.width() * words.height();
+    }
+    return cost;
 }
 
 void GuideView::goResume(bool fromPK)

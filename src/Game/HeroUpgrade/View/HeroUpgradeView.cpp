@@ -178,8 +178,6 @@ void HULvlUpRow::offerJump(const HeroData& hero, std::int64_t experience)
 
     const Ref<Node> jump = cloneBeside(dirUp_);
     jump->setName("BtnDirUp(Clone)");
-    // Where the row's template puts it, between the hero's column and the level-up button.
-    jump->setPosition(dirUp_->position());
     jump->child("Sprite/Label")->require<Label>()->setText("+" + LogicUtil::getShowNum(static_cast<double>(gain)));
     jump->child("Sprite/LabelExp")->require<Label>()->setText(LogicUtil::getShowNum(static_cast<double>(need)));
     jump->child("Sprite/BtnLabel")->require<Label>()->setText("+" + std::to_string(levels));
