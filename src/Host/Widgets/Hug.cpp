@@ -2,7 +2,6 @@
 
 #include "Host/Assets/Attributes.h"
 #include "Host/Scene/Node.h"
-#include "Host/Widgets/Grid.h"
 #include "Host/Widgets/ScrollContent.h"
 
 #include <algorithm>
@@ -39,9 +38,8 @@ void Hug::update(float /*seconds*/)
         return;
     if (!bottom_)
         bottom_ = *anchors.vertical.low;
-    // The rows of a grid that were added this frame are measured where they will stand.
-    for (const Ref<Grid>& grid : scrolled->getInChildren<Grid>())
-        grid->settle();
+    // The rows that were added this frame are measured where they will stand.
+    settleBelow(scrolled);
     const std::optional<Rect> content = contentBounds(scrolled);
     const float needed = content ? content->height() : 0;
     const float raised = *anchors.vertical.low - *bottom_;

@@ -55,4 +55,11 @@ std::optional<Rect> contentBounds(const Ref<Node>& node)
     return bounds;
 }
 
+void settleBelow(const Ref<Node>& node)
+{
+    for (const Ref<ScrollContent>& content : node->getInChildren<ScrollContent>())
+        if (ScrollContent* live = content.get(); live && live->enabled())
+            live->settle();
+}
+
 } // namespace annals

@@ -23,5 +23,7 @@ protected:
 
 /// The box around all that shows or takes touches below a node, in that node's space. Nothing when there is none.
 std::optional<Rect> contentBounds(const Ref<Node>& node);
+/// Has every arranging component below a node do what is due, so that what it arranged can be measured now.
+void settleBelow(const Ref<Node>& node);
 
 } // namespace annals

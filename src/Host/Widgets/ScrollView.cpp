@@ -235,9 +235,7 @@ void ScrollView::stop()
 
 void ScrollView::settleContent()
 {
-    for (const Ref<ScrollContent>& content : node()->getInChildren<ScrollContent>())
-        if (ScrollContent* live = content.get(); live && live->enabled())
-            live->settle();
+    settleBelow(node());
 }
 
 void ScrollView::alignToStart()
