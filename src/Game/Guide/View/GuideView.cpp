@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace annals {
@@ -374,13 +375,19 @@ void GuideView::placeHand(const Rect& shown, Vec2 at, float half)
         columns.push_back(at.x - halfWidth / 2);
         columns.push_back(at.x + halfWidth / 2);
     }
-    Vec2 best{columns.front(), at.y + half};
+    // The captions of the screens below, whose words the hand should leave to be read.
+    std::vector<Rect> captions;
+    for (const Ref<Label>& label : client.viewUtil.getUIRoot()->getInChildren<Label>())
+        if (const Ref<Node> node = label->node(); node && !node->isWithin(gameObject) && !label->text().empty())
+            captions.push_back(node->worldTransform().bounds(label->bounds()));
+    // The first place, from above over the middle, is kept on a tie.
+    Vec2 best;
     bool bestBelow = false;
-    float least = handCost(best, false, room);
+    float least = std::numeric_limits<float>::infinity();
     for (const float x : columns)
         for (const bool fromBelow : {false, true}) {
             const Vec2 place{x, fromBelow ? at.y - half : at.y + half};
-            if (const float cost = handCost(place, fromBelow, room); cost < least) {
+            if (const float cost = handCost(place, fromBelow, room, captions); cost < least) {
                 least = cost;
                 best = place;
                 bestBelow = fromBelow;
@@ -390,7 +397,7 @@ void GuideView::placeHand(const Rect& shown, Vec2 at, float half)
     hands_->setPosition(best);
 }
 
-float GuideView::handCost(Vec2 place, bool fromBelow, const Rect& room) const
+float GuideView::handCost(Vec2 place, bool fromBelow, const Rect& room, const std::vector<Rect>& captions) const
 {
     // The fingertip is the sprite's foot; turned, the hand hangs below it.
     const Rect own = hands_->rect();
@@ -401,14 +408,9 @@ float GuideView::handCost(Vec2 place, bool fromBelow, const Rect& room) const
     float cost =
         inside.empty() ? hand.width() * hand.height() : hand.width() * hand.height() - inside.width() * inside.height();
     cost *= 4;
-    for (const Ref<Label>& label : client.viewUtil.getUIRoot()->getInChildren<Label>()) {
-        const Ref<Node> node = label->node();
-        if (!node || node->isWithin(gameObject) || label->text().empty())
-            continue;
-        const Rect words = node->worldTransform().bounds(label->bounds()).intersected(hand);
-        if (!words.empty())
+    for (const Rect& caption : captions)
+        if (const Rect words = caption.intersected(hand); !words.empty())
             cost += words.width() * words.height();
-    }
     return cost;
 }
 

@@ -6,6 +6,8 @@
 #include "Host/Base/Pending.h"
 #include "Host/Scene/Layers.h"
 
+#include <vector>
+
 namespace annals {
 
 class GuideControler;
@@ -46,8 +48,9 @@ private:
     /// Stands the hand on the control's top edge pointing down, or on its foot pointing up where from above it would
     /// leave the screen (between the resident bars, for a control between them) or cover more words than from below.
     void placeHand(const Rect& shown, Vec2 at, float half);
-    /// How badly the hand would stand at a place in the guide's container, turned or not, inside a part of the screen.
-    float handCost(Vec2 place, bool fromBelow, const Rect& room) const;
+    /// How badly the hand would stand at a place in the guide's container, turned or not, inside a part of the screen,
+    /// over the screens' captions (in world space).
+    float handCost(Vec2 place, bool fromBelow, const Rect& room, const std::vector<Rect>& captions) const;
     /// Keeps the talk clear of the control that it is about.
     void placeTalk(const Ref<Node>& control);
     /// Sorts the lifted control above the dimming, and the portrait, talk and hand above the control.
