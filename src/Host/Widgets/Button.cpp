@@ -7,11 +7,6 @@
 
 namespace annals {
 
-std::string Button::normalSprite() const
-{
-    return node()->get<Sprite>()->spriteName();
-}
-
 void Button::setNormalSprite(std::string_view name)
 {
     node()->getOrAdd<Sprite>()->setSprite(name);

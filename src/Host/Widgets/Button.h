@@ -17,7 +17,6 @@ enum class ButtonState { Normal, Hover, Pressed, Disabled };
 /// The one replaceable click handler is the collider's.
 class Button final : public Cloneable<Button>, public PointerListener {
 public:
-    std::string normalSprite() const;
     void setNormalSprite(std::string_view name);
 
     /// The state that the game has set. A finger changes the look for a while, never the state.

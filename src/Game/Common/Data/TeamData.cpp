@@ -117,12 +117,6 @@ void TeamData::updateHeroInfo(const HeroGrowth& growth)
     hero->set_power(client_.heroDataProxy.getHeroAbility(*hero));
 }
 
-void TeamData::setHeroWeapon(std::int64_t id, int weapon)
-{
-    if (HeroData* hero = findHero(id))
-        hero->set_weapon(weapon);
-}
-
 void TeamData::updateGridHeros(const Ref<Node>& grid)
 {
     for (const Ref<Node>& child : grid->children())

@@ -72,7 +72,6 @@ public:
     std::optional<std::int64_t> IsFightHero(std::int64_t heroId) const;
     /// Stores a hero's growth and computes its power again.
     void updateHeroInfo(const HeroGrowth& growth);
-    void setHeroWeapon(std::int64_t id, int weapon);
     /// Refreshes every child of the grid whose script is `Refreshable`.
     static void updateGridHeros(const Ref<Node>& grid);
     void setAlreadyGotHeros(const Ids& heroIds) { gotHeros.addRange(heroIds); }
