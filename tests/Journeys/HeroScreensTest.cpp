@@ -201,6 +201,30 @@ TEST_F(Heroes, TheCatalogueMasksWhatWasNeverOwnedAndShowsTheCard)
     EXPECT_EQ(text("HeroGuideMain(Clone)/Mode/Top/Panel/SliceBG/Num"), count);
 }
 
+TEST_F(Heroes, EachButtonOfTheHubLeadsToItsScreenInPlaceOfTheHub)
+{
+    play();
+    const std::pair<std::string, ModuleName> buttons[] = {{"heroBtn01", ModuleName::FC}, {"heroBtn02", ModuleName::MH},
+        {"heroBtn03", ModuleName::HI}, {"heroBtn05", ModuleName::TJ}, {"heroBtn06", ModuleName::BF},
+        {"heroBtn07", ModuleName::HU}, {"heroBtn09", ModuleName::ROLE}};
+    for (const auto& [button, module] : buttons) {
+        open(ModuleName::HERO);
+        waitFor(ModuleName::HERO);
+        tap(hub + button);
+        waitFor(module);
+        EXPECT_FALSE(isOpen(ModuleName::HERO)) << button;
+    }
+
+    open(ModuleName::HERO);
+    waitFor(ModuleName::HERO);
+    sent();
+    tap(hub + "heroBtn04");
+    wait(0.5);
+    EXPECT_THAT(modules(), ElementsAre("Com", "Hero"));
+    EXPECT_THAT(sent(), testing::IsEmpty());
+    EXPECT_FALSE(visible(hub + "heroBtn08"));
+}
+
 TEST_F(Heroes, DismissalOpensOnlyOnceItsGateIsPassed)
 {
     playNewcomerWithoutTutorial();
