@@ -235,6 +235,17 @@ TEST_F(Bag, ANewHeroShowsOnTheCardInPlaceOfTheBagWhichComesBackAfter)
     tap("HeroPropMain(Clone)/Mode/Bottom/Panel/BtnBack");
     waitFor(ModuleName::PROP);
     EXPECT_FALSE(isOpen(ModuleName::HP));
+
+    // Only once: a later card closes back to the screen it lies over.
+    tap(bag + "Top/CloseBtn");
+    open(ModuleName::TJ);
+    waitFor(ModuleName::TJ);
+    tap("HeroGuideMain(Clone)/Mode/Top/Panel/HeroListBG/ScrollView/WrapContent/HerosRow_0/Hero_0");
+    waitFor(ModuleName::HP);
+    tap("HeroPropMain(Clone)/Mode/Bottom/Panel/BtnBack");
+    wait(0.5);
+    EXPECT_TRUE(isOpen(ModuleName::TJ));
+    EXPECT_FALSE(isOpen(ModuleName::PROP));
 }
 
 TEST_F(Bag, AnExpiredStackStaysUntilTheBagListsAgain)

@@ -9,6 +9,7 @@
 #include "Game/Hero/Logic/FireRules.h"
 #include "Game/Hero/Logic/HeroChangeControler.h"
 #include "Game/Hero/Logic/HeroGuideControler.h"
+#include "Game/Hero/Logic/HeroPropControler.h"
 #include "Host/Widgets/RecyclingList.h"
 #include "Records/Default.pb.h"
 #include "Records/Hero.pb.h"
@@ -200,6 +201,30 @@ TEST_F(Heroes, TheCatalogueMasksWhatWasNeverOwnedAndShowsTheCard)
     EXPECT_EQ(text("HeroGuideMain(Clone)/Mode/Top/Panel/SliceBG/Num"), count);
 }
 
+TEST_F(Heroes, EachButtonOfTheHubLeadsToItsScreenInPlaceOfTheHub)
+{
+    play();
+    const std::pair<std::string, ModuleName> buttons[] = {{"heroBtn01", ModuleName::FC}, {"heroBtn02", ModuleName::MH},
+        {"heroBtn03", ModuleName::HI}, {"heroBtn05", ModuleName::TJ}, {"heroBtn06", ModuleName::BF},
+        {"heroBtn07", ModuleName::HU}, {"heroBtn09", ModuleName::ROLE}};
+    for (const auto& [button, module] : buttons) {
+        open(ModuleName::HERO);
+        waitFor(ModuleName::HERO);
+        tap(hub + button);
+        waitFor(module);
+        EXPECT_FALSE(isOpen(ModuleName::HERO)) << button;
+    }
+
+    open(ModuleName::HERO);
+    waitFor(ModuleName::HERO);
+    sent();
+    tap(hub + "heroBtn04");
+    wait(0.5);
+    EXPECT_THAT(modules(), ElementsAre("Com", "Hero"));
+    EXPECT_THAT(sent(), testing::IsEmpty());
+    EXPECT_FALSE(visible(hub + "heroBtn08"));
+}
+
 TEST_F(Heroes, DismissalOpensOnlyOnceItsGateIsPassed)
 {
     playNewcomerWithoutTutorial();
@@ -241,6 +266,38 @@ TEST_F(Heroes, SeveralNewHeroesShowOneAfterAnotherOnOneCard)
     tap("HeroPropMain(Clone)/Mode/Bottom/Panel/BtnBack");
     wait(0.5);
     EXPECT_FALSE(isOpen(ModuleName::HP));
+}
+
+TEST_F(Heroes, TheCardShowsEachSkillOnItsSlotAndABoardThatFollowsAPress)
+{
+    play();
+    constexpr std::int64_t fourSkills = 11001;
+    const std::vector<std::int64_t> skills = client().heroDataProxy.getHeroCfgById(fourSkills).getHeroSkills();
+    ASSERT_EQ(skills.size(), 4u);
+    client().GetCtrl<HeroPropControler>().accept(fourSkills);
+    open(ModuleName::HP);
+    waitFor(ModuleName::HP);
+
+    const auto slot = [](int n) { return fmt::format("HeroPropMain(Clone)/Mode/Top/Panel2/SkillBoardBG/Skill{}", n); };
+    const auto boardOn = [&](int n) { return exists(slot(n) + "/SelectedSkillBoard(Clone)"); };
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(sprite(slot(n) + "/Sprite"),
+            client().skillDataProxy.getSkillCfgById(skills[static_cast<std::size_t>(n - 1)]).getSkillIcon())
+            << n;
+    EXPECT_EQ(sprite(slot(5) + "/Sprite"), "");
+    EXPECT_TRUE(boardOn(1));
+
+    press(slot(2));
+    EXPECT_TRUE(boardOn(2));
+    EXPECT_TRUE(exists("TipsProp(Clone)"));
+    release();
+    EXPECT_FALSE(exists("TipsProp(Clone)"));
+
+    // A slot without a skill moves nothing and tells nothing.
+    press(slot(5));
+    EXPECT_TRUE(boardOn(2));
+    EXPECT_FALSE(exists("TipsProp(Clone)"));
+    release();
 }
 
 } // namespace
