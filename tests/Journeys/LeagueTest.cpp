@@ -329,6 +329,20 @@ TEST_F(League, TheLastUpgradeReachesTheTopLevelWhereDonationsStillCount)
     EXPECT_EQ(text(badge + "Conditions"), "当前军团资金100K\n徽章已升至满级。");
 }
 
+TEST_F(League, TheBadgeOpenedBeforeTheHallDrawsFromItsOwnReply)
+{
+    open(ModuleName::LeagueBadge);
+    waitFor(ModuleName::LeagueBadge);
+    wait(0.1);
+    EXPECT_EQ(text(badge + "BadgeLevel"), "Lv.3");
+    EXPECT_EQ(sprite(badge + "Badge"), "LeagueBadge_1");
+    EXPECT_EQ(text(badge + "Conditions"), "当前军团资金14.9M\n徽章升至下一级还需要资金15M。");
+    sent();
+    tap(badge + "BtnUpgrade");
+    EXPECT_THAT(messages(), ElementsAre("军团资金不足！"));
+    EXPECT_THAT(sent(), IsEmpty());
+}
+
 TEST_F(League, DonationsAreCheckedHereAndThenByTheServer)
 {
     openFromHall("Button0", ModuleName::LeagueBadge);
