@@ -1,4 +1,5 @@
 #include "Game/Common/Client.h"
+#include "Game/Common/Config.h"
 #include "Game/Common/Data/LeagueData.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/TeamData.h"
@@ -607,6 +608,51 @@ TEST_F(League, TheLeaderHandsTheGuildToTheMemberChosenLast)
     EXPECT_THAT(messages(), Contains("军团长转让成功！"));
     EXPECT_FALSE(client().get<LeagueData>().IsCaptain());
     EXPECT_FALSE(visible(hall + "Notice/BtnEdit"));
+}
+
+TEST_F(League, ARefusedTransferOrMailSaysSoAndKeepsWhatWasChosenOrTyped)
+{
+    openFromHall("Button5", ModuleName::LeagueManager);
+    tap(manager + "Center/Panel/Button3");
+    waitFor(ModuleName::LeagueLeaderTransfer);
+    wait(0.1);
+    std::string chosen;
+    for (const Ref<Node>& row : find(transferRows)->children())
+        if (chosen.empty() && row->activeSelf() && row->name() != "Check")
+            chosen = row->name();
+    tap(transferRows + chosen + "/Frame");
+    answer(ServerID::LeagueTransfer, withCode(104));
+    tap(transfer + "Bottom/Panel/BtnTransfer");
+    tap(ok);
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre(client().config.GetWord(104)));
+    EXPECT_TRUE(isOpen(ModuleName::LeagueLeaderTransfer));
+    EXPECT_TRUE(client().get<LeagueData>().IsCaptain());
+    sent();
+    tap(transfer + "Bottom/Panel/BtnTransfer");
+    tap(ok);
+    EXPECT_THAT(sent(), ElementsAre("LeagueTransfer " + chosen));
+    waitFor(ModuleName::LeagueJoined);
+    wait(0.1);
+
+    tap(hallButtons + "Button8");
+    waitFor(ModuleName::LeagueMember);
+    wait(0.1);
+    std::string other;
+    for (const Ref<Node>& row : find(memberRows)->children())
+        if (other.empty() && row->name() != std::to_string(me()))
+            other = row->name();
+    tap(memberRows + other + "/Hero");
+    wait(0.1);
+    tap("LeagueMemberMain(Clone)/LeagueMemberInfo(Clone)/Mode/Bottom/Panel/BtnSend");
+    const std::string board = "LeagueMemberMain(Clone)/LeagueMemberInfo(Clone)/LeagueMail(Clone)/Mode/";
+    type(board + "ScrollViewBG", "明日攻城");
+    answer(ServerID::MailSendOut, withCode(104));
+    tap(board + "BtnSend");
+    wait(0.1);
+    EXPECT_THAT(messages(), Contains("发送失败"));
+    EXPECT_EQ(text(board + "ScrollViewBG"), "明日攻城");
+    EXPECT_NE(text(board + "RecverName"), " ");
 }
 
 TEST_F(League, AMemberQuitsFromTheListAndLandsOnTheGuildList)
