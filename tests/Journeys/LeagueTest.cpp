@@ -94,6 +94,18 @@ protected:
         return rows;
     }
 
+    /// The veteran's badge as the stand-in makes it, whose upgrade the funds do not reach.
+    void expectBadgeThreeShortOfFunds()
+    {
+        EXPECT_EQ(text(badge + "BadgeLevel"), "Lv.3");
+        EXPECT_EQ(sprite(badge + "Badge"), "LeagueBadge_1");
+        EXPECT_EQ(text(badge + "Conditions"), "当前军团资金14.9M\n徽章升至下一级还需要资金15M。");
+        sent();
+        tap(badge + "BtnUpgrade");
+        EXPECT_THAT(messages(), ElementsAre("军团资金不足！"));
+        EXPECT_THAT(sent(), IsEmpty());
+    }
+
     std::int64_t guildId(const std::string& name)
     {
         std::int64_t id = 0;
@@ -275,13 +287,7 @@ TEST_F(League, AMemberWhoEditsTheNoticeAnywayIsRefused)
 TEST_F(League, ADonationFillsTheFundsForTheNextBadgeLevel)
 {
     openFromHall("Button0", ModuleName::LeagueBadge);
-    EXPECT_EQ(text(badge + "BadgeLevel"), "Lv.3");
-    EXPECT_EQ(sprite(badge + "Badge"), "LeagueBadge_1");
-    EXPECT_EQ(text(badge + "Conditions"), "当前军团资金14.9M\n徽章升至下一级还需要资金15M。");
-    sent();
-    tap(badge + "BtnUpgrade");
-    EXPECT_THAT(messages(), ElementsAre("军团资金不足！"));
-    EXPECT_THAT(sent(), IsEmpty());
+    expectBadgeThreeShortOfFunds();
 
     tap(badge + "DonateGold");
     EXPECT_EQ(text("CfmPanel(Clone)/MainPanel/text"), "此次捐献10万资金，消耗 10 万金币。");
@@ -335,13 +341,7 @@ TEST_F(League, TheBadgeOpenedBeforeTheHallDrawsFromItsOwnReply)
     open(ModuleName::LeagueBadge);
     waitFor(ModuleName::LeagueBadge);
     wait(0.1);
-    EXPECT_EQ(text(badge + "BadgeLevel"), "Lv.3");
-    EXPECT_EQ(sprite(badge + "Badge"), "LeagueBadge_1");
-    EXPECT_EQ(text(badge + "Conditions"), "当前军团资金14.9M\n徽章升至下一级还需要资金15M。");
-    sent();
-    tap(badge + "BtnUpgrade");
-    EXPECT_THAT(messages(), ElementsAre("军团资金不足！"));
-    EXPECT_THAT(sent(), IsEmpty());
+    expectBadgeThreeShortOfFunds();
 }
 
 TEST_F(League, DonationsAreCheckedHereAndThenByTheServer)
