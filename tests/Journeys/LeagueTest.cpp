@@ -440,7 +440,7 @@ TEST_F(League, TheInboxAcceptsAndRefusesOneByOneOrAll)
     EXPECT_EQ(count, 15);
 }
 
-TEST_F(League, AnApplicantWhoJoinedElsewhereLeavesTheInbox)
+TEST_F(League, AnApplicantWhoJoinedElsewhereLeavesTheInboxAndAnyOtherRefusalKeepsTheRow)
 {
     openHall();
     tap(hallButtons + "Button7");
@@ -452,6 +452,13 @@ TEST_F(League, AnApplicantWhoJoinedElsewhereLeavesTheInbox)
     wait(0.1);
     EXPECT_THAT(messages(), ElementsAre("对方已加入军团！"));
     EXPECT_FALSE(exists(inboxRows + name));
+
+    const std::string next = find(inboxRows)->children().at(0)->name();
+    answer(ServerID::LeagueDenyJoin, withCode(104));
+    tap(inboxRows + next + "/BtnDeny");
+    wait(0.1);
+    EXPECT_THAT(messages(), Contains(client().config.GetWord(104)));
+    EXPECT_TRUE(exists(inboxRows + next));
 }
 
 TEST_F(League, TheLeaderRemovesAMemberAndOpensAnotherOnesCard)
