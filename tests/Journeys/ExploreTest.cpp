@@ -1,5 +1,6 @@
 #include "Game/Common/Const/AudioConst.h"
 #include "Game/Common/Data/PlayerData.h"
+#include "Game/Common/Data/TeamData.h"
 #include "Game/Explore/Logic/ExploreControler.h"
 #include "Game/Explore/View/ExplorePlayerRow.h"
 #include "Game/Explore/View/ExploreSquRow.h"
@@ -293,6 +294,24 @@ TEST_F(Explore, AnUprisingIsCrushedOrPacified)
     tap("FightCampMain(Clone)/Mode/Bottom/Panel/BtnBack");
     waitFor(ModuleName::EXPLORE);
     EXPECT_THAT(sent(), Contains("ExploreEty"));
+}
+
+TEST_F(Explore, APacificationNeedsAHundredDiamondsInHand)
+{
+    push(ServerID::ExplorePushNPCLvl, withCode(2));
+    wait(0.6);
+    tap("EasyGuideGO");
+    tap("EasyGuideGO");
+    sent();
+
+    client().teamData.team().mutable_teammoney()->set_diamonds(99);
+    tap(uprising + "resetNPC");
+    EXPECT_THAT(messages(), ElementsAre("血钻不足"));
+    EXPECT_FALSE(exists("CfmPanel(Clone)"));
+    client().teamData.team().mutable_teammoney()->set_diamonds(100);
+    tap(uprising + "resetNPC");
+    EXPECT_THAT(texts("CfmPanel(Clone)"), Contains("招安需要消耗血钻：100"));
+    EXPECT_THAT(sent(), IsEmpty());
 }
 
 TEST_F(Explore, ARefusedPacificationSaysWhyAndTheUprisingStays)

@@ -1,4 +1,5 @@
 #include "Game/Common/Client.h"
+#include "Game/Common/Config.h"
 #include "Game/Common/Data/LeagueData.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/TeamData.h"
@@ -91,6 +92,18 @@ protected:
             }
         ADD_FAILURE() << "no row for " << guildName;
         return rows;
+    }
+
+    /// The veteran's badge as the stand-in makes it, whose upgrade the funds do not reach.
+    void expectBadgeThreeShortOfFunds()
+    {
+        EXPECT_EQ(text(badge + "BadgeLevel"), "Lv.3");
+        EXPECT_EQ(sprite(badge + "Badge"), "LeagueBadge_1");
+        EXPECT_EQ(text(badge + "Conditions"), "当前军团资金14.9M\n徽章升至下一级还需要资金15M。");
+        sent();
+        tap(badge + "BtnUpgrade");
+        EXPECT_THAT(messages(), ElementsAre("军团资金不足！"));
+        EXPECT_THAT(sent(), IsEmpty());
     }
 
     std::int64_t guildId(const std::string& name)
@@ -274,13 +287,7 @@ TEST_F(League, AMemberWhoEditsTheNoticeAnywayIsRefused)
 TEST_F(League, ADonationFillsTheFundsForTheNextBadgeLevel)
 {
     openFromHall("Button0", ModuleName::LeagueBadge);
-    EXPECT_EQ(text(badge + "BadgeLevel"), "Lv.3");
-    EXPECT_EQ(sprite(badge + "Badge"), "LeagueBadge_1");
-    EXPECT_EQ(text(badge + "Conditions"), "当前军团资金14.9M\n徽章升至下一级还需要资金15M。");
-    sent();
-    tap(badge + "BtnUpgrade");
-    EXPECT_THAT(messages(), ElementsAre("军团资金不足！"));
-    EXPECT_THAT(sent(), IsEmpty());
+    expectBadgeThreeShortOfFunds();
 
     tap(badge + "DonateGold");
     EXPECT_EQ(text("CfmPanel(Clone)/MainPanel/text"), "此次捐献10万资金，消耗 10 万金币。");
@@ -327,6 +334,14 @@ TEST_F(League, TheLastUpgradeReachesTheTopLevelWhereDonationsStillCount)
     wait(0.1);
     EXPECT_THAT(messages(), Contains("捐献钻石成功！"));
     EXPECT_EQ(text(badge + "Conditions"), "当前军团资金100K\n徽章已升至满级。");
+}
+
+TEST_F(League, TheBadgeOpenedBeforeTheHallDrawsFromItsOwnReply)
+{
+    open(ModuleName::LeagueBadge);
+    waitFor(ModuleName::LeagueBadge);
+    wait(0.1);
+    expectBadgeThreeShortOfFunds();
 }
 
 TEST_F(League, DonationsAreCheckedHereAndThenByTheServer)
@@ -425,7 +440,7 @@ TEST_F(League, TheInboxAcceptsAndRefusesOneByOneOrAll)
     EXPECT_EQ(count, 15);
 }
 
-TEST_F(League, AnApplicantWhoJoinedElsewhereLeavesTheInbox)
+TEST_F(League, AnApplicantWhoJoinedElsewhereLeavesTheInboxAndAnyOtherRefusalKeepsTheRow)
 {
     openHall();
     tap(hallButtons + "Button7");
@@ -437,6 +452,13 @@ TEST_F(League, AnApplicantWhoJoinedElsewhereLeavesTheInbox)
     wait(0.1);
     EXPECT_THAT(messages(), ElementsAre("对方已加入军团！"));
     EXPECT_FALSE(exists(inboxRows + name));
+
+    const std::string next = find(inboxRows)->children().at(0)->name();
+    answer(ServerID::LeagueDenyJoin, withCode(104));
+    tap(inboxRows + next + "/BtnDeny");
+    wait(0.1);
+    EXPECT_THAT(messages(), Contains(client().config.GetWord(104)));
+    EXPECT_TRUE(exists(inboxRows + next));
 }
 
 TEST_F(League, TheLeaderRemovesAMemberAndOpensAnotherOnesCard)
@@ -593,6 +615,51 @@ TEST_F(League, TheLeaderHandsTheGuildToTheMemberChosenLast)
     EXPECT_THAT(messages(), Contains("军团长转让成功！"));
     EXPECT_FALSE(client().get<LeagueData>().IsCaptain());
     EXPECT_FALSE(visible(hall + "Notice/BtnEdit"));
+}
+
+TEST_F(League, ARefusedTransferOrMailSaysSoAndKeepsWhatWasChosenOrTyped)
+{
+    openFromHall("Button5", ModuleName::LeagueManager);
+    tap(manager + "Center/Panel/Button3");
+    waitFor(ModuleName::LeagueLeaderTransfer);
+    wait(0.1);
+    std::string chosen;
+    for (const Ref<Node>& row : find(transferRows)->children())
+        if (chosen.empty() && row->activeSelf() && row->name() != "Check")
+            chosen = row->name();
+    tap(transferRows + chosen + "/Frame");
+    answer(ServerID::LeagueTransfer, withCode(104));
+    tap(transfer + "Bottom/Panel/BtnTransfer");
+    tap(ok);
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre(client().config.GetWord(104)));
+    EXPECT_TRUE(isOpen(ModuleName::LeagueLeaderTransfer));
+    EXPECT_TRUE(client().get<LeagueData>().IsCaptain());
+    sent();
+    tap(transfer + "Bottom/Panel/BtnTransfer");
+    tap(ok);
+    EXPECT_THAT(sent(), ElementsAre("LeagueTransfer " + chosen));
+    waitFor(ModuleName::LeagueJoined);
+    wait(0.1);
+
+    tap(hallButtons + "Button8");
+    waitFor(ModuleName::LeagueMember);
+    wait(0.1);
+    std::string other;
+    for (const Ref<Node>& row : find(memberRows)->children())
+        if (other.empty() && row->name() != std::to_string(me()))
+            other = row->name();
+    tap(memberRows + other + "/Hero");
+    wait(0.1);
+    tap("LeagueMemberMain(Clone)/LeagueMemberInfo(Clone)/Mode/Bottom/Panel/BtnSend");
+    const std::string board = "LeagueMemberMain(Clone)/LeagueMemberInfo(Clone)/LeagueMail(Clone)/Mode/";
+    type(board + "ScrollViewBG", "明日攻城");
+    answer(ServerID::MailSendOut, withCode(104));
+    tap(board + "BtnSend");
+    wait(0.1);
+    EXPECT_THAT(messages(), Contains("发送失败"));
+    EXPECT_EQ(text(board + "ScrollViewBG"), "明日攻城");
+    EXPECT_NE(text(board + "RecverName"), " ");
 }
 
 TEST_F(League, AMemberQuitsFromTheListAndLandsOnTheGuildList)

@@ -38,17 +38,23 @@ void LeagueBadgeView::initPanel()
     onClick(panel_->child("DonateGem"), [this] { DonateGem(); });
 }
 
-void LeagueBadgeView::initData(const LeagueMainData& /*ignored*/)
+void LeagueBadgeView::initData(const LeagueMainData& data)
 {
     const LeagueData& league = client.get<LeagueData>();
     level_ = league.GetLeagueBadgeLevel();
     funds_ = league.GetLeagueFunds();
+    int badgeId = league.GetLeagueBadgeId();
+    // Opened before the guild screen has told anything, it draws from its own reply rather than from level 0, which
+    // would read as the top level and offer an upgrade that costs nothing.
+    if (level_ == 0) {
+        level_ = data.league().logolevel();
+        funds_ = data.league().gold();
+        badgeId = data.league().logoid();
+    }
     showLevel();
     showFunds();
-    // Before the guild screen has told anything, there is no badge to show.
-    if (league.GetLeagueBadgeId() > 0)
-        panel_->child("Badge")->require<Sprite>()->setSprite(
-            fmt::format("{}{}", badgePrefix, league.GetLeagueBadgeId()));
+    if (badgeId > 0)
+        panel_->child("Badge")->require<Sprite>()->setSprite(fmt::format("{}{}", badgePrefix, badgeId));
 }
 
 void LeagueBadgeView::showLevel()

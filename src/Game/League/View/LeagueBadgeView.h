@@ -8,14 +8,15 @@ namespace annals {
 
 class Label;
 
-/// The guild's badge: its level and bonuses, the funds, the upgrade, the icon and the two donations. It draws from
-/// the client's guild record and then follows its own successes.
+/// The guild's badge: its level and bonuses, the funds, the upgrade, the icon and the two donations. It follows its
+/// own successes after it has been drawn.
 class LeagueBadgeView final : public BaseView {
 public:
     using BaseView::BaseView;
 
     void initPanel() override;
-    void initData(const LeagueMainData& ignored);
+    /// Draws from the client's guild record, and from the reply only while that record holds nothing.
+    void initData(const LeagueMainData& data);
 
 private:
     void showLevel();
