@@ -3,6 +3,7 @@
 #include "Host/Widgets/Label.h"
 #include "Host/Widgets/TextInput.h"
 #include "Records/Default.pb.h"
+#include "Records/Mail.pb.h"
 #include "support/Journey.h"
 
 namespace annals {
@@ -229,6 +230,29 @@ TEST_F(Mailbox, TwoPlayersBecomeFriendsAndWrite)
     const std::string newest = row(list.substr(0, list.size() - 1), 0);
     EXPECT_EQ(text(newest + "/Title"), "青史客2");
     EXPECT_EQ(text(newest + "/Content"), "同去竞技场 50%/");
+}
+
+using MailRows = Journey;
+
+TEST_F(MailRows, EachRowOpensItsOwnMailEvenWithoutAnId)
+{
+    play();
+    MailMainData box;
+    for (const char* words : {"先到的信", "后到的信"}) {
+        MailData& letter = *box.add_maillist();
+        letter.set_teamid(7);
+        letter.set_title(words);
+        letter.set_context(words);
+    }
+    answer(ServerID::MailRecvList, box);
+    open(ModuleName::MAIL);
+    wait(0.1);
+
+    for (const auto& [row, words] : {std::pair{"Mail0", "先到的信"}, std::pair{"Mail1", "后到的信"}}) {
+        tap(list + row);
+        EXPECT_EQ(text(reading + "ScrollView/Panel/RecvContent"), words);
+        tap(backButton);
+    }
 }
 
 } // namespace
