@@ -213,6 +213,22 @@ TEST_F(LeagueDeployment, AChoiceOutlivesANewBoardAndTheNextSlotStillAsksBeforeMo
     EXPECT_THAT(sent(), ElementsAre("LeaguePVPRFMove 101Ω1Ω6"));
 }
 
+TEST_F(LeagueDeployment, ARefusedPlacementSaysSoWhetherDrawnOrTapped)
+{
+    client().get<LeagueData>().SetMyClass(1);
+    answer(ServerID::LeaguePVPRFMove, withCode(110));
+    push(ServerID::LeaguePVPReadyFight, board(30));
+    waitFor(ModuleName::LeaguePVPReadyFight);
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre("参与失败"));
+    wait(1.8);
+
+    answer(ServerID::LeaguePVPRFMove, withCode(110));
+    tap(slot(0, 8));
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre("参与失败"));
+}
+
 TEST_F(LeagueDeployment, BackAsksForTheWarsCurrentScreen)
 {
     show(board(0));
