@@ -116,11 +116,17 @@ TEST_F(Friends, OnlyTwentyNamedRequestsShowAndAFullListKeepsItsRow)
     wait(0.1);
     ASSERT_EQ(rowCount(noticeGrid), 19);
 
-    answer(ServerID::FriendComfirm, withCode(80061));
-    tap(noticeGrid + "/路人0/BtnAgree");
-    wait(0.1);
-    EXPECT_THAT(messages(), ElementsAre("好友已达上限，无法添加"));
-    EXPECT_TRUE(exists(noticeGrid + "/路人0"));
+    // A refused answer keeps its row; only a full list on either side says why.
+    const std::pair<int, std::vector<std::string>> refusals[] = {
+        {80061, {"好友已达上限，无法添加"}}, {80062, {"对方好友已达上限，无法添加"}}, {115, {}}};
+    for (const auto& [code, said] : refusals) {
+        answer(ServerID::FriendComfirm, withCode(code));
+        tap(noticeGrid + "/路人0/BtnAgree");
+        wait(0.1);
+        EXPECT_EQ(messages(), said) << code;
+        EXPECT_TRUE(exists(noticeGrid + "/路人0")) << code;
+        wait(1.8);
+    }
     sent();
 
     tap(notice + "CheckBox");

@@ -168,8 +168,10 @@ TEST_F(LeagueDeployment, TheLeaderMovesAndSwapsTeamsAfterAskingAndAMemberOnlyPla
 
     tap(slot(0, 2) + "/Choose(Clone)");
     tap(slot(1, 7));
+    answer(ServerID::LeaguePVPRFMove, withCode(0));
     tap(ok);
     EXPECT_THAT(sent(), ElementsAre("LeaguePVPRFMove 102Ω1Ω7"));
+    wait(0.1);
 
     client().get<LeagueData>().SetMyClass(1);
     show(board(0));
@@ -186,6 +188,7 @@ TEST_F(LeagueDeployment, AQuestionAnsweredAfterANewBoardMovesTheTeamChosenWhenIt
     tap(slot(0, 1) + "/Choose(Clone)");
     tap(slot(1, 6));
     push(ServerID::LeaguePVPReadyFight, board(0));
+    answer(ServerID::LeaguePVPRFMove, withCode(0));
     tap(ok);
     EXPECT_THAT(sent(), ElementsAre("LeaguePVPRFMove 101Ω1Ω6"));
 
@@ -195,6 +198,35 @@ TEST_F(LeagueDeployment, AQuestionAnsweredAfterANewBoardMovesTheTeamChosenWhenIt
     push(ServerID::LeaguePVPReadyFight, board(0));
     tap(ok);
     EXPECT_THAT(sent(), ElementsAre("LeaguePVPRFMove 102Ω0Ω3"));
+}
+
+TEST_F(LeagueDeployment, AChoiceOutlivesANewBoardAndTheNextSlotStillAsksBeforeMovingIt)
+{
+    show(board(0), true);
+    tap(slot(0, 1) + "/Choose(Clone)");
+    push(ServerID::LeaguePVPReadyFight, board(0));
+    wait(0.1);
+    tap(slot(1, 6));
+    EXPECT_THAT(sent(), IsEmpty()) << "the leader's own team does not move unasked";
+    EXPECT_EQ(text("CfmPanel(Clone)/MainPanel/text"), "是否确认变换位置？");
+    tap(ok);
+    EXPECT_THAT(sent(), ElementsAre("LeaguePVPRFMove 101Ω1Ω6"));
+}
+
+TEST_F(LeagueDeployment, ARefusedPlacementSaysSoWhetherDrawnOrTapped)
+{
+    client().get<LeagueData>().SetMyClass(1);
+    answer(ServerID::LeaguePVPRFMove, withCode(110));
+    push(ServerID::LeaguePVPReadyFight, board(30));
+    waitFor(ModuleName::LeaguePVPReadyFight);
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre("参与失败"));
+    wait(1.8);
+
+    answer(ServerID::LeaguePVPRFMove, withCode(110));
+    tap(slot(0, 8));
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre("参与失败"));
 }
 
 TEST_F(LeagueDeployment, BackAsksForTheWarsCurrentScreen)

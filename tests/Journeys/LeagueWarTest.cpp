@@ -178,6 +178,13 @@ TEST_F(LeagueWar, ThePreliminariesShowTheStandingsTheMatchAndTheNextBattle)
     push(ServerID::LeaguePVPPre, data);
     EXPECT_EQ(text(pre + "NextRound/Time"), "下一轮战斗将于20:20:00开始");
     EXPECT_FALSE(visible(pre + "BtnJoin"));
+
+    // A point of the schedule without a notice sets only the join; the notice shown before stays.
+    data.set_waitsatus(1);
+    data.set_round(1);
+    push(ServerID::LeaguePVPPre, data);
+    EXPECT_EQ(text(pre + "BtnJoin/Title"), "未报名");
+    EXPECT_TRUE(visible(pre + "NextRound"));
 }
 
 TEST_F(LeagueWar, TheFinalShowsThePairingsAndTheirWinners)

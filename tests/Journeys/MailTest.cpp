@@ -3,6 +3,8 @@
 #include "Host/Widgets/Label.h"
 #include "Host/Widgets/TextInput.h"
 #include "Records/Default.pb.h"
+#include "Records/Friend.pb.h"
+#include "Records/Mail.pb.h"
 #include "support/Journey.h"
 
 namespace annals {
@@ -165,6 +167,49 @@ TEST_F(Mailbox, WritingAsksForReceiversAndWordsAndMasksWhatIsBlocked)
     EXPECT_THAT(sent(), IsEmpty());
 }
 
+TEST_F(Mailbox, ARefusedMailSaysSoAndKeepsItsReceiverAndWords)
+{
+    tap(mail + "Tabs/Tab2");
+    tap(writing + "BtnChoose");
+    wait(0.1);
+    const std::string first = row(chosen, 0);
+    const std::string name = find(first + "/Name")->get<Label>()->text();
+    tap(first + "/BtnSelect");
+    tap(chooser + "BtnConfirm");
+    type(writing + "Input", "明日再会");
+    sent();
+
+    answer(ServerID::MailSendOut, withCode(115));
+    tap(writing + "BtnSend");
+    wait(0.1);
+    EXPECT_THAT(sent(), ElementsAre(testing::EndsWith("Ω明日再会")));
+    EXPECT_THAT(messages(), ElementsAre("发送失败"));
+    EXPECT_EQ(text(writing + "RecverName"), name);
+    EXPECT_EQ(find(writing + "Input")->get<TextInput>()->value(), "明日再会");
+
+    wait(1.8);
+    tap(writing + "BtnSend");
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre("发送成功"));
+    EXPECT_EQ(text(writing + "RecverName"), " ");
+}
+
+TEST_F(Mailbox, AChooserWithoutFriendsSaysSoAndItsButtonsStillCloseIt)
+{
+    tap(mail + "Tabs/Tab2");
+    for (const char* button : {"BtnCancel", "BtnConfirm"}) {
+        answer(ServerID::FriendMain, FriendMainData{});
+        tap(writing + "BtnChoose");
+        wait(0.1);
+        EXPECT_THAT(messages(), ElementsAre("尚未添加好友"));
+        EXPECT_EQ(find(chosen)->childCount(), 0);
+        tap(chooser + button);
+        EXPECT_FALSE(exists(chooser)) << button;
+        EXPECT_EQ(text(writing + "RecverName"), " ");
+        wait(1.8);
+    }
+}
+
 TEST_F(Mailbox, AnsweringAMailAddsItsSenderAndBackLeadsToTheList)
 {
     tap(word);
@@ -229,6 +274,39 @@ TEST_F(Mailbox, TwoPlayersBecomeFriendsAndWrite)
     const std::string newest = row(list.substr(0, list.size() - 1), 0);
     EXPECT_EQ(text(newest + "/Title"), "青史客2");
     EXPECT_EQ(text(newest + "/Content"), "同去竞技场 50%/");
+}
+
+using MailRows = Journey;
+
+TEST_F(MailRows, EachRowOpensItsOwnMailEvenWithoutAnId)
+{
+    play();
+    MailMainData box;
+    for (const char* words : {"先到的信", "后到的信"}) {
+        MailData& letter = *box.add_maillist();
+        letter.set_teamid(7);
+        letter.set_title(words);
+        letter.set_context(words);
+        MailPropData& prop = *letter.add_props();
+        prop.set_propid(1021);
+        prop.set_num(2);
+    }
+    answer(ServerID::MailRecvList, box);
+    open(ModuleName::MAIL);
+    wait(0.1);
+
+    for (const auto& [row, words] : {std::pair{"Mail0", "先到的信"}, std::pair{"Mail1", "后到的信"}}) {
+        tap(list + row);
+        EXPECT_EQ(text(reading + "ScrollView/Panel/RecvContent"), words);
+        tap(backButton);
+    }
+
+    // Without an id there is nothing to name in a claim.
+    tap(list + "Mail1");
+    sent();
+    tap(reading + "Buttons/BtnGain");
+    EXPECT_THAT(messages(), ElementsAre("当前邮件没有奖励可领"));
+    EXPECT_THAT(sent(), IsEmpty());
 }
 
 } // namespace

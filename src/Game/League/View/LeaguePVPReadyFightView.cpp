@@ -87,7 +87,6 @@ void LeaguePVPReadyFightView::clearMarkers()
     for (auto& [key, marker] : markers_)
         marker.node->destroy();
     markers_.clear();
-    clearSelection();
 }
 
 void LeaguePVPReadyFightView::placeMarker(int key, std::int64_t teamId, const std::string& name)

@@ -94,8 +94,8 @@ void MailView::addRow(const MailData& mail, int position)
     if (!marker.empty())
         tips->require<Sprite>()->setSprite(marker);
     rows_.push_back({mail.mailid(), node, marker});
-    const std::int64_t mailId = mail.mailid();
-    onClick(node, [this, mailId] { openMail(mailId); });
+    // The row stands for its own record: mails need not carry an id, nor one of their own.
+    onClick(node, [this, position] { openMail(position); });
 }
 
 /// After a flip, a mail opened on this device shows no marker, not even the one for attachments.
@@ -106,30 +106,23 @@ void MailView::refreshMarkers()
         row.node->child("NewTips")->setActive(!row.marker.empty() && !controller.isRead(row.mailId));
 }
 
-const MailData* MailView::mailOf(std::int64_t mailId) const
+void MailView::openMail(int position)
 {
-    const auto& list = mails_.maillist();
-    const auto found = std::ranges::find(list, mailId, &MailData::mailid);
-    return found == list.end() ? nullptr : &*found;
-}
-
-void MailView::openMail(std::int64_t mailId)
-{
-    const MailData* mail = mailOf(mailId);
-    if (!mail)
+    if (position < 0 || position >= mails_.maillist_size())
         return;
+    const MailData& mail = mails_.maillist(position);
     attachments_->destroyChildren();
-    openId_ = mail->mailid();
-    senderId_ = mail->teamid();
+    openId_ = mail.mailid();
+    senderId_ = mail.teamid();
     reply_->setActive(senderId_ != 0);
-    showGain(*mail);
-    gain_->setActive(mail->props_size() > 0);
+    showGain(mail);
+    gain_->setActive(mail.props_size() > 0);
     readPane_->child("Buttons")->require<Grid>()->reposition();
 
     readPane_->child("ScrollView/Panel/RecvContent")
         ->require<Label>()
-        ->setText(mail->has_context() ? mail->context() : " ");
-    for (const MailPropData& prop : mail->props())
+        ->setText(mail.has_context() ? mail.context() : " ");
+    for (const MailPropData& prop : mail.props())
         client.viewUtil.CreateDropItem(prop.propid(), prop.num(), attachments_);
     attachments_->require<Grid>()->reposition();
     readPane_->child("ScrollView")->require<ScrollView>()->resetPosition();

@@ -37,9 +37,8 @@ private:
     void clearRows();
     void addRow(const MailData& mail, int position);
     void refreshMarkers();
-    const MailData* mailOf(std::int64_t mailId) const;
 
-    void openMail(std::int64_t mailId);
+    void openMail(int position);
     void showGain(const MailData& mail);
     void flipStrip();
     void select(Tab tab);
