@@ -13,7 +13,6 @@
 #include "Host/Widgets/ProgressBar.h"
 #include "Journeys/BattleJourney.h"
 #include "Records/Default.pb.h"
-#include "Records/Hero.pb.h"
 #include "Records/LeagueFight.pb.h"
 #include "StandIn/Core/Campaign.h"
 #include "StandIn/Core/World.h"
@@ -273,24 +272,14 @@ TEST_F(Battle, OnlyAWinInTheFrontierChapterOpensTheNextOne)
 
 TEST_F(Battle, HeroesGainedDuringABattleWaitForItsEndAndShowLatestFirst)
 {
-    std::vector<std::int64_t> fresh;
-    for (const Table::Entry& entry : client().config.getHerosData().entries())
-        if (entry.id > 10000 && entry.id < HeroDataProxy::const_MaxHeroId && !client().heroDataProxy.isEverGet(entry.id)
-            && fresh.size() < 3)
-            fresh.push_back(entry.id);
+    const std::vector<std::int64_t> fresh = heroesNeverOwned(3);
     ASSERT_EQ(fresh.size(), 3u);
     BattleData battle = battleOf(5, 5);
     report(battle, 1, true, 100001, "50101");
     win(battle);
     pushBattle(battle);
     for (const std::int64_t heroId : fresh) {
-        PushHeroData gained;
-        gained.set_status("ADD");
-        HeroData& hero = *gained.add_herolist();
-        hero.set_id(900000 + heroId);
-        hero.set_heroid(static_cast<int>(heroId));
-        hero.set_level(1);
-        push(ServerID::NewHero, gained);
+        gainHeroes({heroId});
         wait(0.5);
     }
     EXPECT_FALSE(isOpen(ModuleName::HP));
