@@ -214,20 +214,11 @@ TEST_F(Bag, AHeroPackGivesAHeroThroughTheServer)
 TEST_F(Bag, ANewHeroShowsOnTheCardInPlaceOfTheBagWhichComesBackAfter)
 {
     play();
-    std::int64_t fresh = 0;
-    for (const Table::Entry& entry : client().config.getHerosData().entries())
-        if (entry.id > 10000 && entry.id < HeroDataProxy::const_MaxHeroId
-            && !client().heroDataProxy.isEverGet(entry.id))
-            fresh = entry.id;
-    ASSERT_NE(fresh, 0);
+    const std::vector<std::int64_t> never = heroesNeverOwned(1);
+    ASSERT_EQ(never.size(), 1u);
+    const std::int64_t fresh = never.front();
     openBag();
-    PushHeroData gained;
-    gained.set_status("ADD");
-    HeroData& hero = *gained.add_herolist();
-    hero.set_id(900000 + fresh);
-    hero.set_heroid(static_cast<int>(fresh));
-    hero.set_level(1);
-    push(ServerID::NewHero, gained);
+    gainHeroes({fresh});
     waitFor(ModuleName::HP);
     EXPECT_FALSE(isOpen(ModuleName::PROP)) << "the bag makes way for the card";
     EXPECT_EQ(text("HeroPropMain(Clone)/Mode/Top/Panel1/heroBG/BG/HeroName"),

@@ -2,6 +2,7 @@
 #include "Game/Common/Config.h"
 #include "Game/Common/Const/MVCConst.h"
 #include "Game/Common/Data/FBData.h"
+#include "Game/Common/Data/HeroDataProxy.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Hooks.h"
@@ -267,6 +268,34 @@ TEST_F(Battle, OnlyAWinInTheFrontierChapterOpensTheNextOne)
         client().viewManager.navigation.push_back(ModuleName::MAIN);
         open(ModuleName::MAIN);
     }
+}
+
+TEST_F(Battle, HeroesGainedDuringABattleWaitForItsEndAndShowLatestFirst)
+{
+    const std::vector<std::int64_t> fresh = heroesNeverOwned(3);
+    ASSERT_EQ(fresh.size(), 3u);
+    BattleData battle = battleOf(5, 5);
+    report(battle, 1, true, 100001, "50101");
+    win(battle);
+    pushBattle(battle);
+    for (const std::int64_t heroId : fresh) {
+        gainHeroes({heroId});
+        wait(0.5);
+    }
+    EXPECT_FALSE(isOpen(ModuleName::HP));
+    playToTheEnd();
+    EXPECT_FALSE(isOpen(ModuleName::HP));
+
+    tap(victory + "ShadeView/Panel/Collider");
+    waitFor(ModuleName::HP);
+    const std::string name = "HeroPropMain(Clone)/Mode/Top/Panel1/heroBG/BG/HeroName";
+    for (auto heroId = fresh.rbegin(); heroId != fresh.rend(); ++heroId) {
+        EXPECT_EQ(text(name), client().heroDataProxy.getHeroCfgById(*heroId).getHeroName());
+        tap("HeroPropMain(Clone)/Mode/Bottom/Panel/BtnBack");
+        wait(0.2);
+    }
+    wait(0.3);
+    EXPECT_FALSE(isOpen(ModuleName::HP));
 }
 
 using EarlyDefeats = BattleJourney;

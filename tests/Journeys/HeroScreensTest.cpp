@@ -238,21 +238,9 @@ TEST_F(Heroes, DismissalOpensOnlyOnceItsGateIsPassed)
 TEST_F(Heroes, SeveralNewHeroesShowOneAfterAnotherOnOneCard)
 {
     play();
-    std::vector<std::int64_t> fresh;
-    for (const Table::Entry& entry : client().config.getHerosData().entries())
-        if (entry.id > 10000 && entry.id < HeroDataProxy::const_MaxHeroId && !client().heroDataProxy.isEverGet(entry.id)
-            && fresh.size() < 2)
-            fresh.push_back(entry.id);
+    const std::vector<std::int64_t> fresh = heroesNeverOwned(2);
     ASSERT_EQ(fresh.size(), 2u);
-    PushHeroData gained;
-    gained.set_status("ADD");
-    for (const std::int64_t heroId : fresh) {
-        HeroData& hero = *gained.add_herolist();
-        hero.set_id(900000 + heroId);
-        hero.set_heroid(static_cast<int>(heroId));
-        hero.set_level(1);
-    }
-    push(ServerID::NewHero, gained);
+    gainHeroes(fresh);
     waitFor(ModuleName::HP);
     tap("ScreenMask_Push"); // the cards that flew in
     const std::string name = "HeroPropMain(Clone)/Mode/Top/Panel1/heroBG/BG/HeroName";

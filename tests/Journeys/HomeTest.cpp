@@ -198,6 +198,28 @@ TEST_F(Home, SettingsSurviveARestart)
     EXPECT_EQ(host().sound.music(), "main");
 }
 
+TEST_F(Home, TheHomeMusicComesBackASecondAfterAnotherTrackAndIsNotRestartedOverItself)
+{
+    play();
+    tap(navigation + "btn03");
+    waitFor(ModuleName::EXPLORE);
+    waitUntil([&] { return host().sound.music() == "explore"; }, "the map's music");
+
+    tap(navigation + "btn01");
+    waitFor(ModuleName::MAIN);
+    EXPECT_EQ(host().sound.music(), "");
+    wait(0.8);
+    EXPECT_EQ(host().sound.music(), "");
+    wait(0.3);
+    EXPECT_EQ(host().sound.music(), "main");
+
+    tap(navigation + "btn06");
+    waitFor(ModuleName::HERO);
+    tap(navigation + "btn01");
+    waitFor(ModuleName::MAIN);
+    EXPECT_EQ(host().sound.music(), "main") << "the track that plays goes on";
+}
+
 TEST_F(Home, ClosingTheSettingsLeavesTheHomeScreenAsItWas)
 {
     play();

@@ -3,6 +3,7 @@
 #include "Game/Common/ModuleManager.h"
 #include "Game/Common/Network/Network.h"
 #include "Game/Common/UI/Controler.h"
+#include "Host/Host.h"
 #include "Journeys/LoginJourney.h"
 #include "StandIn/Core/Player.h"
 #include "StandIn/Core/World.h"
@@ -60,6 +61,26 @@ TEST_F(LostConnection, OkLogsInAgainAndGoesHomeAndCancelReturnsToTheTitle)
     tap(board + "BtnCancel");
     EXPECT_THAT(modules(), ElementsAre("Login"));
     enter();
+}
+
+TEST_F(LostConnection, TheFirstBoardStaysAndItsShadeSwallowsTaps)
+{
+    play();
+    drop();
+    client().viewUtil.CreateLostBoard(LostKind::LoggedInElsewhere);
+    EXPECT_EQ(text(board + "Content"), "服务器网络已断开！");
+    const std::vector<Ref<Node>> popUps = client().viewUtil.getUIRoot()->children();
+    EXPECT_EQ(
+        std::ranges::count_if(popUps, [](const Ref<Node>& node) { return node->name() == "BoardLost(Clone)"; }), 1);
+
+    // Beside the panel, over the home screen's dungeon button.
+    const auto taps = [&] { return std::ranges::count(host().sound.effects(), "tap"); };
+    const auto before = taps();
+    touch(node("MainMain(Clone)/Mode/Bottom/Panel/Risk").area.centre());
+    wait(0.5);
+    EXPECT_EQ(taps(), before + 1);
+    EXPECT_TRUE(visible(board + "Content"));
+    EXPECT_THAT(modules(), ElementsAre("Main", "Com"));
 }
 
 /// The board's way in, then, once the player's record is in and before the screens open 0.3 s later, the connection

@@ -237,13 +237,16 @@ TEST_F(Tutorial, APointerStepLiftsTheControlAndOnlyItsOwnActionMovesOn)
 TEST_F(Tutorial, AConnectionLostDuringAPointerStepResumesAfterTheLogin)
 {
     bot.playTo(19);
-    waitFor(lifted + "/Risk");
-    drop();
-    tap("BoardLost(Clone)/Panel/BtnOK");
-    EXPECT_FALSE(isOpen(ModuleName::GUIDE));
-    enter();
-    waitFor(lifted + "/Risk");
-    EXPECT_EQ(bot.place(), "20,0");
+    // Either button of the board leaves the tutorial for the title while its pointer shows.
+    for (const std::string button : {"BtnOK", "BtnCancel"}) {
+        waitFor(lifted + "/Risk");
+        drop();
+        tap("BoardLost(Clone)/Panel/" + button);
+        EXPECT_THAT(modules(), ElementsAre("Login")) << button;
+        enter();
+        waitFor(lifted + "/Risk");
+        EXPECT_EQ(bot.place(), "20,0") << button;
+    }
     EXPECT_EQ(bot.playTo(29), 29);
 }
 

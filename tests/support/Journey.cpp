@@ -1,7 +1,10 @@
 #include "support/Journey.h"
 
 #include "Game/Common/Client.h"
+#include "Game/Common/Config.h"
+#include "Game/Common/Data/HeroDataProxy.h"
 #include "Game/Common/Hooks.h"
+#include "Records/Hero.pb.h"
 #include "support/Album.h"
 
 #include <algorithm>
@@ -47,6 +50,31 @@ void Journey::playNewcomerWithoutTutorial()
     client().hooks.getFinalGuideStep = {};
     enter();
     requests();
+}
+
+std::vector<std::int64_t> Journey::heroesNeverOwned(std::size_t count)
+{
+    constexpr std::int64_t firstHero = 10000;
+    std::vector<std::int64_t> heroIds;
+    for (const Table::Entry& entry : client().config.getHerosData().entries())
+        if (heroIds.size() < count && entry.id > firstHero && entry.id < HeroDataProxy::const_MaxHeroId
+            && !client().heroDataProxy.isEverGet(entry.id))
+            heroIds.push_back(entry.id);
+    return heroIds;
+}
+
+void Journey::gainHeroes(const std::vector<std::int64_t>& heroIds)
+{
+    constexpr std::int64_t firstUniqueId = 900000;
+    PushHeroData gained;
+    gained.set_status("ADD");
+    for (const std::int64_t heroId : heroIds) {
+        HeroData& hero = *gained.add_herolist();
+        hero.set_id(firstUniqueId + heroId);
+        hero.set_heroid(static_cast<int>(heroId));
+        hero.set_level(1);
+    }
+    push(ServerID::NewHero, gained);
 }
 
 std::vector<std::string> Journey::errors()

@@ -29,6 +29,10 @@ protected:
     void playNewcomerWithoutTutorial();
     /// Declares that the log will hold at least one error or warning with this text in it.
     void expectLogged(std::string fragment) { expected_.push_back(std::move(fragment)); }
+    /// Up to `count` heroes that the player may collect and has never owned, in the table's order.
+    std::vector<std::int64_t> heroesNeverOwned(std::size_t count);
+    /// The server's word that the player has gained one of each of these heroes, at level 1.
+    void gainHeroes(const std::vector<std::int64_t>& heroIds);
     /// As the driver's, without the warning that every start writes.
     std::vector<std::string> errors();
 
