@@ -188,12 +188,21 @@ TEST(GuildWar, TheDrawAsksTheClientInAndTheRivalsMarchOnTheBattlefield)
     EXPECT_THAT(player.received(), testing::Not(testing::Contains(LeaguePVPFightingPositionChange)));
 }
 
-TEST(GuildWar, ATeamStepsOneSquareAtATimeButNotOntoAnEnemy)
-{
+/// A player of the war preset whose guild has signed up and been drawn against a rival.
+class Matched : public testing::Test {
+protected:
+    Matched()
+    {
+        EXPECT_EQ(player.refusal(LeaguePVPApply), accepted);
+        server.wait(secondsToTheMatch);
+    }
+
     TestServer server{Preset::War};
     WireClient player{server, "甲"};
-    EXPECT_EQ(player.refusal(LeaguePVPApply), accepted);
-    server.wait(secondsToTheMatch);
+};
+
+TEST_F(Matched, ATeamStepsOneSquareAtATimeButNotOntoAnEnemy)
+{
     player.ask(LeaguePVPJoin);
     player.ask(LeaguePVPJoin);
     const auto ground = player.pushed<LeagueFightBattlePKMainData>(LeaguePVPFighting);
@@ -293,12 +302,8 @@ TEST(GuildWar, AGuildThatDidNotSignUpSeesThePreliminariesWithoutAnOpponentAndCan
     EXPECT_THAT(player.received(), testing::Not(testing::Contains(LeaguePVPReadyFight)));
 }
 
-TEST(GuildWar, APlacementOnATakenSlotSwapsWithTheTeamThereOrIsRefused)
+TEST_F(Matched, APlacementOnATakenSlotSwapsWithTheTeamThereOrIsRefused)
 {
-    TestServer server{Preset::War};
-    WireClient player{server, "甲"};
-    EXPECT_EQ(player.refusal(LeaguePVPApply), accepted);
-    server.wait(secondsToTheMatch);
     player.ask(LeaguePVP_Ety);
     player.ask(LeaguePVPJoin);
     const auto board = player.pushed<LeagueFightBattleMainData>(LeaguePVPReadyFight);
