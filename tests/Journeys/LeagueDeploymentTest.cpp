@@ -1,11 +1,15 @@
 #include "Game/Common/Client.h"
 #include "Game/Common/Data/LeagueData.h"
+#include "Game/Common/UI/ViewUtil.h"
+#include "Host/Scene/Panel.h"
 #include "Records/Default.pb.h"
 #include "Records/League.pb.h"
 #include "Records/LeagueFight.pb.h"
 #include "support/Journey.h"
 
 #include <fmt/format.h>
+
+#include <optional>
 
 namespace annals {
 namespace {
@@ -97,6 +101,58 @@ TEST_F(LeagueDeployment, WithoutTimeLeftNothingCountsAndNothingIsPlaced)
     EXPECT_EQ(text(top + "Tip"), "00:00:00");
     wait(2);
     EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(LeagueDeployment, PastItsTimeTheBoardStillPlacesThePlayerButCountsNothing)
+{
+    show(board(-5));
+    EXPECT_EQ(text(top + "Tip"), "00:00:00");
+    EXPECT_THAT(sent(), ElementsAre(testing::StartsWith("LeaguePVPRFMove 0Ω")));
+    wait(2);
+    EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(LeagueDeployment, TheDrawnSlotBringsItsFieldIntoViewAndADecidedFieldShowsItsResult)
+{
+    const auto offset = [&] {
+        return find("LeaguePVPReadyFightMain(Clone)/Mode/Center/Panel/ScrollViewBG/ScrollView")
+            ->get<Panel>()
+            ->clipOffset.y;
+    };
+    const std::pair<int, float> draws[] = {{0, 0}, {1, 280}, {2, 520}};
+    std::optional<float> resting;
+    for (const auto& [freeField, distance] : draws) {
+        SCOPED_TRACE(freeField);
+        wait(3); // the last message has gone
+        client().viewUtil.closeAllViews();
+        open(ModuleName::MAIN);
+        LeagueFightBattleMainData data;
+        data.set_second(30);
+        for (int field = 0; field < 3; ++field) {
+            auto& entry = *data.add_battlelist();
+            entry.set_status(field == 2 ? 0 : 1);
+            entry.set_iswin(field == 0);
+            if (field != freeField)
+                for (int number = 0; number < 10; ++number)
+                    addTeam(data, field, number, 100 + field * 10 + number, "团员");
+        }
+        client().get<LeagueData>().SetMyClass(1);
+        answer(ServerID::LeaguePVPRFMove, withCode(0));
+        push(ServerID::LeaguePVPReadyFight, data);
+        waitFor(ModuleName::LeaguePVPReadyFight);
+        if (!resting)
+            resting = offset();
+        // Measured in the frame of the reply: past the list's end it has begun to spring back.
+        waitUntil([&] { return !messages().empty(); }, "the placement's reply");
+        EXPECT_THAT(sent(), ElementsAre(testing::StartsWith(fmt::format("LeaguePVPRFMove 0Ω{}Ω", freeField))));
+        const float moved = *resting - offset();
+        EXPECT_LE(moved, distance + 1);
+        EXPECT_GE(moved, distance * 0.8f);
+        EXPECT_EQ(sprite(grid + "Field_0/Status"), "League_PVPWin");
+        EXPECT_EQ(sprite(grid + "Field_1/Status"), "League_PVPLose");
+        EXPECT_TRUE(visible(grid + "Field_1/Status"));
+        EXPECT_FALSE(visible(grid + "Field_2/Status"));
+    }
 }
 
 TEST_F(LeagueDeployment, AMarkerStandsUnderTheGuildsBadgeOrTheWarSealWithoutOne)

@@ -1,8 +1,10 @@
 #include "Game/Common/Client.h"
+#include "Game/Common/Config.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/PropDataProxy.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Host/Widgets/Label.h"
+#include "Host/Widgets/Sprite.h"
 #include "Records/Default.pb.h"
 #include "Records/LeagueHunt.pb.h"
 #include "StandIn/Feature.h"
@@ -371,6 +373,118 @@ TEST_F(LeagueHunt, ThePlayerQueuesForOneItemAndLeavesTheQueue)
     tap(loot + "Top/Panel/Record");
     EXPECT_THAT(sent(), ElementsAre("LeaguePVERecord"));
     EXPECT_FALSE(visible(loot + "Center/Panel_1"));
+}
+
+TEST_F(LeagueHunt, EachLootRowCountsItsOwnApplicantsAndOnlyTheQueuedItemOffersAButton)
+{
+    const auto gifts = [](std::int64_t myApply) {
+        LeagueHuntGiftMainData reply;
+        for (const auto& [item, num, applicants] : {std::tuple{1041, 1, 2}, {1042, 3, 5}, {1042, 1, 0}}) {
+            LeagueHuntGiftData& gift = *reply.add_giftlist();
+            gift.set_propid(item);
+            gift.set_num(num);
+            gift.set_teamcount(applicants);
+        }
+        reply.set_myapply(myApply);
+        return reply;
+    };
+    const std::string board = "LeaguePVEMain(Clone)/LeaguePVEReward(Clone)/Mode/";
+    const std::string rows = board + "Center/Panel_1/ScrollViewBG/ScrollView/Panel/Grid/RewardApplyRow_";
+    const auto applicants = [&](int row) { return text(rows + std::to_string(row) + "/ApplyNum"); };
+    const auto offered = [&](int row) { return visible(rows + std::to_string(row) + "/BtnApply"); };
+
+    openLobby();
+    answer(ServerID::LeaguePVEReward, gifts(0));
+    tap(lobby + "BtnReward");
+    wait(0.1);
+    EXPECT_EQ(applicants(2), "已有5人申请");
+    EXPECT_EQ(applicants(3), "已有0人申请");
+    EXPECT_EQ(text(rows + "1/PropItem(Clone)/Num"), "");
+    EXPECT_EQ(text(rows + "2/PropItem(Clone)/Num"), "3");
+
+    answer(ServerID::LeaguePVERewardApply, withCode(112));
+    tap(rows + "1/BtnApply");
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre(client().config.GetWord(112)));
+    EXPECT_EQ(applicants(1), "已有2人申请");
+    EXPECT_EQ(text(rows + "1/BtnApply/Title"), "申请");
+
+    sent();
+    answer(ServerID::LeaguePVERewardApply, withCode(0));
+    tap(rows + "3/BtnApply");
+    EXPECT_THAT(sent(), ElementsAre("LeaguePVERewardApply 1042"));
+    wait(0.1);
+    EXPECT_EQ(applicants(3), "已有1人申请");
+    EXPECT_EQ(applicants(2), "已有5人申请");
+    EXPECT_FALSE(offered(1));
+    EXPECT_EQ(text(rows + "2/BtnApply/Title"), "取消申请");
+
+    answer(ServerID::LeaguePVERewardCancel, withCode(112));
+    tap(rows + "3/BtnApply");
+    tap(ok);
+    wait(0.1);
+    EXPECT_THAT(messages(), Contains(client().config.GetWord(112)));
+    EXPECT_EQ(applicants(3), "已有1人申请");
+    EXPECT_FALSE(offered(1));
+
+    // Opened while queued, and queued for an item that the list no longer holds.
+    for (const auto& [myApply, shown] : {std::pair{1041, true}, std::pair{9999, false}}) {
+        tap(board + "Top/Panel/Record");
+        answer(ServerID::LeaguePVEReward, gifts(myApply));
+        tap(board + "Top/Panel/RewardApply");
+        wait(0.1);
+        EXPECT_EQ(offered(1), shown) << myApply;
+        EXPECT_FALSE(offered(2)) << myApply;
+        EXPECT_FALSE(offered(3)) << myApply;
+        EXPECT_EQ(applicants(3), "已有0人申请");
+    }
+}
+
+TEST_F(LeagueHunt, AFinishedHuntDarkensTheLobbyAndOffersAMemberNoReset)
+{
+    // Straight from home nothing has told the player's class yet: he counts as a member.
+    answer(ServerID::LeaguePVEHunt, withCode(1, "0"));
+    open(ModuleName::LeaguePVE);
+    wait(0.1);
+    EXPECT_TRUE(visible(lobby + "Finish"));
+    EXPECT_FALSE(visible(lobby + "BtnReset"));
+    EXPECT_FALSE(visible(lobby + "BtnApply"));
+    EXPECT_EQ(find(lobby + "mainBG/Sprite")->require<Sprite>()->color(), (Color{0, 0, 0, 1}));
+}
+
+TEST_F(LeagueHunt, AChestUsedUpShowsItselfOpenAndTakesNoMoreTaps)
+{
+    LeagueHuntBoxMainData reply;
+    for (const int used : {10, 9}) {
+        LeagueHuntBoxData& box = *reply.add_boxs();
+        box.set_time(0);
+        box.set_maxcount(10);
+        box.set_count(used);
+    }
+    openLobby();
+    answer(ServerID::LeaguePVEChest, reply);
+    tap(lobby + "BtnChest");
+    wait(0.1);
+    const std::string panel = chests + "Center/Panel/";
+    const auto usedUp = [&](int chest) {
+        const std::string path = panel + "Chest_" + std::to_string(chest);
+        return !tappable(path) && !visible(path + "/Status/Open") && visible(path + "/Status/Close")
+            && sprite(path + "/Sprite") == "League_ChestOpen";
+    };
+    EXPECT_TRUE(usedUp(1));
+    EXPECT_EQ(text(panel + "Chest_1/Count"), "0/10");
+    EXPECT_FALSE(usedUp(2));
+    // A third chest that the reply leaves out keeps the template's look.
+    EXPECT_FALSE(visible(panel + "Chest_3/Status"));
+
+    sent();
+    answer(ServerID::LeaguePVEOpenBox, withCode(0));
+    tap(panel + "Chest_2");
+    EXPECT_THAT(sent(), ElementsAre("LeaguePVEOpenBox 2"));
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre("领取成功！"));
+    EXPECT_EQ(text(panel + "Chest_2/Count"), "0/10");
+    EXPECT_TRUE(usedUp(2));
 }
 
 TEST_F(LeagueHunt, TheLootGoesToTheHeadOfTheQueueWhenTheLastBossFallsAndTheRecordSaysWhen)

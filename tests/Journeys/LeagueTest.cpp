@@ -737,6 +737,17 @@ TEST_F(League, WelfareCostsTwoHundredContributionOnceADay)
     EXPECT_FALSE(tappable(weal + "Center/Panel/BtnObtain"));
 }
 
+TEST_F(League, ARefusedWelfareSaysWhyAndKeepsTheOffer)
+{
+    openFromHall("Button1", ModuleName::LeagueWeal);
+    answer(ServerID::LeagueDailyRewards, withCode(112));
+    tap(weal + "Center/Panel/BtnObtain");
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre(client().config.GetWord(112)));
+    EXPECT_EQ(text(weal + "Center/Panel/MyContribution"), "1000");
+    EXPECT_TRUE(tappable(weal + "Center/Panel/BtnObtain"));
+}
+
 TEST_F(League, WelfareIsOfferedOnlyFromTwoHundredContribution)
 {
     openHall();

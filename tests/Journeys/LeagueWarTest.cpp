@@ -216,6 +216,29 @@ TEST_F(LeagueWar, TheFinalShowsThePairingsAndTheirWinners)
     EXPECT_EQ(text(final + "Group_3/LeagueHome"), "待定");
 }
 
+TEST_F(LeagueWar, AFinalOverOrInItsBreakHidesTheJoinAndTellsOnlyOfTheKingsRound)
+{
+    const struct {
+        int status;
+        int round;
+        bool notice;
+    } cases[] = {{0, 1, false}, {0, 2, true}, {3, 1, false}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(testing::Message() << one.status << " " << one.round);
+        client().viewUtil.closeAllViews();
+        open(ModuleName::MAIN);
+        LeagueFightFinalMainData data;
+        data.set_status(one.status);
+        data.set_curround(one.round);
+        push(ServerID::LeaguePVPFinal, data);
+        waitFor(ModuleName::LeaguePVPFinal);
+        wait(0.1);
+        EXPECT_FALSE(visible(final + "BtnJoin"));
+        EXPECT_EQ(visible(final + "Tip"), one.notice);
+        EXPECT_EQ(text(final + "Tip/Time"), "王者战即将开始");
+    }
+}
+
 TEST_F(LeagueWar, AFinalStillToBePlayedOffersTheJoin)
 {
     LeagueFightFinalMainData data;

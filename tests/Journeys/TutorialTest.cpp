@@ -286,6 +286,23 @@ TEST_F(Tutorial, TheLastLineEndsItForGood)
     EXPECT_THAT(modules(), testing::UnorderedElementsAre("Com", "Main"));
 }
 
+TEST_F(Tutorial, AShowTakesNoTapForItsFirstTenthOfASecond)
+{
+    bot.playTo(29);
+    ASSERT_EQ(bot.place(), "30,0");
+    client().host.facade.sendNotification(MVCConst::GUIDE_NEXT);
+    ASSERT_EQ(bot.place(), "31,0");
+    const Rect talk = node(overlay + "/TalkPanel").area;
+    const Vec2 onTheTalk{(talk.left + talk.right) / 2, (talk.bottom + talk.top) / 2};
+    touch(onTheTalk);
+    wait(0.05);
+    touch(onTheTalk);
+    EXPECT_EQ(bot.place(), "31,0");
+    wait(0.1);
+    touch(onTheTalk);
+    EXPECT_EQ(bot.place(), "40,0");
+}
+
 TEST_F(Tutorial, AnAdvanceThatNamesAStateHidesOrEndsWhateverTheRecord)
 {
     ASSERT_EQ(bot.place(), "10,0");

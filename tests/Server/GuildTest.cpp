@@ -188,6 +188,49 @@ TEST(GuildWar, TheDrawAsksTheClientInAndTheRivalsMarchOnTheBattlefield)
     EXPECT_THAT(player.received(), testing::Not(testing::Contains(LeaguePVPFightingPositionChange)));
 }
 
+/// A player of the war preset whose guild has signed up and been drawn against a rival.
+class Matched : public testing::Test {
+protected:
+    Matched()
+    {
+        EXPECT_EQ(player.refusal(LeaguePVPApply), accepted);
+        server.wait(secondsToTheMatch);
+    }
+
+    TestServer server{Preset::War};
+    WireClient player{server, "甲"};
+};
+
+TEST_F(Matched, ATeamStepsOneSquareAtATimeButNotOntoAnEnemy)
+{
+    player.ask(LeaguePVPJoin);
+    player.ask(LeaguePVPJoin);
+    const auto ground = player.pushed<LeagueFightBattlePKMainData>(LeaguePVPFighting);
+    std::set<std::pair<int, int>> enemies;
+    std::pair<int, int> own;
+    for (const LeagueFightBattlePKTeamData& team : ground.teamlist()) {
+        const std::pair<int, int> square{team.position().x(), team.position().y()};
+        if (team.position().teamid() == player.teamId())
+            own = square;
+        else if (!team.myleauge())
+            enemies.insert({6 - square.first, square.second});
+    }
+    // Up the middle until an enemy stands beside the next square up, then across and up into it.
+    enum { up = 0, right = 3 };
+    const auto step = [&](int direction) {
+        const auto reached = player.ask<LeagueFightBattleTeamPositionData>(LeaguePVPFightMove, direction);
+        return std::pair{reached.x(), reached.y()};
+    };
+    while (!enemies.contains({own.first + 1, own.second + 1})) {
+        ASSERT_LT(own.second, 18);
+        const std::pair<int, int> next = step(up);
+        ASSERT_EQ(next, (std::pair{own.first, own.second + 1}));
+        own = next;
+    }
+    own = step(right);
+    EXPECT_EQ(step(up), own) << "an enemy's square";
+}
+
 TEST(GuildWar, AfterTheDrawAndTheBattlefieldComeTheResultsTheRoundsAndTheFinal)
 {
     TestServer server{Preset::War};
@@ -259,12 +302,8 @@ TEST(GuildWar, AGuildThatDidNotSignUpSeesThePreliminariesWithoutAnOpponentAndCan
     EXPECT_THAT(player.received(), testing::Not(testing::Contains(LeaguePVPReadyFight)));
 }
 
-TEST(GuildWar, APlacementOnATakenSlotSwapsWithTheTeamThereOrIsRefused)
+TEST_F(Matched, APlacementOnATakenSlotSwapsWithTheTeamThereOrIsRefused)
 {
-    TestServer server{Preset::War};
-    WireClient player{server, "甲"};
-    EXPECT_EQ(player.refusal(LeaguePVPApply), accepted);
-    server.wait(secondsToTheMatch);
     player.ask(LeaguePVP_Ety);
     player.ask(LeaguePVPJoin);
     const auto board = player.pushed<LeagueFightBattleMainData>(LeaguePVPReadyFight);

@@ -448,10 +448,14 @@ LeagueFightBattleTeamPositionData step(Player player, int direction)
     require(direction >= 0 && direction <= 3, Code::BadRequest);
     auto [x, y] = war.squares.at(player.id());
     constexpr std::pair<int, int> moves[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
-    const int nx = x + moves[direction].first;
-    const int ny = y + moves[direction].second;
-    if (nx >= 0 && nx < columns && ny >= 0 && ny < rows)
-        war.squares[player.id()] = {nx, ny};
+    const std::pair<int, int> to{x + moves[direction].first, y + moves[direction].second};
+    // An enemy's square is not entered but challenged: the team stays where it is.
+    const bool barred = std::ranges::any_of(war.squares, [&](const auto& team) {
+        return Guild::of(player.world().player(team.first)) != Guild::of(player)
+            && seenBy(player, team.first, team.second) == to;
+    });
+    if (to.first >= 0 && to.first < columns && to.second >= 0 && to.second < rows && !barred)
+        war.squares[player.id()] = to;
     LeagueFightBattleTeamPositionData position;
     position.set_teamid(player.id());
     position.set_x(war.squares[player.id()].first);

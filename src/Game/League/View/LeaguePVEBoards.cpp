@@ -89,6 +89,8 @@ void LeaguePVERewardBoard::ShowRewardPane(const LeagueHuntGiftMainData& reply)
 {
     gifts_ = reply;
     applicants_.clear();
+    for (const LeagueHuntGiftData& gift : reply.giftlist())
+        applicants_.push_back(gift.teamcount());
     if (reply.myapply() == 0)
         NotApplyYet();
     else
@@ -96,7 +98,7 @@ void LeaguePVERewardBoard::ShowRewardPane(const LeagueHuntGiftMainData& reply)
 }
 
 void LeaguePVERewardBoard::buildRows(
-    const std::function<void(const Ref<Node>& button, const LeagueHuntGiftData& gift)>& wire)
+    const std::function<void(const Ref<Node>& button, const LeagueHuntGiftData& gift, int row)>& wire)
 {
     applyGrid_->destroyChildren();
     for (int k = 0; k < gifts_.giftlist_size(); ++k) {
@@ -105,54 +107,63 @@ void LeaguePVERewardBoard::buildRows(
         row->setName(fmt::format("RewardApplyRow_{}", k + 1));
         addItem(client, row, gift.propid(), gift.num());
         row->child("Name")->require<Label>()->setText(itemName(client, gift.propid()));
-        const int count = applicants_.try_emplace(gift.propid(), gift.teamcount()).first->second;
-        row->child("ApplyNum")->require<Label>()->setText(fmt::format("已有{}人申请", count));
-        wire(row->child("BtnApply"), gift);
+        row->child("ApplyNum")
+            ->require<Label>()
+            ->setText(fmt::format("已有{}人申请", applicants_[static_cast<std::size_t>(k)]));
+        wire(row->child("BtnApply"), gift, k);
     }
     applyGrid_->require<Grid>()->repositionSoon();
 }
 
 void LeaguePVERewardBoard::NotApplyYet()
 {
-    buildRows([this](const Ref<Node>& button, const LeagueHuntGiftData& gift) {
+    buildRows([this](const Ref<Node>& button, const LeagueHuntGiftData& /*gift*/, int row) {
         button->child("Title")->require<Label>()->setText("申请");
-        onClick(button, [this, id = gift.propid()] { apply(id); });
+        onClick(button, [this, row] { apply(row); });
     });
 }
 
 void LeaguePVERewardBoard::HadApplyed(std::int64_t itemId)
 {
-    buildRows([this, itemId](const Ref<Node>& button, const LeagueHuntGiftData& gift) {
+    buildRows([this, itemId](const Ref<Node>& button, const LeagueHuntGiftData& gift, int row) {
         button->setActive(gift.propid() == itemId);
         button->child("Title")->require<Label>()->setText("取消申请");
-        onClick(button, [this, itemId] { cancel(itemId); });
+        onClick(button, [this, row] { cancel(row); });
     });
 }
 
-void LeaguePVERewardBoard::apply(std::int64_t itemId)
+void LeaguePVERewardBoard::apply(int row)
 {
+    const std::int64_t itemId = gifts_.giftlist(row).propid();
     client.network.SendMoData<DefaultData>(
-        ServerID::LeaguePVERewardApply, {itemId}, whileOpen([this, itemId](const DefaultData& reply) {
+        ServerID::LeaguePVERewardApply, {itemId}, whileOpen([this, row, itemId](const DefaultData& reply) {
             if (reply.code() != 0)
                 return client.viewUtil.showRefusal(reply.code());
             client.viewUtil.showMsg("申请成功！");
-            ++applicants_[itemId];
+            count(row, +1);
             HadApplyed(itemId);
         }));
 }
 
-void LeaguePVERewardBoard::cancel(std::int64_t itemId)
+void LeaguePVERewardBoard::cancel(int row)
 {
-    client.viewUtil.comCfmPanel("退出申请需要重新排队，请确认是否退出。", whileOpen([this, itemId] {
+    client.viewUtil.comCfmPanel("退出申请需要重新排队，请确认是否退出。", whileOpen([this, row] {
         client.network.SendMoData<DefaultData>(
-            ServerID::LeaguePVERewardCancel, {}, whileOpen([this, itemId](const DefaultData& reply) {
+            ServerID::LeaguePVERewardCancel, {}, whileOpen([this, row](const DefaultData& reply) {
                 if (reply.code() != 0)
                     return client.viewUtil.showRefusal(reply.code());
                 client.viewUtil.showMsg("已取消申请！");
-                --applicants_[itemId];
+                count(row, -1);
                 NotApplyYet();
             }));
     }));
+}
+
+void LeaguePVERewardBoard::count(int row, int change)
+{
+    // A list that came meanwhile may be shorter than the one whose row was tapped.
+    if (row < std::ssize(applicants_))
+        applicants_[static_cast<std::size_t>(row)] += change;
 }
 
 void LeaguePVERewardBoard::showRecord(const LeagueHuntGiftLogMainData& reply)

@@ -4,7 +4,7 @@
 #include "Protocol/Records.h"
 #include "Records/LeagueHunt.pb.h"
 
-#include <map>
+#include <vector>
 
 namespace annals {
 
@@ -28,16 +28,18 @@ private:
     void ShowRewardPane(const LeagueHuntGiftMainData& reply);
     void NotApplyYet();
     void HadApplyed(std::int64_t itemId);
-    /// The rows, with each one's button left to `wire`.
-    void buildRows(const std::function<void(const Ref<Node>& button, const LeagueHuntGiftData& gift)>& wire);
-    void apply(std::int64_t itemId);
-    void cancel(std::int64_t itemId);
+    /// The rows, with each one's button left to `wire`, which is told the row's place in the list.
+    void buildRows(const std::function<void(const Ref<Node>& button, const LeagueHuntGiftData& gift, int row)>& wire);
+    void apply(int row);
+    void cancel(int row);
+    void count(int row, int change);
     void showRecord(const LeagueHuntGiftLogMainData& reply);
 
     Ref<Node> applyGrid_ = child("Mode/Center/Panel_1/ScrollViewBG/ScrollView/Panel/Grid");
     Ref<Node> recordGrid_ = child("Mode/Center/Panel_2/ScrollViewBG/ScrollView/Panel/Grid");
     LeagueHuntGiftMainData gifts_;
-    std::map<std::int64_t, int> applicants_;
+    /// Applicants by row: two rows of the same item count apart.
+    std::vector<int> applicants_;
 };
 
 void openRankBoard(Client& client, const Ref<Node>& screen);
