@@ -48,9 +48,11 @@ protected:
         ArcMapMainData map;
         map.set_mapid(1);
         map.set_maplevel(2);
+        // Fewer than a row's squares left unexplored: they are the last ones of the bottom row.
+        const bool nearlyDone = unexplored < 31;
         for (int y = 0; y < 40; ++y)
-            map.add_activationmap(unexplored <= 5 && y > 0 ? 0x7fffffff : 0);
-        if (unexplored <= 5)
+            map.add_activationmap(nearlyDone && y > 0 ? 0x7fffffff : 0);
+        if (nearlyDone)
             map.set_activationmap(0, 0x7fffffff & ~((1 << unexplored) - 1));
         map.set_activationmap(10, map.activationmap(10) | 1 << 19 | 1 << 20 | 1 << 21);
         *map.add_specialpoin() = place(10, 11, 0, 1041);
@@ -361,6 +363,9 @@ TEST_F(Explore, AMapWithoutThePlayersTeamShowsTheOthersAndTakesNoTap)
 TEST_F(Explore, ThePortalLeadsToAnotherLevel)
 {
     EXPECT_FALSE(visible(uprising + "nextMapBtn"));
+    push(ServerID::ExploreMapPanel, craftedMap(6));
+    wait(0.5);
+    EXPECT_FALSE(visible(uprising + "nextMapBtn")) << "six squares left to enter";
     push(ServerID::ExploreMapPanel, craftedMap(5));
     wait(0.5);
     ASSERT_TRUE(visible(uprising + "nextMapBtn"));

@@ -98,6 +98,37 @@ TEST_F(Explore, AMoveOntoAnUnseenRelicStartsItsDigAndOnlyOthersAreTold)
     EXPECT_EQ(first.ask<ArcMapPoinData>(ExploreDigProps).status(), -1) << "the relic has gone";
 }
 
+TEST_F(Explore, EverySecondClaimStirsAnUprisingAndAMapShortOfRelicsGetsNewOnes)
+{
+    first.ask<ArcMapPoinData>(ExplorePlayersMove, up);
+    first.arrange([](Player player) {
+        player.state<ExploreTeamState>().set_claims(1);
+        // Only the relic being dug is left.
+        auto& relics = *player.world().state<ExploreMapState>(1).mutable_relics();
+        relics.erase(std::remove_if(relics.begin(), relics.end(),
+                         [](const auto& relic) { return relic.x() != 10 || relic.y() != 11; }),
+            relics.end());
+    });
+    first.received();
+    second.received();
+    server.wait(first.ask<ArcMapPoinData>(ExploreGetRwd).second());
+
+    EXPECT_EQ(first.ask<ArcMapPoinData>(ExploreGetRwd).status(), 1);
+    for (WireClient* client : {&first, &second}) {
+        const auto relics = client->pushed<PushArcMapPoinEndData>(ExplorePushSpecialResource);
+        EXPECT_EQ(relics.poins_size(), 30) << "a quarter of the map's 120";
+        EXPECT_TRUE(std::ranges::all_of(relics.poins(), [](const auto& point) { return point.giftid() > 1000; }));
+    }
+    EXPECT_EQ(first.pushed(ExplorePushNPCLvl).code(), 1);
+    const std::vector<ServerID> told = first.received();
+    const auto reply = std::ranges::find(told, ExploreGetRwd);
+    ASSERT_NE(reply, told.end());
+    EXPECT_NE(std::find(reply, told.end(), ExplorePushNPCLvl), told.end()) << "the uprising comes after the reply";
+    const ArcTeamData team = mapOf(first).team();
+    EXPECT_EQ(team.npcstatus(), 1);
+    EXPECT_EQ(team.npclevel(), 1);
+}
+
 TEST_F(Explore, SupplyComesBackAfterThePeriodAndASecond)
 {
     first.ask<ArcMapPoinData>(ExplorePlayersMove, up);
