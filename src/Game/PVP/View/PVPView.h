@@ -7,9 +7,9 @@
 
 namespace annals {
 
-/// The entries of the arena and the brawl, each with the player's standing, each locked until its gate.
 class Label;
 
+/// The entries of the arena and the brawl, each with the player's standing, each locked until its gate.
 class PVPView final : public BaseView {
 public:
     using BaseView::BaseView;
