@@ -169,6 +169,24 @@ TEST_F(Actions, TheBuilderMakesOneMapForEachReportUntilOneCannotBeBuilt)
     playToTheEnd();
 }
 
+TEST_F(Actions, ARowWhoseIndexIsTakenReplacesTheEarlierOneInItsPlace)
+{
+    const Table skills = Table::parse(R"({"7": {"#actionId": "70"}})");
+    const Table actions = Table::parse(R"({"70": [
+        {"indexId": 1, "actionType": 7, "actionExtra": "1", "overTime": "100"},
+        {"indexId": 2, "actionType": 7, "actionExtra": "1", "overTime": "200"},
+        {"indexId": 1, "actionType": 7, "actionExtra": "1", "overTime": "300"}]})");
+    BattleInfo info;
+    info.homeTeam.teamId = home;
+    info.reports = {{1, home, 10, 0, "7", false, false, {}}};
+    fight().startBattle(info, skills, actions);
+    std::vector<std::pair<int, double>> rows;
+    for (const auto& [index, action] : reportMap().entries())
+        rows.emplace_back(index, action->lastTime);
+    EXPECT_THAT(rows, ElementsAre(std::pair(1, 0.3), std::pair(2, 0.2)));
+    playToTheEnd();
+}
+
 TEST_F(Actions, EachRowFindsTheFightersItActsOn)
 {
     // Row 1 of the list is the one that others borrow from.

@@ -29,7 +29,7 @@ class ActionMap {
 public:
     using Entry = std::pair<int, std::shared_ptr<BaseAction>>;
 
-    /// A later action of the same index takes the earlier one's place.
+    /// A later action of the same index takes the earlier one's place in the order.
     void put(int index, std::shared_ptr<BaseAction> action);
     std::shared_ptr<BaseAction> at(int index) const;
     void erase(int index);
@@ -41,6 +41,8 @@ public:
     bool empty() const { return entries_.empty(); }
 
 private:
+    void unlink(const BaseAction* gone);
+
     std::vector<Entry> entries_;
     std::vector<std::shared_ptr<BaseAction>> derived_;
 };
