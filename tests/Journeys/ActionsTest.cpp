@@ -280,7 +280,8 @@ TEST_F(Actions, AStandPositionIsASlotOfItsLayoutAndTheOtherTeamsStartIsMirrored)
 /// A report of skill "7" by the home team's first three heroes, whose list "70" is given as JSON rows.
 class Shows : public Actions {
 protected:
-    void playList(const std::string& rows, std::int64_t damage = 100, bool dodge = false, std::string heroes = "11001")
+    void playList(const std::string& rows, std::int64_t damage = 100, bool dodge = false, std::string heroes = "11001",
+        double restoration = 0)
     {
         const Table skills = Table::parse(
             fmt::format(R"({{"7": {{"#actionId": "70", "#title": "风卷残云", "hero_id": "{}"}}}})", heroes));
@@ -291,7 +292,7 @@ protected:
         info.homeTeam.teamAbility.set_power(1000);
         info.awayTeam.teamAbility.set_power(1000);
         info.reports.push_back(
-            {1, home, static_cast<double>(damage), 0, "7", dodge, false, {"50101", "50102", "50103"}});
+            {1, home, static_cast<double>(damage), restoration, "7", dodge, false, {"50101", "50102", "50103"}});
         fight().startBattle(info, skills, actions);
         waitUntil([this] { return fight().getActionManager()->curMapIndex() == 2; }, "the report");
     }
@@ -327,6 +328,21 @@ TEST_F(Shows, AHitTakesItsDamageOffAtOnceAndItsNumberRisesOverTheOtherSide)
         client().viewUtil.closeAllViews();
         open(ModuleName::FIGHT);
     }
+}
+
+TEST_F(Shows, AHealingEffectAddsItsRestorationAtOnceAndItsNumberRisesOverItsOwnSide)
+{
+    playList(R"({"indexId": 1, "actionType": 1, "actionExtra": "tongyong_huixue", "actionMasterType": 3,
+        "isGroup": 1, "overTime": "500"})",
+        100, false, "11001", 300);
+    // Healing has no ceiling; the damage of the report is taken only by a blow.
+    EXPECT_EQ(text("FightMain(Clone)/Top/Panel/HeroInfo/hpBar/power"), "1300");
+    EXPECT_EQ(text("FightMain(Clone)/Top/Panel/EnemyInfo/hpBar/power"), "1000");
+    EXPECT_EQ(text("FightMain(Clone)/WordObj/Word"), "+300");
+    EXPECT_EQ(word()->position().x, -200);
+    const Color green = find("FightMain(Clone)/WordObj/Word")->get<MeshWord>()->color1();
+    EXPECT_EQ(std::tuple(green.r, green.g, green.b), std::tuple(60.0f / 255, 1.0f, 0.0f));
+    playToTheEnd();
 }
 
 TEST_F(Shows, AKnockBackGoesToItsAimAndComesHome)
