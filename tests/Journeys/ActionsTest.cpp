@@ -114,6 +114,28 @@ TEST_F(Actions, AMapThatCannotGoOnIsLoggedAndLeft)
     EXPECT_TRUE(reportMap(1).at(1)->isEnded());
 }
 
+TEST_F(Actions, ALongTimeIsWaitedOutAndNotTakenForAMapThatCannotGoOn)
+{
+    const struct {
+        const char* rule;
+        std::vector<Row> rows;
+        int index;
+        double ends;
+    } cases[] = {
+        {"a long duration", {{"0,0", "12000"}}, 1, 12},
+        {"a long delay after a parent that is gone", {{"0,0", "0"}, {"1,12000", "0"}}, 2, 12},
+        {"a long time after an end parent began", {{"0,0", "0"}, {"0,0", "1,12000"}}, 2, 12},
+    };
+    for (const auto& [rule, rows, index, ends] : cases) {
+        playRows(rows);
+        playToTheEnd(30);
+        EXPECT_TRUE(action(index).isEnded()) << rule;
+        EXPECT_NEAR(action(index).getEndTime() - action(1).getBeginTime(), ends, 2 * frame) << rule;
+        client().viewUtil.closeAllViews();
+        open(ModuleName::FIGHT);
+    }
+}
+
 TEST_F(Actions, ThePlaceholdersOfARowTakeTheSkillsParameters)
 {
     ActionManager manager(fight(), Table(), Table());

@@ -98,7 +98,8 @@ public:
     int curRound() const { return curRound_; }
     bool isOver() const { return isOver_; }
 
-    /// A map in which nothing has begun or ended for this long cannot go on: it is logged and left.
+    /// A map in which nothing has begun or ended for this long, and that counts no time down, cannot go on: it is
+    /// logged and left.
     static constexpr double longestWait = 10;
 
 private:
@@ -106,6 +107,8 @@ private:
     ActionMap* mapOf(std::string_view key);
     const ActionMap* mapOf(std::string_view key) const;
     void storeMap(std::string key, ActionMap map);
+    /// Whether a running action, or a child waiting on a delay, still has time to run.
+    bool countsDown() const;
     void leaveStuckMap();
     double now() const;
 
