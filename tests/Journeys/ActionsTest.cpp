@@ -367,6 +367,20 @@ TEST_F(Shows, AHealingEffectAddsItsRestorationAtOnceAndItsNumberRisesOverItsOwnS
     playToTheEnd();
 }
 
+TEST_F(Shows, ABlackOutLastsItsOwnTimeWhenItsActionEndsEarlier)
+{
+    // Begun 0.4 s after the pause, it ends 0.6 s after the pause began, but its overlay stays its own 0.6 s.
+    playList(R"({"indexId": 1, "actionType": 7, "actionExtra": "1", "overTime": "700"},
+        {"indexId": 2, "actionType": 7, "actionExtra": "2", "startTime": "1,400", "overTime": "1,600"})");
+    const auto black = reportMap().at(2);
+    waitUntil([&] { return black->isEnded(); }, "the end of the black-out's action");
+    EXPECT_NEAR(black->getEndTime() - black->getBeginTime(), 0.2, 2 * frame);
+    EXPECT_TRUE(exists("BlackScreen(Clone)"));
+    waitUntil([this] { return !exists("BlackScreen(Clone)"); }, "the end of the overlay");
+    EXPECT_NEAR(client().host.clock.timeSinceLevelLoad() - black->getBeginTime(), 0.6, 2 * frame);
+    playToTheEnd();
+}
+
 TEST_F(Shows, AKnockBackGoesToItsAimAndComesHome)
 {
     playList(R"({"indexId": 1, "actionType": 2, "actionExtra": "hit", "actionMasterType": 4, "isGroup": 1,
