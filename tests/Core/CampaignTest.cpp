@@ -1,5 +1,7 @@
 #include "Core/ClientFixture.h"
+#include "Game/Common/Data/ConfigRows.h"
 #include "Game/Common/Data/FBData.h"
+#include "Tables/Table.h"
 
 namespace annals {
 namespace {
@@ -123,6 +125,13 @@ TEST_F(Campaign, GapsInTheTablesAndHostileRecordsGiveFallbacks)
         EXPECT_EQ(fb.GetLastChapterId(), 3);
     }
     lines.takeComplaints();
+}
+
+TEST_F(Campaign, EachDropOfAChapterKeepsItsPlace)
+{
+    const Table chapters = Table::parse(R"({"101": {"heros": ",11001:300,:5,12001"}, "102": {}})");
+    EXPECT_THAT(ChapterConfig(chapters.row(101)).heroIds(), ElementsAre("", "11001", "", "12001"));
+    EXPECT_THAT(ChapterConfig(chapters.row(102)).heroIds(), IsEmpty());
 }
 
 TEST_F(Campaign, TheTutorialsCopyHoldsTheFurthestGatePassed)

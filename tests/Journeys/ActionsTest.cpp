@@ -114,6 +114,28 @@ TEST_F(Actions, AMapThatCannotGoOnIsLoggedAndLeft)
     EXPECT_TRUE(reportMap(1).at(1)->isEnded());
 }
 
+TEST_F(Actions, ALongTimeIsWaitedOutAndNotTakenForAMapThatCannotGoOn)
+{
+    const struct {
+        const char* rule;
+        std::vector<Row> rows;
+        int index;
+        double ends;
+    } cases[] = {
+        {"a long duration", {{"0,0", "12000"}}, 1, 12},
+        {"a long delay after a parent that is gone", {{"0,0", "0"}, {"1,12000", "0"}}, 2, 12},
+        {"a long time after an end parent began", {{"0,0", "0"}, {"0,0", "1,12000"}}, 2, 12},
+    };
+    for (const auto& [rule, rows, index, ends] : cases) {
+        playRows(rows);
+        playToTheEnd(30);
+        EXPECT_TRUE(action(index).isEnded()) << rule;
+        EXPECT_NEAR(action(index).getEndTime() - action(1).getBeginTime(), ends, 2 * frame) << rule;
+        client().viewUtil.closeAllViews();
+        open(ModuleName::FIGHT);
+    }
+}
+
 TEST_F(Actions, ThePlaceholdersOfARowTakeTheSkillsParameters)
 {
     ActionManager manager(fight(), Table(), Table());
@@ -166,6 +188,24 @@ TEST_F(Actions, TheBuilderMakesOneMapForEachReportUntilOneCannotBeBuilt)
         keys.push_back(key);
     EXPECT_THAT(keys, ElementsAre("pre01", "71-1-1", "70-2-1", "70-1-2"));
     EXPECT_EQ(fight().getActionManager()->actionMaps()[3].second.at(1)->damage, 12);
+    playToTheEnd();
+}
+
+TEST_F(Actions, ARowWhoseIndexIsTakenReplacesTheEarlierOneInItsPlace)
+{
+    const Table skills = Table::parse(R"({"7": {"#actionId": "70"}})");
+    const Table actions = Table::parse(R"({"70": [
+        {"indexId": 1, "actionType": 7, "actionExtra": "1", "overTime": "100"},
+        {"indexId": 2, "actionType": 7, "actionExtra": "1", "overTime": "200"},
+        {"indexId": 1, "actionType": 7, "actionExtra": "1", "overTime": "300"}]})");
+    BattleInfo info;
+    info.homeTeam.teamId = home;
+    info.reports = {{1, home, 10, 0, "7", false, false, {}}};
+    fight().startBattle(info, skills, actions);
+    std::vector<std::pair<int, double>> rows;
+    for (const auto& [index, action] : reportMap().entries())
+        rows.emplace_back(index, action->lastTime);
+    EXPECT_THAT(rows, ElementsAre(std::pair(1, 0.3), std::pair(2, 0.2)));
     playToTheEnd();
 }
 
@@ -262,7 +302,8 @@ TEST_F(Actions, AStandPositionIsASlotOfItsLayoutAndTheOtherTeamsStartIsMirrored)
 /// A report of skill "7" by the home team's first three heroes, whose list "70" is given as JSON rows.
 class Shows : public Actions {
 protected:
-    void playList(const std::string& rows, std::int64_t damage = 100, bool dodge = false, std::string heroes = "11001")
+    void playList(const std::string& rows, std::int64_t damage = 100, bool dodge = false, std::string heroes = "11001",
+        double restoration = 0)
     {
         const Table skills = Table::parse(
             fmt::format(R"({{"7": {{"#actionId": "70", "#title": "风卷残云", "hero_id": "{}"}}}})", heroes));
@@ -273,7 +314,7 @@ protected:
         info.homeTeam.teamAbility.set_power(1000);
         info.awayTeam.teamAbility.set_power(1000);
         info.reports.push_back(
-            {1, home, static_cast<double>(damage), 0, "7", dodge, false, {"50101", "50102", "50103"}});
+            {1, home, static_cast<double>(damage), restoration, "7", dodge, false, {"50101", "50102", "50103"}});
         fight().startBattle(info, skills, actions);
         waitUntil([this] { return fight().getActionManager()->curMapIndex() == 2; }, "the report");
     }
@@ -309,6 +350,35 @@ TEST_F(Shows, AHitTakesItsDamageOffAtOnceAndItsNumberRisesOverTheOtherSide)
         client().viewUtil.closeAllViews();
         open(ModuleName::FIGHT);
     }
+}
+
+TEST_F(Shows, AHealingEffectAddsItsRestorationAtOnceAndItsNumberRisesOverItsOwnSide)
+{
+    playList(R"({"indexId": 1, "actionType": 1, "actionExtra": "tongyong_huixue", "actionMasterType": 3,
+        "isGroup": 1, "overTime": "500"})",
+        100, false, "11001", 300);
+    // Healing has no ceiling; the damage of the report is taken only by a blow.
+    EXPECT_EQ(text("FightMain(Clone)/Top/Panel/HeroInfo/hpBar/power"), "1300");
+    EXPECT_EQ(text("FightMain(Clone)/Top/Panel/EnemyInfo/hpBar/power"), "1000");
+    EXPECT_EQ(text("FightMain(Clone)/WordObj/Word"), "+300");
+    EXPECT_EQ(word()->position().x, -200);
+    const Color green = find("FightMain(Clone)/WordObj/Word")->get<MeshWord>()->color1();
+    EXPECT_EQ(std::tuple(green.r, green.g, green.b), std::tuple(60.0f / 255, 1.0f, 0.0f));
+    playToTheEnd();
+}
+
+TEST_F(Shows, ABlackOutLastsItsOwnTimeWhenItsActionEndsEarlier)
+{
+    // Begun 0.4 s after the pause, it ends 0.6 s after the pause began, but its overlay stays its own 0.6 s.
+    playList(R"({"indexId": 1, "actionType": 7, "actionExtra": "1", "overTime": "700"},
+        {"indexId": 2, "actionType": 7, "actionExtra": "2", "startTime": "1,400", "overTime": "1,600"})");
+    const auto black = reportMap().at(2);
+    waitUntil([&] { return black->isEnded(); }, "the end of the black-out's action");
+    EXPECT_NEAR(black->getEndTime() - black->getBeginTime(), 0.2, 2 * frame);
+    EXPECT_TRUE(exists("BlackScreen(Clone)"));
+    waitUntil([this] { return !exists("BlackScreen(Clone)"); }, "the end of the overlay");
+    EXPECT_NEAR(client().host.clock.timeSinceLevelLoad() - black->getBeginTime(), 0.6, 2 * frame);
+    playToTheEnd();
 }
 
 TEST_F(Shows, AKnockBackGoesToItsAimAndComesHome)

@@ -2,12 +2,11 @@
 
 namespace annals {
 
-std::vector<std::int64_t> ChapterConfig::heroIds() const
+std::vector<std::string> ChapterConfig::heroIds() const
 {
-    std::vector<std::int64_t> ids;
+    std::vector<std::string> ids;
     for (const std::string& entry : split(text("heros"), ","))
-        if (!isBlank(entry))
-            ids.push_back(toInteger(entry.substr(0, entry.find(':'))));
+        ids.push_back(entry.substr(0, entry.find(':')));
     return ids;
 }
 

@@ -100,8 +100,8 @@ public:
 
     const std::string& name() const { return text("dungeons_name"); }
     std::int64_t powerCondition() const { return amount("power_condition"); }
-    /// The heroes that it drops.
-    std::vector<std::int64_t> heroIds() const;
+    /// The heroes that it drops, each entry in its own place: empty where an entry names none.
+    std::vector<std::string> heroIds() const;
 };
 
 /// A gate at one difficulty.

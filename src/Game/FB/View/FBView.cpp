@@ -1,5 +1,6 @@
 #include "Game/FB/View/FBView.h"
 
+#include "Define/Numbers.h"
 #include "Define/Text.h"
 #include "Game/Common/Const/MVCConst.h"
 #include "Game/Common/Data/FBData.h"
@@ -188,10 +189,13 @@ void FBView::showDropHeroes()
     const ChapterConfig chapter = client.fbData.chapterConfig(client.fbData.GetCurChapterIdRPC());
     if (!chapter)
         return;
-    const std::vector<std::int64_t> heroIds = chapter.heroIds();
+    // Each entry has its own holder; one that names no hero leaves its holder as it was.
+    const std::vector<std::string> heroIds = chapter.heroIds();
     for (int i = 0; i < dropIconCount && i < std::ssize(heroIds); ++i) {
+        if (heroIds[i].empty())
+            continue;
         dropIcons_[i]->destroyChildren();
-        HeroDrop::create(client, heroIds[i], dropIcons_[i]);
+        HeroDrop::create(client, toInteger(heroIds[i]), dropIcons_[i]);
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <set>
+#include <utility>
 
 // Building the action maps of a battle, all at once as it starts.
 
@@ -113,8 +114,13 @@ const std::string& ActionRow::text(std::string_view field) const
 
 void ActionMap::put(int index, std::shared_ptr<BaseAction> action)
 {
-    erase(index);
-    entries_.emplace_back(index, std::move(action));
+    const auto found = std::ranges::find(entries_, index, &Entry::first);
+    if (found == entries_.end()) {
+        entries_.emplace_back(index, std::move(action));
+        return;
+    }
+    const std::shared_ptr<BaseAction> gone = std::exchange(found->second, std::move(action));
+    unlink(gone.get());
 }
 
 std::shared_ptr<BaseAction> ActionMap::at(int index) const
@@ -133,12 +139,17 @@ void ActionMap::erase(int index)
         return;
     const std::shared_ptr<BaseAction> gone = found->second;
     entries_.erase(found);
+    unlink(gone.get());
+}
+
+void ActionMap::unlink(const BaseAction* gone)
+{
     // Nothing that stays may lead to it.
     for (const auto& [other, action] : entries_) {
-        action->removeChild(gone.get());
-        if (action->getBeginParent() == gone.get())
+        action->removeChild(gone);
+        if (action->getBeginParent() == gone)
             action->setBeginParent(nullptr);
-        if (action->getEndParent() == gone.get())
+        if (action->getEndParent() == gone)
             action->setEndParent(nullptr);
     }
 }

@@ -35,6 +35,9 @@ double ActionManager::now() const
 void ActionManager::Update()
 {
     checkActionMaps();
+    // A map that still counts a time down goes on, however long that time is.
+    if (curCount_ > 0 && countsDown())
+        lastProgress_ = now();
     if (curCount_ > 0 && !atLeast(longestWait, now() - lastProgress_))
         leaveStuckMap();
 
@@ -47,6 +50,27 @@ void ActionManager::Update()
     const auto retired = endedQueue_;
     for (auto action = retired.rbegin(); action != retired.rend(); ++action)
         checkActionChildren(**action);
+}
+
+bool ActionManager::countsDown() const
+{
+    const double clock = now();
+    const auto pending = [clock](const BaseAction* from, double wanted) {
+        return wanted > 0 && from && from->isBegan() && !atLeast(clock - from->getBeginTime(), wanted);
+    };
+    const auto childWaits = [&](const BaseAction& action) {
+        return std::ranges::any_of(action.getChildren(), [&](const BaseAction* child) {
+            return !child->isBegan() && pending(&action, child->getBeginCondition().second);
+        });
+    };
+    for (const auto& action : beganQueue_) {
+        const Condition rule = action->getEndCondition();
+        const BaseAction* parent = action->getEndParent();
+        const bool onParent = rule.first > 0 && parent;
+        if (pending(onParent ? parent : action.get(), rule.second) || childWaits(*action))
+            return true;
+    }
+    return std::ranges::any_of(endedQueue_, [&](const auto& action) { return childWaits(*action); });
 }
 
 void ActionManager::leaveStuckMap()

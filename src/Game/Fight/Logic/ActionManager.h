@@ -29,7 +29,7 @@ class ActionMap {
 public:
     using Entry = std::pair<int, std::shared_ptr<BaseAction>>;
 
-    /// A later action of the same index takes the earlier one's place.
+    /// A later action of the same index takes the earlier one's place in the order.
     void put(int index, std::shared_ptr<BaseAction> action);
     std::shared_ptr<BaseAction> at(int index) const;
     void erase(int index);
@@ -41,6 +41,8 @@ public:
     bool empty() const { return entries_.empty(); }
 
 private:
+    void unlink(const BaseAction* gone);
+
     std::vector<Entry> entries_;
     std::vector<std::shared_ptr<BaseAction>> derived_;
 };
@@ -96,7 +98,8 @@ public:
     int curRound() const { return curRound_; }
     bool isOver() const { return isOver_; }
 
-    /// A map in which nothing has begun or ended for this long cannot go on: it is logged and left.
+    /// A map in which nothing has begun or ended for this long, and that counts no time down, cannot go on: it is
+    /// logged and left.
     static constexpr double longestWait = 10;
 
 private:
@@ -104,6 +107,8 @@ private:
     ActionMap* mapOf(std::string_view key);
     const ActionMap* mapOf(std::string_view key) const;
     void storeMap(std::string key, ActionMap map);
+    /// Whether a running action, or a child waiting on a delay, still has time to run.
+    bool countsDown() const;
     void leaveStuckMap();
     double now() const;
 
