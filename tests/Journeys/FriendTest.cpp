@@ -205,8 +205,11 @@ TEST_F(Friends, DeletionRemovesTheFriendItNamedAndARefusalKeepsTheRow)
     EXPECT_EQ(rowCount(friendGrid), 5);
 }
 
-TEST_F(Friends, AnEmptyListShowsNoDeleteButton)
+TEST_F(Friends, AnEmptyListShowsNoDeleteButtonButAQuietPicture)
 {
+    openFriends();
+    const std::string quiet = friends + "Center/Panel/Quiet";
+    EXPECT_FALSE(visible(quiet));
     FriendMainData none;
     none.set_dayamount(30);
     answer(ServerID::FriendMain, none);
@@ -215,6 +218,7 @@ TEST_F(Friends, AnEmptyListShowsNoDeleteButton)
     EXPECT_EQ(text(friends + "Top/Panel/FriendAmounts"), "0/20");
     EXPECT_EQ(text(friends + "Top/Panel/num"), "30");
     EXPECT_FALSE(visible(friends + "Bottom/Panel/BtnDelete"));
+    EXPECT_TRUE(visible(quiet));
 }
 
 TEST_F(Friends, NamesWithSlashesAndPercentsKeepTheirRows)
