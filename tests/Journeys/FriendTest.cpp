@@ -86,6 +86,7 @@ TEST_F(Friends, NoRequestsLeaveTheDotAndEachOpeningStartsAfresh)
     tap(button);
     wait(0.1);
     EXPECT_EQ(rowCount(noticeGrid), 0);
+    EXPECT_TRUE(visible(notice + "ListBG/Quiet"));
     EXPECT_TRUE(client().playerData.status().friend_());
     tap(notice + "BtnBack");
     wait(0.1);
@@ -93,6 +94,7 @@ TEST_F(Friends, NoRequestsLeaveTheDotAndEachOpeningStartsAfresh)
     tap(button);
     wait(0.1);
     EXPECT_EQ(rowCount(noticeGrid), 3);
+    EXPECT_FALSE(visible(notice + "ListBG/Quiet"));
     EXPECT_FALSE(client().playerData.status().friend_());
     tap(notice + "BtnBack");
     wait(0.1);
