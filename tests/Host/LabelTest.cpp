@@ -45,6 +45,23 @@ TEST_F(LabelTest, BreaksLinesByTheRulesOfBothScripts)
     }
 }
 
+TEST_F(LabelTest, BalancedLinesShareTheTextEvenlyWithoutMoreLinesOrSplitWords)
+{
+    const auto label = show(R"(<Label w="70" h="0" size="20" balance="true"/>)")->get<Label>();
+    const std::pair<std::string, std::string> cases[] = {
+        {"司马相如", "司马|相如"},
+        {"八百里加急", "八百里|加急"},
+        {"长孙无忌大人", "长孙无|忌大人"},
+        {"曹操", "曹操"},
+        {"ab cdefgh", "ab|cdefgh"},
+        {"天地\n玄黄宇宙", "天地|玄黄|宇宙"},
+    };
+    for (const auto& [text, lines] : cases) {
+        label->setText(text);
+        EXPECT_EQ(drawnLines(), lines) << text;
+    }
+}
+
 TEST_F(LabelTest, ShrinksOnlyWhenWrappingIsNotEnough)
 {
     const Ref<Node> node = show(R"(<Label w="80" h="50" size="20" text="天地玄黄宇宙洪荒"/>)");

@@ -86,6 +86,7 @@ TEST_F(Friends, NoRequestsLeaveTheDotAndEachOpeningStartsAfresh)
     tap(button);
     wait(0.1);
     EXPECT_EQ(rowCount(noticeGrid), 0);
+    EXPECT_TRUE(visible(notice + "ListBG/Quiet"));
     EXPECT_TRUE(client().playerData.status().friend_());
     tap(notice + "BtnBack");
     wait(0.1);
@@ -93,6 +94,7 @@ TEST_F(Friends, NoRequestsLeaveTheDotAndEachOpeningStartsAfresh)
     tap(button);
     wait(0.1);
     EXPECT_EQ(rowCount(noticeGrid), 3);
+    EXPECT_FALSE(visible(notice + "ListBG/Quiet"));
     EXPECT_FALSE(client().playerData.status().friend_());
     tap(notice + "BtnBack");
     wait(0.1);
@@ -211,8 +213,11 @@ TEST_F(Friends, DeletionRemovesTheFriendItNamedAndARefusalKeepsTheRow)
     EXPECT_EQ(rowCount(friendGrid), 5);
 }
 
-TEST_F(Friends, AnEmptyListShowsNoDeleteButton)
+TEST_F(Friends, AnEmptyListShowsNoDeleteButtonButAQuietPicture)
 {
+    openFriends();
+    const std::string quiet = friends + "Center/Panel/Quiet";
+    EXPECT_FALSE(visible(quiet));
     FriendMainData none;
     none.set_dayamount(30);
     answer(ServerID::FriendMain, none);
@@ -221,6 +226,7 @@ TEST_F(Friends, AnEmptyListShowsNoDeleteButton)
     EXPECT_EQ(text(friends + "Top/Panel/FriendAmounts"), "0/20");
     EXPECT_EQ(text(friends + "Top/Panel/num"), "30");
     EXPECT_FALSE(visible(friends + "Bottom/Panel/BtnDelete"));
+    EXPECT_TRUE(visible(quiet));
 }
 
 TEST_F(Friends, NamesWithSlashesAndPercentsKeepTheirRows)

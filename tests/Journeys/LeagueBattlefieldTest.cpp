@@ -1,6 +1,7 @@
 #include "Game/Common/Client.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Host/Scene/Panel.h"
+#include "Host/Widgets/Label.h"
 #include "Host/Widgets/ScrollView.h"
 #include "Records/Default.pb.h"
 #include "Records/LeagueFight.pb.h"
@@ -206,15 +207,21 @@ TEST_F(LeagueBattlefield, LongNamesKeepTheirSizeWithinTheirSquareAndTheGround)
     add(data, me, 3, 0, true);
     add(data, 5, 2, 0, true);
     data.mutable_teamlist(0)->set_name("八百里加急");
-    data.mutable_teamlist(1)->set_name("路过的樵夫");
+    data.mutable_teamlist(1)->set_name("司马相如");
     show(data);
     const Rect view = node("LeaguePVPFightingMain(Clone)/Mode/Center/Panel/MapContainer").area;
-    for (const auto& [name, column] :
-        {std::pair{fmt::format("Player_{}", me), 3}, std::pair{std::string("Ally_5"), 2}}) {
+    // Four characters break two and two, five three and two.
+    for (const auto& [name, column, width] :
+        {std::tuple{fmt::format("Player_{}", me), 3, 60.f}, std::tuple{std::string("Ally_5"), 2, 40.f}}) {
         SCOPED_TRACE(name);
         const Rect cell = node(square(column, 0)).area;
         const Rect label = node(token(0, name) + "/Label").area;
         EXPECT_GE(label.height(), 36) << "two lines of 20, set a little closer";
+        EXPECT_NEAR(find(token(0, name) + "/Label")->require<Label>()->textSize().x, width, 1);
+        // The plate lies under the face, over no more than the collar at its foot.
+        const Rect face = node(token(0, name)).area;
+        EXPECT_LE(node(token(0, name) + "/Label/Plate").area.top - face.bottom, face.height() / 8);
+        EXPECT_LE(face.top, cell.top);
         EXPECT_GE(label.left, cell.left);
         EXPECT_LE(label.right, cell.right);
         EXPECT_GE(label.bottom, std::max(cell.bottom, view.bottom));

@@ -353,6 +353,7 @@ TEST_F(LeagueHunt, ThePlayerQueuesForOneItemAndLeavesTheQueue)
     wait(0.1);
     const std::string rows = loot + "Center/Panel_1/ScrollViewBG/ScrollView/Panel/Grid/";
     EXPECT_EQ(text(rows + "RewardApplyRow_2/ApplyNum"), "已有0人申请");
+    EXPECT_FALSE(visible(loot + "Center/Panel_1/ScrollViewBG/Quiet"));
     sent();
     tap(rows + "RewardApplyRow_2/BtnApply");
     EXPECT_THAT(sent(), ElementsAre("LeaguePVERewardApply 1042"));
@@ -373,6 +374,10 @@ TEST_F(LeagueHunt, ThePlayerQueuesForOneItemAndLeavesTheQueue)
     tap(loot + "Top/Panel/Record");
     EXPECT_THAT(sent(), ElementsAre("LeaguePVERecord"));
     EXPECT_FALSE(visible(loot + "Center/Panel_1"));
+    // Nothing has been handed out yet: the record is empty but for a quiet picture.
+    wait(0.1);
+    EXPECT_EQ(find(loot + "Center/Panel_2/ScrollViewBG/ScrollView/Panel/Grid")->childCount(), 1);
+    EXPECT_TRUE(visible(loot + "Center/Panel_2/ScrollViewBG/Quiet"));
 }
 
 TEST_F(LeagueHunt, EachLootRowCountsItsOwnApplicantsAndOnlyTheQueuedItemOffersAButton)
@@ -512,6 +517,7 @@ TEST_F(LeagueHunt, TheLootGoesToTheHeadOfTheQueueWhenTheLastBossFallsAndTheRecor
     wait(0.1);
     const std::string row = board + "Center/Panel_2/ScrollViewBG/ScrollView/Panel/Grid/RecordRow(Clone)/";
     EXPECT_EQ(text(row + "Name"), "青史客");
+    EXPECT_FALSE(visible(board + "Center/Panel_2/ScrollViewBG/Quiet"));
     EXPECT_EQ(text(row + "Prop"), client().propDataProxy.getPropCfgById(1042).getPropName());
     // A time of the day, not hours counted from the epoch.
     EXPECT_THAT(text(row + "Time"), testing::MatchesRegex("([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]"));
@@ -530,6 +536,7 @@ TEST_F(LeagueHunt, TheRankingListsTheDamageDealt)
         "LeaguePVEMapMain(Clone)/LeaguePVERank(Clone)/Mode/Center/Panel/ScrollViewBG/ScrollView/Panel/Grid/";
     EXPECT_EQ(text(grid + "RankRow(Clone)/Name"), "青史客");
     EXPECT_EQ(text(grid + "RankRow(Clone)/Ranking/Label"), "1");
+    EXPECT_FALSE(visible("LeaguePVEMapMain(Clone)/LeaguePVERank(Clone)/Mode/Center/Panel/ScrollViewBG/Quiet"));
 }
 
 } // namespace

@@ -44,6 +44,24 @@ protected:
     std::string row(const std::string& grid, int index) { return grid + "/" + find(grid)->childAt(index)->name(); }
 };
 
+TEST_F(Mailbox, OnlyAnEmptyInboxShowsTheQuietPictureInItsFrame)
+{
+    const std::string quiet = mail + "ListPane/Quiet";
+    EXPECT_FALSE(visible(quiet));
+    for (const MailMainData& inbox : {MailMainData{}, []() {
+                                          MailMainData none;
+                                          none.add_maillist();
+                                          return none;
+                                      }()}) {
+        tap(backButton);
+        answer(ServerID::MailRecvList, inbox);
+        open(ModuleName::MAIL);
+        wait(0.1);
+        EXPECT_EQ(find(mail + "ListPane/ScrollView/Panel/Grid")->childCount(), 0);
+        EXPECT_TRUE(visible(quiet));
+    }
+}
+
 TEST_F(Mailbox, AMailIsReadAndClaimedOnceAndTheDeviceRemembersIt)
 {
     EXPECT_EQ(text(gift + "/Title"), "【系统】开服礼包");

@@ -256,6 +256,8 @@ TEST_F(Pvp, ABrawlChallengeMarksTheOpponentAndAPaidRefreshDealsAgain)
 {
     openAgain(ModuleName::WB);
     ASSERT_EQ(find(opponents)->childCount(), 10);
+    const std::string quiet = "WorldBattleMain(Clone)/Mode/Top/Panel/ScrollBG/Quiet";
+    EXPECT_FALSE(visible(quiet));
     EXPECT_EQ(text(brawlInfo + "ChallengeTimes"), "10");
     tap(opponents + "Opponent0/Btn");
     wait(0.1);
@@ -282,6 +284,7 @@ TEST_F(Pvp, ABrawlChallengeMarksTheOpponentAndAPaidRefreshDealsAgain)
     tap("CfmPanel(Clone)/MainPanel/OkBtn");
     wait(0.1);
     EXPECT_EQ(find(opponents)->childCount(), 0);
+    EXPECT_TRUE(visible(quiet));
     EXPECT_EQ(text(brawlInfo + "ChallengeTimes"), "5");
     EXPECT_EQ(text(brawlInfo + "ChallengeCD"), "00:10:00");
 }

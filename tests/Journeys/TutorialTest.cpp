@@ -530,5 +530,59 @@ TEST_F(Tutorial, AnAdvanceDuringAShowsDelayEndsTheSearchForItsControl)
     EXPECT_TRUE(visible(overlay + "/TalkPanel"));
 }
 
+/// The shortest and the tallest screen.
+class TutorialAt : public Tutorial, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        options.size = PixelSize{640, GetParam()};
+        Tutorial::SetUp();
+    }
+};
+
+// The ring stays whole on the screen at the peak of its pulse, even round the gold counter at its top; over a panel it
+// rings a part that has no words; and the hand on the strengthening button leaves the success rate above it to be
+// read.
+TEST_P(TutorialAt, TheRingAndTheHandLeaveTheWordsAndTheScreenWhole)
+{
+    // The ring reaches 84 from its middle in its own units at the peak of its pulse, and words inside 40 of it show.
+    const auto ring = [&] {
+        const Affine placed = find(overlay + "/handPanel/circles")->worldTransform();
+        const Vec2 scale{placed.xAxis.length(), placed.yAxis.length()};
+        return std::pair{Rect::around(placed.origin, scale * 168), Rect::around(placed.origin, scale * 80)};
+    };
+    const auto words = [&] {
+        std::vector<std::pair<std::string, Rect>> found;
+        for (const Ref<Label>& label : host().scene.uiRoot()->getInChildren<Label>())
+            if (!label->text().empty() && label->node()->activeInHierarchy()
+                && (!label->node()->isWithin(find(overlay)) || label->node()->isWithin(find(lifted))))
+                found.emplace_back(label->text(), label->node()->worldTransform().bounds(label->bounds()));
+        return found;
+    };
+    const Rect screen = node(overlay).area;
+    for (const std::string step : {"120,0", "420,5", "460,0", "510,0"}) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(bot.stepTo(step, 2000), step);
+        wait(1);
+        const auto [reach, clear] = ring();
+        EXPECT_GE(reach.left, screen.left);
+        EXPECT_LE(reach.right, screen.right);
+        EXPECT_GE(reach.bottom, screen.bottom);
+        EXPECT_LE(reach.top, screen.top);
+        if (step == "460,0" || step == "510,0") {
+            for (const auto& [text, area] : words())
+                EXPECT_TRUE(area.intersected(reach).empty() || area.intersected(clear) == area)
+                    << "the ring lies across " << text;
+        }
+        if (step == "420,5") {
+            const Rect hand = node(overlay + "/handPanel/hands").area;
+            for (const auto& [text, area] : words())
+                EXPECT_TRUE(area.intersected(hand).empty()) << "the hand hides " << text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, TutorialAt, testing::Values(960, 1386));
+
 } // namespace
 } // namespace annals

@@ -46,6 +46,7 @@ void Label::read(const Attributes& attributes)
     // After the text: there is no growing until the anchors have given the width.
     attributes.choose("overflow", overflow_, {"shrink", "grow", "free"});
     attributes.read("least", least_);
+    attributes.read("balance", balance_);
 }
 
 void Label::draw(const Canvas& canvas)
@@ -85,7 +86,7 @@ TextFrame Label::frame(float factor) const
     const Rect area = self->rect();
     // The rectangle grows with the text, away from the node's origin.
     return {{area.left * factor, area.bottom * factor, area.right * factor, area.top * factor},
-        alignment_.orElse(self->pivot()), overflow_ != Overflow::Free, overflow_ == Overflow::Shrink};
+        alignment_.orElse(self->pivot()), overflow_ != Overflow::Free, overflow_ == Overflow::Shrink, balance_};
 }
 
 float Label::enlargement() const

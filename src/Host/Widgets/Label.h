@@ -59,6 +59,7 @@ private:
     Alignment alignment_;
     Overflow overflow_ = Overflow::Shrink;
     float least_ = 0;
+    bool balance_ = false;
 
     std::shared_ptr<const TextBlock> block_;
     TextStyle blockStyle_;

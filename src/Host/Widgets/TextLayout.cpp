@@ -106,6 +106,35 @@ private:
     std::vector<float> pen_;
 };
 
+std::size_t splitWords(const std::vector<Paragraphs::Line>& lines)
+{
+    return static_cast<std::size_t>(std::ranges::count_if(lines, &Paragraphs::Line::splitsWord));
+}
+
+/// The lines within the narrowest width that breaks the text into no more lines, and splits no more words, than
+/// `limit` does.
+std::vector<Paragraphs::Line> balanced(const Paragraphs& paragraphs, float limit)
+{
+    std::vector<Paragraphs::Line> best = paragraphs.lines(limit);
+    if (best.size() < 2 || limit == unbounded)
+        return best;
+    const std::size_t count = best.size();
+    const std::size_t splits = splitWords(best);
+    float low = 0;
+    float high = std::ranges::max(best, {}, &Paragraphs::Line::width).width;
+    while (high - low > tolerance) {
+        const float middle = (low + high) / 2;
+        std::vector<Paragraphs::Line> lines = paragraphs.lines(middle);
+        if (lines.size() <= count && splitWords(lines) <= splits) {
+            high = middle;
+            best = std::move(lines);
+        } else {
+            low = middle;
+        }
+    }
+    return best;
+}
+
 struct Setting {
     std::vector<Paragraphs::Line> lines;
     float size = 0;
@@ -117,7 +146,7 @@ Setting setAt(float size, const Paragraphs& paragraphs, const TextStyle& style, 
 {
     const float limit = frame.wraps && frame.area.width() > 0 ? frame.area.width() / size : unbounded;
     const float gap = style.spacing && style.size > 0 ? *style.spacing / style.size : defaultLineGap;
-    Setting setting{paragraphs.lines(limit), size, size * (1 + gap), {}};
+    Setting setting{frame.balances ? balanced(paragraphs, limit) : paragraphs.lines(limit), size, size * (1 + gap), {}};
     setting.extent = {std::ranges::max(setting.lines, {}, &Paragraphs::Line::width).width * size,
         size + setting.pitch * static_cast<float>(setting.lines.size() - 1)};
     return setting;

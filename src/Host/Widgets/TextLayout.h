@@ -30,6 +30,8 @@ struct TextFrame {
     Vec2 alignment{0.5f, 0.5f};
     bool wraps = true;
     bool shrinks = false;
+    /// Wrapped text is kept to the narrowest width that needs no more lines, so that four characters break two and two.
+    bool balances = false;
 
     bool operator==(const TextFrame&) const = default;
 };

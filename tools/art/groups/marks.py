@@ -51,6 +51,20 @@ CLOUD_PUFFS = (
 )
 
 
+def quiet_cloud():
+    """A cloud between two rules, all in white, to tint into a panel with nothing in it."""
+    rule = "M{0} 60H{1}"
+    return Sprite(
+        360,
+        120,
+        line(rule.format(18, 104), WHITE, 2.5, opacity=0.8),
+        line(rule.format(256, 342), WHITE, 2.5, opacity=0.8),
+        path("M10 60L18 54L26 60L18 66Z", WHITE),
+        path("M334 60L342 54L350 60L342 66Z", WHITE),
+        place(180, 58, cloud(fade(WHITE, 0.5, 0.2), WHITE, CLOUD_PUFFS[0]), scale=0.68),
+    )
+
+
 def stamp(size):
     """A seal's impression about the origin, with the ragged edge of ink on paper."""
     rng = random.Random(size)
@@ -194,6 +208,7 @@ def sprites():
         yield f"cloud{index}", Sprite(
             260, 100, place(126, 52, cloud((WHITE, "#fdf3df", "#ecd2b0"), "#c39a62", puffs), scale=1.25)
         )
+    yield "quiet_cloud", quiet_cloud()
     for digit, metal, tone in (("1", GILT, RED), ("2", SILVER, BLUE), ("3", COPPER, GREEN)):
         yield f"rank_{digit}", medal(digit, metal, tone)
     yield "logo", logo()

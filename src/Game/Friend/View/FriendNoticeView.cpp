@@ -41,6 +41,7 @@ void FriendNoticeView::initData(const FriendNotifyMainData& data)
     for (int index = 0; index < std::min(data.notifylist_size(), mostRows); ++index)
         if (const FriendNotifyData& record = data.notifylist(index); !record.friendname().empty())
             addRow(record);
+    quiet_->setActive(rows_.empty());
     grid_->require<Grid>()->reposition();
     list_->require<ScrollView>()->resetPosition();
 
@@ -84,6 +85,7 @@ void FriendNoticeView::removeRow(std::int64_t teamId)
         return;
     found->node->destroy();
     rows_.erase(found);
+    quiet_->setActive(rows_.empty());
     grid_->require<Grid>()->reposition();
 }
 

@@ -29,6 +29,7 @@ private:
     void showRequests();
 
     Ref<Node> list_ = child("Container/ListBG/ScrollView");
+    Ref<Node> quiet_ = child("Container/ListBG/Quiet");
     Ref<Node> grid_ = list_->child("Panel/Grid");
     Ref<Node> mark_ = child("Container/CheckBox/SelectFB");
     std::vector<Row> rows_;

@@ -62,6 +62,7 @@ void FriendView::initData(const FriendMainData& data)
     for (const FriendData& record : data.friends())
         addRow(record);
     updateInfo(false);
+    quiet_->setActive(rows_.empty());
     grid_->require<Grid>()->reposition();
     deleteButton_->setActive(friendNum_ > 0);
     list_->require<ScrollView>()->resetPosition();
@@ -180,6 +181,7 @@ void FriendView::removeRow(std::int64_t teamId)
     std::erase_if(rows_, [teamId](const Row& kept) { return kept.record.friendteamid() == teamId; });
     if (chosen_ == teamId)
         chosen_.reset();
+    quiet_->setActive(rows_.empty());
     grid_->require<Grid>()->reposition();
 }
 

@@ -42,6 +42,7 @@ private:
     Ref<Node> bottom_ = child("Mode/Bottom/Panel");
     Ref<Node> list_ = child("Mode/Center/Panel/ScrollView");
     Ref<Node> grid_ = list_->child("Panel/Grid");
+    Ref<Node> quiet_ = child("Mode/Center/Panel/Quiet");
     Ref<Node> deleteButton_ = bottom_->child("BtnDelete");
 
     bool isDeleting_ = false;

@@ -35,6 +35,15 @@ constexpr float ringGrowth = 1.8f;
 constexpr float ringWidening = 3.f;
 /// And a low one may flatten it, so that it keeps off the lines above and below and inside the screen's edge.
 constexpr float ringFlattening = 0.7f;
+/// How far the ring reaches from its middle at the peak of its pulse, sparkles and all, in its own units; and the
+/// part of its opening at the low of the pulse in which words are seen whole.
+constexpr float ringReach = 84;
+constexpr float ringClear = 0.85f * ringOpening / 2;
+/// Flattened against the screen's edge, it still keeps this much of its height.
+constexpr float ringThinnest = 0.3f;
+/// Over a whole panel, the ring may stand on any of these parts of it, across and up, where it hides no words.
+constexpr float panelParts[] = {0.5f, 0.3f, 0.7f, 0.15f, 0.85f};
+constexpr float panelScales[] = {ringGrowth, 1.4f, 1.f};
 
 /// The big steps that wait for the dungeon screen: its current gate must be the first of the pair, cleared, or the
 /// second, not yet cleared.
@@ -343,23 +352,88 @@ void GuideView::doPathGO(const Ref<Node>& control)
     // The middle of what shows, which is the control's position unless its pivot lies elsewhere.
     const Rect shown = control->worldRect();
     const Vec2 at = goContainer_->toLocal({(shown.left + shown.right) / 2, (shown.bottom + shown.top) / 2});
-    // The finger rests on the control's edge, so that it leaves the control, a label too, to be read.
-    const Rect area = control->rect();
-    placeHand(shown, at, std::min((area.top - area.bottom) / 2, handAbove));
-    placeTalk(control);
-    circles_->setPosition(at);
-    // The ring is drawn round the control's box: a wide button gets a wide ring rather than one across its caption and
-    // what lies above and below it.
     const Vec2 low = goContainer_->toLocal({shown.left, shown.bottom});
     const Vec2 high = goContainer_->toLocal({shown.right, shown.top});
     const Vec2 box{std::abs(high.x - low.x), std::abs(high.y - low.y)};
-    // A whole panel is more than any ring can hold; it keeps a round one over its middle.
-    if (box.y > ringOpening * ringGrowth)
-        circles_->setScale(std::clamp(std::min(box.x, box.y) / ringOpening, 1.f, ringGrowth));
-    else
-        circles_->setScale({std::clamp(box.x / ringOpening, 1.f, ringWidening),
-            std::clamp(box.y / ringOpening, box.x > box.y * 1.5f ? ringFlattening : 1.f, ringGrowth)});
+    // The captions of every screen, the lifted control's too, whose words the ring should leave to be read.
+    std::vector<Rect> words;
+    for (const Ref<Label>& label : client.viewUtil.getUIRoot()->getInChildren<Label>())
+        if (const Ref<Node> node = label->node(); node && !label->text().empty()
+            && (!node->isWithin(gameObject) || node->isWithin(goContainer_)) && node->activeInHierarchy())
+            words.push_back(node->worldTransform().bounds(label->bounds()));
+    const Ring ring = placeRing(at, box, words);
+    circles_->setPosition(ring.at);
+    circles_->setScale(ring.scale);
+    // Turned inside a stretched ring the sparkles would skew it, which pictures cannot be: a stretched one only pulses.
+    const bool round = std::abs(ring.scale.x - ring.scale.y) < 0.01f;
+    circles_->child("Turning")->setActive(round);
+    circles_->child("Still")->setActive(!round);
+    if (ring.at == at) {
+        // The finger rests on the control's edge, so that it leaves the control, a label too, to be read.
+        const Rect area = control->rect();
+        placeHand(shown, at, std::min((area.top - area.bottom) / 2, handAbove));
+    } else {
+        // On a part of a panel, it rests on the ring's opening.
+        const Vec2 opening = ring.scale * (ringOpening / 2);
+        const Rect marked = goContainer_->worldTransform().bounds(Rect::around(ring.at, opening * 2));
+        placeHand(marked, ring.at, opening.y);
+    }
+    placeTalk(control);
     sortDepth();
+}
+
+GuideView::Ring GuideView::placeRing(Vec2 at, Vec2 box, const std::vector<Rect>& words) const
+{
+    // The ring is drawn round the control's box: a wide button gets a wide ring rather than one across its caption and
+    // what lies above and below it.
+    std::vector<Ring> rings;
+    const bool panel = box.y > ringOpening * ringGrowth;
+    if (!panel) {
+        rings.push_back({at,
+            {std::clamp(box.x / ringOpening, 1.f, ringWidening),
+                std::clamp(box.y / ringOpening, box.x > box.y * 1.5f ? ringFlattening : 1.f, ringGrowth)}});
+    } else {
+        // A whole panel is more than any ring can hold: a round one over its middle, or over a part of it, such as
+        // its picture, where it covers fewer words.
+        const float largest = std::clamp(std::min(box.x, box.y) / ringOpening, 1.f, ringGrowth);
+        for (const float scale : panelScales)
+            for (const float across : panelParts)
+                for (const float up : {0.5f, 0.35f, 0.65f}) {
+                    const float size = std::min(scale, largest);
+                    const Vec2 room = box / 2 - Vec2{size, size} * (ringOpening / 2);
+                    if (room.x < 0 || room.y < 0)
+                        continue;
+                    const Vec2 place{at.x + (across - 0.5f) * box.x, at.y + (up - 0.5f) * box.y};
+                    rings.push_back({{std::clamp(place.x, at.x - room.x, at.x + room.x),
+                                         std::clamp(place.y, at.y - room.y, at.y + room.y)},
+                        {size, size}});
+                }
+    }
+    // Near the screen's edge a round ring shrinks and a stretched one flattens, so that its pulse is never cut.
+    const Rect screen = goContainer_->worldTransform().inverse().bounds(container_->worldRect());
+    for (Ring& ring : rings) {
+        const Vec2 edge{std::min(ring.at.x - screen.left, screen.right - ring.at.x),
+            std::min(ring.at.y - screen.bottom, screen.top - ring.at.y)};
+        const Vec2 wanted = ring.scale;
+        ring.scale.y = std::clamp(edge.y / ringReach, ringThinnest * wanted.y, wanted.y);
+        ring.scale.x = std::clamp(edge.x / ringReach, ringThinnest * wanted.x, wanted.x);
+        // A round one still holds its control, which may itself reach the edge, or on a panel its part of it.
+        const float least = panel ? ringThinnest * wanted.x : std::min(std::max(box.x, box.y) / ringOpening, wanted.x);
+        if (wanted.x == wanted.y)
+            ring.scale = Vec2{1, 1} * std::clamp(std::min(ring.scale.x, ring.scale.y), least, wanted.x);
+    }
+    // The first is kept on a tie.
+    const Affine toWorld = goContainer_->worldTransform();
+    const auto cost = [&](const Ring& ring) {
+        const Rect reach = toWorld.bounds(Rect::around(ring.at, ring.scale * (2 * ringReach)));
+        const Rect clear = toWorld.bounds(Rect::around(ring.at, ring.scale * (2 * ringClear)));
+        const auto area = [](const Rect& rect) { return rect.empty() ? 0.f : rect.width() * rect.height(); };
+        float hidden = 0;
+        for (const Rect& caption : words)
+            hidden += area(caption.intersected(reach)) - area(caption.intersected(clear));
+        return hidden;
+    };
+    return *std::ranges::min_element(rings, {}, cost);
 }
 
 void GuideView::placeHand(const Rect& shown, Vec2 at, float half)
@@ -380,28 +454,25 @@ void GuideView::placeHand(const Rect& shown, Vec2 at, float half)
     for (const Ref<Label>& label : client.viewUtil.getUIRoot()->getInChildren<Label>())
         if (const Ref<Node> node = label->node(); node && !node->isWithin(gameObject) && !label->text().empty())
             captions.push_back(node->worldTransform().bounds(label->bounds()));
-    // The first place, from above over the middle, is kept on a tie.
-    Vec2 best;
-    bool bestBelow = false;
-    float least = std::numeric_limits<float>::infinity();
+    // Above, or below with the hand turned round, or last beside the control's end, pointing across.
+    std::vector<std::pair<Vec2, float>> places;
     for (const float x : columns)
-        for (const bool fromBelow : {false, true}) {
-            const Vec2 place{x, fromBelow ? at.y - half : at.y + half};
-            if (const float cost = handCost(place, fromBelow, room, captions); cost < least) {
-                least = cost;
-                best = place;
-                bestBelow = fromBelow;
-            }
-        }
-    hands_->setRotation(bestBelow ? 180 : 0);
-    hands_->setPosition(best);
+        for (const bool fromBelow : {false, true})
+            places.emplace_back(Vec2{x, fromBelow ? at.y - half : at.y + half}, fromBelow ? 180.f : 0.f);
+    const float halfWidth = std::abs(goContainer_->toLocal({shown.right, 0}).x - at.x);
+    places.emplace_back(Vec2{at.x + halfWidth, at.y}, -90.f);
+    places.emplace_back(Vec2{at.x - halfWidth, at.y}, 90.f);
+    // The first place, from above over the middle, is kept on a tie.
+    const auto best = std::ranges::min_element(places, {},
+        [&](const std::pair<Vec2, float>& place) { return handCost(place.first, place.second, room, captions); });
+    hands_->setRotation(best->second);
+    hands_->setPosition(best->first);
 }
 
-float GuideView::handCost(Vec2 place, bool fromBelow, const Rect& room, const std::vector<Rect>& captions) const
+float GuideView::handCost(Vec2 place, float degrees, const Rect& room, const std::vector<Rect>& captions) const
 {
-    // The fingertip is the sprite's foot; turned, the hand hangs below it.
-    const Rect own = hands_->rect();
-    const Rect local = fromBelow ? Rect{-own.right, -own.top, -own.left, -own.bottom} : own;
+    // The fingertip is the sprite's foot; turned, the hand lies round it.
+    const Rect local = Affine::place({}, degrees).bounds(hands_->rect());
     const Rect hand = goContainer_->worldTransform().bounds(local.moved(place));
     const Rect inside = hand.intersected(room);
     // Leaving the room is worst; then every caption of the screens below that the hand would hide.

@@ -45,12 +45,21 @@ private:
     void goTimeShow(const GuideRecord& record);
     void lookUp(int generation);
     void doPathGO(const Ref<Node>& control);
-    /// Stands the hand on the control's top edge pointing down, or on its foot pointing up where from above it would
-    /// leave the screen (between the resident bars, for a control between them) or cover more words than from below.
+    /// The ring's middle and stretch, in the guide's container.
+    struct Ring {
+        Vec2 at;
+        Vec2 scale;
+    };
+    /// Where the ring goes round a control of a size whose middle lies at a place in the guide's container: inside the
+    /// screen, and across as few of the words (in world space) as it may.
+    Ring placeRing(Vec2 at, Vec2 box, const std::vector<Rect>& words) const;
+    /// Stands the hand on the control's top edge pointing down, or on its foot pointing up, or at one end pointing
+    /// across, where the others would leave the screen (between the resident bars, for a control between them) or
+    /// cover more words.
     void placeHand(const Rect& shown, Vec2 at, float half);
-    /// How badly the hand would stand at a place in the guide's container, turned or not, inside a part of the screen,
-    /// over the screens' captions (in world space).
-    float handCost(Vec2 place, bool fromBelow, const Rect& room, const std::vector<Rect>& captions) const;
+    /// How badly the hand would stand at a place in the guide's container, turned by so many degrees, inside a part of
+    /// the screen, over the screens' captions (in world space).
+    float handCost(Vec2 place, float degrees, const Rect& room, const std::vector<Rect>& captions) const;
     /// Keeps the talk clear of the control that it is about.
     void placeTalk(const Ref<Node>& control);
     /// Sorts the lifted control above the dimming, and the portrait, talk and hand above the control.

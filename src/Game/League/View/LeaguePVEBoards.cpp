@@ -53,6 +53,7 @@ void LeaguePVERankBoard::setData(const LeagueHuntHurtMainData& reply)
         // Nobody has hurt anything yet: every bar stays empty.
         row->child("Damage/Process")->require<ProgressBar>()->setValue(best > 0 ? entry.hurt() / best : 0);
     }
+    child("Mode/Center/Panel/ScrollViewBG/Quiet")->setActive(reply.hurtlist().empty());
     pattern->parent()->require<Grid>()->reposition();
 }
 
@@ -112,6 +113,7 @@ void LeaguePVERewardBoard::buildRows(
             ->setText(fmt::format("已有{}人申请", applicants_[static_cast<std::size_t>(k)]));
         wire(row->child("BtnApply"), gift, k);
     }
+    child("Mode/Center/Panel_1/ScrollViewBG/Quiet")->setActive(gifts_.giftlist().empty());
     applyGrid_->require<Grid>()->repositionSoon();
 }
 
@@ -180,6 +182,7 @@ void LeaguePVERewardBoard::showRecord(const LeagueHuntGiftLogMainData& reply)
         const std::int64_t wholeSeconds = entry.time() / 1000;
         row->child("Time")->require<Label>()->setText(Time2String(static_cast<double>(wholeSeconds)));
     }
+    child("Mode/Center/Panel_2/ScrollViewBG/Quiet")->setActive(reply.giftloglist().empty());
     recordGrid_->require<Grid>()->repositionSoon();
 }
 

@@ -97,8 +97,8 @@ void LeaguePVPFightingView::initData(const LeagueFightBattlePKMainData& data)
             const Token& ally = allies_.emplace_back(makeToken(entry, "Ally_"), at.teamid(), Square{at.x(), at.y()});
             const Ref<Label> label = ally.node->child("Label")->require<Label>();
             label->setColor(allyColour);
-            // Blue reads poorly on the dark plate inside an ink edge: a pale edge sets it off.
-            label->setOutline(2, allyEdge);
+            // Blue reads soft on the dark plate inside an ink edge; a thin pale edge draws its strokes out.
+            label->setOutline(1.5f, allyEdge);
             place(ally.node, ally.square);
         } else {
             const Token& enemy =

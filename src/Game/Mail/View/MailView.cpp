@@ -67,6 +67,7 @@ void MailView::initData(const MailMainData& data)
     for (int position = data.maillist_size() - 1; position >= 0; --position)
         if (const MailData& mail = data.maillist(position); mail.ByteSizeLong() > 0)
             addRow(mail, position);
+    panel_->child("ListPane/Quiet")->setActive(rows_.empty());
     listGrid_->require<Grid>()->reposition();
     panel_->child("ListPane/ScrollView")->require<ScrollView>()->resetPosition();
 }

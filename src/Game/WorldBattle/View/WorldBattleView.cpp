@@ -52,6 +52,7 @@ void WorldBattleView::initData(const FunzionMainData& data)
     fightCount_ = data.fightcount();
     refreshSeconds_.set(static_cast<double>(data.refreshsecond()));
     info_->child("ChallengeTimes")->require<Label>()->setText(fightCount_);
+    quiet_->setActive(true);
     if (data.opponentslist().empty())
         return;
 
@@ -70,6 +71,7 @@ void WorldBattleView::initData(const FunzionMainData& data)
         row->child("HeroName")->require<Label>()->setText(opponent.teamname());
         row->child("FightValue")->require<Label>()->setText(opponent.power());
         onClick(button, [this, position] { challenge(position); });
+        quiet_->setActive(false);
     }
     victoryBar_->setValue(std::clamp(countVictory_ / winsToFill, 0.0, 1.0));
     grid_->require<Grid>()->reposition();
