@@ -355,6 +355,25 @@ TEST_F(Activity, ARowOnlyClaimsWhenItsCountIsReachedAndAnswersDrawNothingOnceIts
     EXPECT_THAT(messages(), IsEmpty());
 }
 
+/// The shortest screen, on which a ladder's rows run on below its view.
+class ActivityOnAShortScreen : public Activity {
+protected:
+    void SetUp() override { options.size = PixelSize{640, 960}; }
+};
+
+TEST_F(ActivityOnAShortScreen, ALadderDraggedByARowsRewardsScrollsToItsLastRow)
+{
+    openEvents();
+    openTab(2);
+    const std::string view = pane(2) + "ScrollViewBG/Scroll View";
+    const std::string rows = view + "/Panel/Grid/ContentBase(Clone)";
+    ASSERT_LT(node(rows + "[4]").area.top, node(view).area.bottom);
+    // The rewards lie in a strip that only the game moves; the list around it takes the drag.
+    drag(rows + "[1]/Scroll View", {0, 600});
+    wait(1);
+    EXPECT_GE(node(rows + "[4]").area.bottom, node(view).area.bottom - 1);
+}
+
 TEST_F(Activity, TheArrowsShowWhereTheStripCanGo)
 {
     openEvents();
