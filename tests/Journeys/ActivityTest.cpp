@@ -141,6 +141,7 @@ TEST_F(Activity, EachKindClaimsWithItsRequestAndFillsTheBag)
         openTab(claim.actId);
         sent();
         const std::int64_t before = held(claim.itemId);
+        scrollTo(claim.button);
         tap(claim.button);
         EXPECT_THAT(sent(), ElementsAre(claim.request)) << claim.what;
         wait(0.1);
@@ -342,6 +343,7 @@ TEST_F(Activity, ARowOnlyClaimsWhenItsCountIsReachedAndAnswersDrawNothingOnceIts
     openTab(2);
     const std::string rows = pane(2) + ladderRows + "ContentBase(Clone)";
     EXPECT_EQ(text(rows + "[2]/Progress"), "进度：5/5");
+    scrollTo(rows + "[3]/BtnObtain");
     EXPECT_TRUE(tappable(rows + "[2]/BtnObtain"));
     EXPECT_FALSE(tappable(rows + "[3]/BtnObtain"));
 

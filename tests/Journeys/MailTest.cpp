@@ -102,11 +102,13 @@ TEST_F(Mailbox, AMailReadButNotClaimedIsMarkedForItsAttachments)
 
 TEST_F(Mailbox, AClaimMarksTheMailClaimedEvenWhenAnotherIsOpenByThen)
 {
+    scrollTo(list + "Mail0");
     tap(list + "Mail0"); // the reward claimed before
     EXPECT_EQ(text(reading + "Buttons/BtnGain/Title"), "已领取");
     EXPECT_FALSE(tappable(reading + "Buttons/BtnGain"));
     tap(backButton);
 
+    scrollTo(gift);
     delay(0.5);
     tap(gift);
     tap(reading + "Buttons/BtnGain");
@@ -203,6 +205,7 @@ TEST_F(Mailbox, TwoPlayersBecomeFriendsAndWrite)
     other.tap("MainMain(Clone)/Mode/Top/Panel/Friend");
     other.waitFor(ModuleName::FriendNotice);
     other.wait(0.1);
+    other.scrollTo("FriendNoticeMain(Clone)/Container/ListBG/ScrollView/Panel/Grid/青史客/BtnAgree");
     other.tap("FriendNoticeMain(Clone)/Container/ListBG/ScrollView/Panel/Grid/青史客/BtnAgree");
     other.wait(0.1);
     EXPECT_THAT(other.messages(), Contains("添加好友成功"));
