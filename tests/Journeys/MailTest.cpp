@@ -215,8 +215,7 @@ TEST_F(Mailbox, TwoPlayersBecomeFriendsAndWrite)
     other.tap(mail + "Tabs/Tab2");
     other.tap(writing + "BtnChoose");
     other.wait(0.1);
-    other.drag(chooser + "ListBG/ScrollView", {0, 700}); // the newest friend is last
-    other.wait(1);
+    other.scrollTo(chosen + "/青史客/BtnSelect"); // the newest friend is last
     other.tap(chosen + "/青史客/BtnSelect");
     other.tap(chooser + "BtnConfirm");
     other.type(writing + "Input", "同去竞技场 50%/");
