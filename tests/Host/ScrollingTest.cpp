@@ -248,6 +248,32 @@ TEST_F(ScrollingTest, DragsAreForwardedOrSwitchedOff)
     EXPECT_NEAR(view->position().y, 100, 0.01);
 }
 
+TEST_F(ScrollingTest, AStripThatOnlyTheGameMovesLeavesDragsAndTheWheelToTheListAroundIt)
+{
+    const Ref<Node> list = show(R"(<ScrollView w="400" h="300"><Grid direction="vertical" cell="400 100">
+        <Repeat count="10"><Node name="Row${i}" w="400" h="100">
+          <ScrollView name="Strip" direction="horizontal" w="300" h="80" draggable="false">
+            <Fill w="900" h="80"/>
+          </ScrollView>
+        </Node></Repeat></Grid></ScrollView>)");
+    wait();
+    const Ref<Node> strip = list->find("Grid/Row2/Strip");
+    ASSERT_EQ(scene.hitTest({})->name(), "Strip");
+    const float start = strip->position().x;
+
+    drag({-100, 100});
+    EXPECT_NEAR(list->position().y, 100, 0.01);
+    EXPECT_EQ(strip->position().x, start);
+    scene.input.wheel({}, {0, -1});
+    wait(1);
+    EXPECT_GT(list->position().y, 100);
+    EXPECT_EQ(strip->position().x, start);
+
+    // The game still moves it.
+    strip->get<ScrollView>()->moveRelative({-200, 0});
+    EXPECT_EQ(strip->position().x, start - 200);
+}
+
 TEST_F(ScrollingTest, APagerSettlesOnAPage)
 {
     const Ref<Node> view = show(R"(<ScrollView w="400" h="300" direction="horizontal"><Pager cell="400 300">

@@ -141,6 +141,7 @@ TEST_F(Activity, EachKindClaimsWithItsRequestAndFillsTheBag)
         openTab(claim.actId);
         sent();
         const std::int64_t before = held(claim.itemId);
+        scrollTo(claim.button);
         tap(claim.button);
         EXPECT_THAT(sent(), ElementsAre(claim.request)) << claim.what;
         wait(0.1);
@@ -342,6 +343,7 @@ TEST_F(Activity, ARowOnlyClaimsWhenItsCountIsReachedAndAnswersDrawNothingOnceIts
     openTab(2);
     const std::string rows = pane(2) + ladderRows + "ContentBase(Clone)";
     EXPECT_EQ(text(rows + "[2]/Progress"), "进度：5/5");
+    scrollTo(rows + "[3]/BtnObtain");
     EXPECT_TRUE(tappable(rows + "[2]/BtnObtain"));
     EXPECT_FALSE(tappable(rows + "[3]/BtnObtain"));
 
@@ -353,6 +355,25 @@ TEST_F(Activity, ARowOnlyClaimsWhenItsCountIsReachedAndAnswersDrawNothingOnceIts
     open(ModuleName::MAIN);
     wait(1);
     EXPECT_THAT(messages(), IsEmpty());
+}
+
+/// The shortest screen, on which a ladder's rows run on below its view.
+class ActivityOnAShortScreen : public Activity {
+protected:
+    void SetUp() override { options.size = PixelSize{640, 960}; }
+};
+
+TEST_F(ActivityOnAShortScreen, ALadderDraggedByARowsRewardsScrollsToItsLastRow)
+{
+    openEvents();
+    openTab(2);
+    const std::string view = pane(2) + "ScrollViewBG/Scroll View";
+    const std::string rows = view + "/Panel/Grid/ContentBase(Clone)";
+    ASSERT_LT(node(rows + "[4]").area.top, node(view).area.bottom);
+    // The rewards lie in a strip that only the game moves; the list around it takes the drag.
+    drag(rows + "[1]/Scroll View", {0, 600});
+    wait(1);
+    EXPECT_GE(node(rows + "[4]").area.bottom, node(view).area.bottom - 1);
 }
 
 TEST_F(Activity, TheArrowsShowWhereTheStripCanGo)

@@ -177,7 +177,7 @@ TEST_F(Battle, OnTheGuildBattlefieldEveryWayBackAsksToJoinAgainButTheRewardsButt
         sent();
         answer(ServerID::LeaguePVPJoin, DefaultData{});
         if (tapped.empty())
-            touch({0, 500}); // above the panel, on its shade
+            touch({0, screenArea().top - 68}); // above the panel, on its shade
         else
             tap(tapped);
         waitFor(ModuleName::LeaguePVPFighting);
@@ -365,7 +365,7 @@ TEST_F(DuringTheTutorial, ABattleCannotBeSkippedAndItsResultMovesTheTutorialOn)
         if (button)
             tap(fmt::format("{}FightOverAwards2(Clone)/{}BtnGain", victory, awards));
         else
-            touch({0, -500});
+            touch({0, screenArea().bottom + 68});
         waitFor(ModuleName::MAIN);
         EXPECT_EQ(guideNext, button ? 0 : 1) << button;
     }

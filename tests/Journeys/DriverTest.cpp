@@ -76,6 +76,7 @@ TEST_F(Driving, AFailedCommandSaysWhyAndDoesNothing)
         {"tap Under", R"(\"Over\" takes the touch)"},
         {"tap Hidden", "hidden"},
         {"press Far", "off the screen"},
+        {"touch 0 900", "off the screen"},
         {"tap Over/Nothing/More", R"(\"Over\" holds)"},
         {"type Over text", "no input"},
         {"drag Over 1", "usage: drag PATH DX DY"},

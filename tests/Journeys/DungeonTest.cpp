@@ -91,16 +91,8 @@ protected:
         return "none";
     }
 
-    /// Drags the list until the chapter's row can be touched; the list opens at the selected chapter.
-    void reveal(int chapter)
-    {
-        const std::string row = rows + std::to_string(100 + chapter);
-        const float way = chapter < client().fbData.GetCurChapterId() ? -1 : 1;
-        for (int step = 0; step < 20 && !tappable(row); ++step) {
-            drag("SpaceMain(Clone)/Mode/Center/Panel/ScrollBG/ScrollView", {0, way * 240});
-            wait(0.5);
-        }
-    }
+    /// Drags the list to the chapter's row; the list opens at the selected chapter.
+    void reveal(int chapter) { scrollTo(rows + std::to_string(100 + chapter)); }
 
     void chooseChapter(int chapter)
     {

@@ -159,6 +159,7 @@ TEST_F(Friends, GreetingShowsTenMorePointsAndARefusalFreesTheButton)
     EXPECT_THAT(messages(), ElementsAre("已赠送"));
     EXPECT_FALSE(tappable(row(friendGrid, 1) + "/BtnHello"));
     answer(ServerID::FriendGiveGift, withCode(111));
+    scrollTo(row(friendGrid, 2) + "/BtnHello");
     tap(row(friendGrid, 2) + "/BtnHello");
     EXPECT_FALSE(tappable(row(friendGrid, 2) + "/BtnHello"));
     wait(0.1);
@@ -170,9 +171,11 @@ TEST_F(Friends, GreetingShowsTenMorePointsAndARefusalFreesTheButton)
     const std::string toggle = friends + "Bottom/Panel/BtnDelete";
     tap(toggle);
     EXPECT_EQ(text(toggle + "/Title"), "退出删除");
+    scrollTo(row(friendGrid, 0) + "/BtnHello");
     EXPECT_EQ(text(row(friendGrid, 0) + "/BtnHello/Title"), "删除");
     EXPECT_TRUE(tappable(row(friendGrid, 0) + "/BtnHello"));
     tap(toggle);
+    scrollTo(row(friendGrid, 2) + "/BtnHello");
     EXPECT_EQ(text(row(friendGrid, 1) + "/BtnHello/Title"), "问好");
     EXPECT_FALSE(tappable(row(friendGrid, 1) + "/BtnHello"));
     EXPECT_TRUE(tappable(row(friendGrid, 2) + "/BtnHello"));
@@ -187,6 +190,7 @@ TEST_F(Friends, DeletionRemovesTheFriendItNamedAndARefusalKeepsTheRow)
     const std::string doomed = row(friendGrid, 1);
     const std::string other = row(friendGrid, 2);
     const std::string name = find(doomed + "/Name")->get<Label>()->text();
+    scrollTo(other); // before the request, which must still be on its way when the other is chosen
 
     tap(doomed + "/BtnHello");
     EXPECT_EQ(text("CfmPanel(Clone)/MainPanel/text"), "确定删除好友? " + name);

@@ -61,6 +61,13 @@ protected:
         wait(0.1);
     }
 
+    /// The fields run on below a short screen's end: the player scrolls to a slot before tapping it.
+    void pick(const std::string& path)
+    {
+        scrollTo(path);
+        tap(path);
+    }
+
     std::string count(int field) { return text(fmt::format("{}Field_{}/FieldBG/Label", grid, field)); }
 };
 
@@ -198,12 +205,12 @@ TEST_F(LeagueDeployment, SlotPushesMoveTheMarkersAndKeepTheCountsTrue)
 TEST_F(LeagueDeployment, TheLeaderMovesAndSwapsTeamsAfterAskingAndAMemberOnlyPlacesHimself)
 {
     show(board(0), true);
-    tap(slot(0, 1) + "/Choose(Clone)");
-    tap(slot(0, 1) + "/Choose(Clone)");
+    pick(slot(0, 1) + "/Choose(Clone)");
+    pick(slot(0, 1) + "/Choose(Clone)");
     EXPECT_FALSE(exists("CfmPanel(Clone)"));
 
-    tap(slot(0, 1) + "/Choose(Clone)");
-    tap(slot(0, 4) + "/Choose(Clone)");
+    pick(slot(0, 1) + "/Choose(Clone)");
+    pick(slot(0, 4) + "/Choose(Clone)");
     EXPECT_EQ(text("CfmPanel(Clone)/MainPanel/text"), "是否确认变换位置？");
     answer(ServerID::LeaguePVPRFMove, withCode(110));
     tap(ok);
@@ -213,17 +220,17 @@ TEST_F(LeagueDeployment, TheLeaderMovesAndSwapsTeamsAfterAskingAndAMemberOnlyPla
 
     // Both stay chosen after a refusal; a newer second one takes the other's place.
     answer(ServerID::LeaguePVPRFMove, withCode(0));
-    tap(slot(0, 0) + "/Choose(Clone)");
+    pick(slot(0, 0) + "/Choose(Clone)");
     tap(ok);
     EXPECT_THAT(sent(), ElementsAre("LeaguePVPRFMove 101Ω0Ω0"));
     wait(0.1);
     EXPECT_THAT(messages(), Contains("移动成功！"));
-    tap(slot(1, 6));
+    pick(slot(1, 6));
     EXPECT_FALSE(exists("CfmPanel(Clone)"));
     EXPECT_THAT(sent(), ElementsAre("LeaguePVPRFMove 0Ω1Ω6"));
 
-    tap(slot(0, 2) + "/Choose(Clone)");
-    tap(slot(1, 7));
+    pick(slot(0, 2) + "/Choose(Clone)");
+    pick(slot(1, 7));
     answer(ServerID::LeaguePVPRFMove, withCode(0));
     tap(ok);
     EXPECT_THAT(sent(), ElementsAre("LeaguePVPRFMove 102Ω1Ω7"));
@@ -232,25 +239,25 @@ TEST_F(LeagueDeployment, TheLeaderMovesAndSwapsTeamsAfterAskingAndAMemberOnlyPla
     client().get<LeagueData>().SetMyClass(1);
     show(board(0));
     sent();
-    tap(slot(0, 1) + "/Choose(Clone)");
+    pick(slot(0, 1) + "/Choose(Clone)");
     EXPECT_THAT(sent(), IsEmpty());
-    tap(slot(1, 5));
+    pick(slot(1, 5));
     EXPECT_THAT(sent(), ElementsAre("LeaguePVPRFMove 0Ω1Ω5"));
 }
 
 TEST_F(LeagueDeployment, AQuestionAnsweredAfterANewBoardMovesTheTeamChosenWhenItWasAsked)
 {
     show(board(0), true);
-    tap(slot(0, 1) + "/Choose(Clone)");
-    tap(slot(1, 6));
+    pick(slot(0, 1) + "/Choose(Clone)");
+    pick(slot(1, 6));
     push(ServerID::LeaguePVPReadyFight, board(0));
     answer(ServerID::LeaguePVPRFMove, withCode(0));
     tap(ok);
     EXPECT_THAT(sent(), ElementsAre("LeaguePVPRFMove 101Ω1Ω6"));
 
     wait(0.1);
-    tap(slot(0, 2) + "/Choose(Clone)");
-    tap(slot(0, 3) + "/Choose(Clone)");
+    pick(slot(0, 2) + "/Choose(Clone)");
+    pick(slot(0, 3) + "/Choose(Clone)");
     push(ServerID::LeaguePVPReadyFight, board(0));
     tap(ok);
     EXPECT_THAT(sent(), ElementsAre("LeaguePVPRFMove 102Ω0Ω3"));
@@ -295,19 +302,19 @@ TEST_F(LeagueDeployment, BackAsksForTheWarsCurrentScreen)
 TEST_F(LeagueDeployment, LettingGoOfTheFirstAfterARefusalLetsGoOfBoth)
 {
     show(board(0), true);
-    tap(slot(0, 1) + "/Choose(Clone)");
-    tap(slot(0, 4) + "/Choose(Clone)");
+    pick(slot(0, 1) + "/Choose(Clone)");
+    pick(slot(0, 4) + "/Choose(Clone)");
     answer(ServerID::LeaguePVPRFMove, withCode(110));
     tap(ok);
     wait(0.1);
     EXPECT_THAT(messages(), ElementsAre("移动失败！"));
     sent();
 
-    tap(slot(0, 1) + "/Choose(Clone)");
+    pick(slot(0, 1) + "/Choose(Clone)");
     EXPECT_FALSE(exists("CfmPanel(Clone)"));
-    tap(slot(0, 2) + "/Choose(Clone)");
+    pick(slot(0, 2) + "/Choose(Clone)");
     EXPECT_FALSE(exists("CfmPanel(Clone)")) << "a new first choice";
-    tap(slot(1, 6));
+    pick(slot(1, 6));
     tap(ok);
     EXPECT_THAT(sent(), ElementsAre("LeaguePVPRFMove 102Ω1Ω6"));
 }

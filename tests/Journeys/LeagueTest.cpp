@@ -604,6 +604,7 @@ TEST_F(League, TheLeaderHandsTheGuildToTheMemberChosenLast)
     tap(transfer + "Bottom/Panel/BtnTransfer");
     EXPECT_THAT(messages(), ElementsAre("请选择军团成员后点击！"));
     tap(transferRows + names[0] + "/Frame");
+    scrollTo(transferRows + names[3] + "/Frame");
     tap(transferRows + names[3] + "/Frame");
     EXPECT_TRUE(exists(transferRows + names[3] + "/Frame/Check"));
     EXPECT_FALSE(exists(transferRows + names[0] + "/Frame/Check"));

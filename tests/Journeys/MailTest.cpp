@@ -122,11 +122,13 @@ TEST_F(Mailbox, AMailReadButNotClaimedIsMarkedForItsAttachments)
 
 TEST_F(Mailbox, AClaimMarksTheMailClaimedEvenWhenAnotherIsOpenByThen)
 {
+    scrollTo(list + "Mail0");
     tap(list + "Mail0"); // the reward claimed before
     EXPECT_EQ(text(reading + "Buttons/BtnGain/Title"), "已领取");
     EXPECT_FALSE(tappable(reading + "Buttons/BtnGain"));
     tap(backButton);
 
+    scrollTo(gift);
     delay(0.5);
     tap(gift);
     tap(reading + "Buttons/BtnGain");
@@ -266,6 +268,7 @@ TEST_F(Mailbox, TwoPlayersBecomeFriendsAndWrite)
     other.tap("MainMain(Clone)/Mode/Top/Panel/Friend");
     other.waitFor(ModuleName::FriendNotice);
     other.wait(0.1);
+    other.scrollTo("FriendNoticeMain(Clone)/Container/ListBG/ScrollView/Panel/Grid/青史客/BtnAgree");
     other.tap("FriendNoticeMain(Clone)/Container/ListBG/ScrollView/Panel/Grid/青史客/BtnAgree");
     other.wait(0.1);
     EXPECT_THAT(other.messages(), Contains("添加好友成功"));
@@ -275,8 +278,7 @@ TEST_F(Mailbox, TwoPlayersBecomeFriendsAndWrite)
     other.tap(mail + "Tabs/Tab2");
     other.tap(writing + "BtnChoose");
     other.wait(0.1);
-    other.drag(chooser + "ListBG/ScrollView", {0, 700}); // the newest friend is last
-    other.wait(1);
+    other.scrollTo(chosen + "/青史客/BtnSelect"); // the newest friend is last
     other.tap(chosen + "/青史客/BtnSelect");
     other.tap(chooser + "BtnConfirm");
     other.type(writing + "Input", "同去竞技场 50%/");

@@ -64,8 +64,7 @@ TEST_F(Pay, ATopUpGoesFromOrderToDiamondsAndIsCreditedOnce)
     wait(0.2);
     sent();
     const std::int64_t before = client().playerData.getMyDiamond();
-    drag("PayMain(Clone)/Mode/Center/Panel/ScrollViewBG/ScrollView", {0, 400});
-    wait(1);
+    scrollTo(tier(8) + "BtnObtain");
     tap(tier(8) + "BtnObtain");
     EXPECT_THAT(sent(), ElementsAre("GetBuyOrderId 64800"));
     wait(0.5);

@@ -91,13 +91,15 @@ TEST_F(Popups, ATooltipStaysOnScreenAndNeverOutlastsItsPress)
     const Ref<Node> icon =
         BindScript<PropShowItem>(client(), instantiate(client(), "UI/PropItem", holder), 1061, 1).gameObject;
     views().sortLayerOrder(holder, LayerName::Top);
-    icon->setPosition({260, 500});
+    // Near the top right corner, where the tooltip beside the finger would leave the screen.
+    const float top = screenArea().top;
+    icon->setPosition({260, top - 68});
     const std::string path = "ScreenMask(Clone)/PropItem(Clone)";
     EXPECT_EQ(text(path + "/Num"), "");
 
     press(path);
     EXPECT_EQ(text("TipsProp(Clone)/pName"), client().propDataProxy.getPropCfgById(1061).getPropName());
-    EXPECT_EQ(find("TipsProp(Clone)")->position(), (Vec2{140.25, 478.25}));
+    EXPECT_EQ(find("TipsProp(Clone)")->position(), (Vec2{140.25f, top - 89.75f}));
     release();
     EXPECT_FALSE(exists("TipsProp(Clone)"));
 

@@ -146,6 +146,7 @@ TEST_F(Pvp, AnArenaChallengeIsFoughtThenCoolsDown)
     EXPECT_EQ(text(arenaInfo + "RankingNum"), "97");
     ASSERT_EQ(find(rivals)->childCount(), 5);
     const std::string rank = text(rivals + "Rival4/RankNum");
+    scrollTo(rivals + "Rival4/Btn");
     sent();
 
     tap(rivals + "Rival4/Btn");

@@ -199,7 +199,7 @@ TEST_F(Recruit, ALateReplyIsRevealedWhenItComesAndOneAfterFiveSecondsNever)
     EXPECT_EQ(cardsShown(), 0);
     wait(0.7);
     EXPECT_EQ(cardsShown(), 1);
-    touch({0, -500});
+    touch({0, screenArea().bottom + 68});
     EXPECT_FALSE(exists(cards));
 
     delay(6);
@@ -229,7 +229,7 @@ TEST_F(Recruit, AnEarlierDrawsTimersLeaveTheNextDrawAlone)
 {
     draw(goldPane, "oneBtn");
     wait(2.3);
-    touch({0, -500});
+    touch({0, screenArea().bottom + 68});
     delay(3.5);
     draw(goldPane, "oneBtn");
     // The first draw's reply time-out falls now.
@@ -366,6 +366,7 @@ TEST_F(Recruit, TheAltarSortsByQualityButBuysByTheServersOrderEveryTime)
     sent();
 
     answer(ServerID::Lucky_PropConvert, withCode(0));
+    scrollTo(slot(3, "heroGet"));
     tap(slot(3, "heroGet"));
     EXPECT_EQ(text(confirm + "text"), "招募 花木兰 需要消耗 30 时空碎片，确认招募吗？");
     tap(confirm + "OkBtn");
@@ -378,6 +379,7 @@ TEST_F(Recruit, TheAltarSortsByQualityButBuysByTheServersOrderEveryTime)
     tap(lucky + "sltTab/goldTab");
     tap(lucky + "sltTab/cvtTab");
     answer(ServerID::Lucky_PropConvert, withCode(0));
+    scrollTo(slot(4, "heroGet"));
     tap(slot(4, "heroGet"));
     tap(confirm + "OkBtn");
     EXPECT_THAT(sent(), ElementsAre("Lucky_PropConvert 2"));

@@ -344,7 +344,17 @@ TEST_F(Tutorial, FromTheChapterListThroughTheAchievementsAndRoleToTheThirdPause)
     EXPECT_THAT(sent(), IsSupersetOf({"Guide_Save 301", "Guide_Save 310", "Guide_Save 330", "Guide_Save 360"}));
 }
 
-TEST_F(Tutorial, TheTalkAboutALowControlGoesAboveItAndDrawsOverIt)
+/// A screen on which the role screen's equipment pane lies in the lower half, which the tallest screen does not keep.
+class TutorialOnAMiddleScreen : public Tutorial {
+protected:
+    void SetUp() override
+    {
+        options.size = PixelSize{640, 1136};
+        Tutorial::SetUp();
+    }
+};
+
+TEST_F(TutorialOnAMiddleScreen, TheTalkAboutALowControlGoesAboveItAndDrawsOverIt)
 {
     restartAt(300, 3, 4);
     // The role screen's equipment pane fills the lower half and brings panels of its own.

@@ -22,6 +22,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <thread>
 
 namespace annals {
@@ -237,6 +239,8 @@ void Driver::tap(std::string_view path)
 
 void Driver::touch(Vec2 place)
 {
+    if (!screenArea().contains(place))
+        fail("({}, {}) is off the screen", place.x, place.y);
     beforeInput();
     scene().input.pointerDown(place);
     scene().input.pointerUp(place);
@@ -274,6 +278,40 @@ void Driver::drag(std::string_view path, Vec2 by)
     release();
 }
 
+void Driver::scrollTo(std::string_view path)
+{
+    constexpr int drags = 12;
+    constexpr float thumbReach = 0.4f; // of the view's size, in one drag
+    constexpr float slack = 1;
+    constexpr double settle = 0.5;
+    Ref<Node> view = find(path)->parent();
+    while (view && !view->get<ScrollView>())
+        view = view->parent();
+    if (!view)
+        return;
+    const std::string viewPath = pathTo(view);
+    // How far the content must move for the node to lie within the view, or for its middle to, when it is larger.
+    const auto missing = [&] {
+        const Rect shown = areaOf(view).grown(slack);
+        const Rect area = areaOf(find(path));
+        const auto along = [](float low, float high, float shownLow, float shownHigh) {
+            if (high - low > shownHigh - shownLow)
+                return (shownLow + shownHigh - low - high) / 2;
+            return low < shownLow ? shownLow - low : high > shownHigh ? shownHigh - high : 0.f;
+        };
+        return view->get<ScrollView>()->alongAxes({along(area.left, area.right, shown.left, shown.right),
+            along(area.bottom, area.top, shown.bottom, shown.top)});
+    };
+    for (int done = 0; done < drags && missing() != Vec2{}; ++done) {
+        const Vec2 wanted = missing();
+        const Vec2 reach = areaOf(view).size() * thumbReach;
+        drag(viewPath, {std::clamp(wanted.x, -reach.x, reach.x), std::clamp(wanted.y, -reach.y, reach.y)});
+        wait(settle);
+    }
+    if (const Vec2 left = missing(); left != Vec2{})
+        fail("\"{}\" cannot be scrolled into view: {} by {} short of it", path, viewPath, std::hypot(left.x, left.y));
+}
+
 void Driver::wheel(std::string_view path, Vec2 notches)
 {
     scene().input.wheel(aimAt(path), notches);
@@ -308,6 +346,11 @@ Vec2 Driver::aimAt(std::string_view path) const
     return areaOf(target).centre();
 }
 
+Rect Driver::screenArea() const
+{
+    return Rect::around({}, scene().screenSize());
+}
+
 std::string Driver::obstacleTo(const Ref<Node>& node) const
 {
     if (!node->activeInHierarchy())
@@ -315,7 +358,7 @@ std::string Driver::obstacleTo(const Ref<Node>& node) const
     if (!scene().input.enabled())
         return "input is switched off";
     const Vec2 centre = areaOf(node).centre();
-    if (!Rect::around({}, scene().screenSize()).contains(centre))
+    if (!screenArea().contains(centre))
         return fmt::format("its centre ({}, {}) is off the screen", centre.x, centre.y);
     const Ref<Node> taker = scene().hitTest(centre);
     if (!taker)

@@ -88,6 +88,9 @@ public:
     /// Presses, moves and comes to rest before letting go, so that a list does not fly on.
     void drag(std::string_view path, Vec2 by);
     void wheel(std::string_view path, Vec2 notches);
+    /// Drags the scroll view around a node, as a player would, until the node lies within it; does nothing when it
+    /// does already, or when no scroll view holds it.
+    void scrollTo(std::string_view path);
     /// Taps an input and replaces its text.
     void type(std::string_view path, std::string_view text);
     void back();
@@ -111,6 +114,8 @@ public:
     std::vector<std::string> messages() const;
     std::vector<std::string> modules() const;
     bool isOpen(ModuleName module) const;
+    /// The screen, in UI units from the centre, y up: a place near an edge is `screenArea().top - 60`.
+    Rect screenArea() const;
     /// Draws the screen as it is now.
     Offscreen& screen();
     void shot(const std::filesystem::path& file);

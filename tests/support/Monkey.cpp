@@ -223,7 +223,8 @@ void Monkey::act()
         return driver_.wait();
     }
     if (roll < 0.30) {
-        const Vec2 place{float(dice_.real(-320, 320)), float(dice_.real(-700, 700))};
+        const Rect screen = driver_.screenArea();
+        const Vec2 place{float(dice_.real(screen.left, screen.right)), float(dice_.real(screen.bottom, screen.top))};
         note(fmt::format("touch {:.0f} {:.0f}", place.x, place.y));
         return driver_.touch(place);
     }

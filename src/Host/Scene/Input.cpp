@@ -32,7 +32,8 @@ Ref<Component> dragListenerFor(const Ref<Node>& touched)
     for (Ref<Node> node = touched; node; node = node->parent()) {
         bool decides = node == touched && dragsItself(node);
         for (const Ref<Component>& component : node->components()) {
-            if (!as<DragListener>(component))
+            const DragListener* listener = as<DragListener>(component);
+            if (!listener || !listener->takesDrags())
                 continue;
             if (component.get()->enabled())
                 return component;

@@ -17,9 +17,13 @@ protected:
 };
 
 /// Implemented by a component that is moved by drags. A drag goes to the nearest one on the touched node or above
-/// it, unless the touched node has drag triggers of its own and no listener. Distances are on the screen.
+/// it that takes the player's drags, unless the touched node has drag triggers of its own and no listener. Distances
+/// are on the screen.
 class DragListener {
 public:
+    /// Whether the player's drags and wheel are its own; when not, they pass on to a listener above, as over a strip
+    /// that only the game moves.
+    virtual bool takesDrags() const { return true; }
     /// The pointer has gone down or up somewhere in the listener's care.
     virtual void onHold(bool held) = 0;
     virtual void onDrag(Vec2 moved) = 0;

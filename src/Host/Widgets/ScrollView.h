@@ -45,6 +45,7 @@ public:
     Vec2 alongAxes(Vec2 distance) const;
 
     void read(const Attributes& attributes) override;
+    bool takesDrags() const override { return draggable; }
     void onHold(bool held) override;
     void onDrag(Vec2 moved) override;
     void onWheel(Vec2 notches) override;
