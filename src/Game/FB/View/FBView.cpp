@@ -154,12 +154,14 @@ void FBView::resetData(const TeamDungeonsData& data, bool withoutLevel, bool not
     const int serverClamped = campaign.CheckHardLevel(serverId, serverLevel);
 
     campaign.timers.InitTimeList(data, idleClamped);
+    campaign.SetLastGateIdRPC(index);
     if (!withoutLevel) {
         campaign.SetCurHardLevel(idleClamped);
         campaign.SetLastHardLevel(serverClamped);
         campaign.SetLastHardLevelRPC(serverLevel);
     }
     campaign.SetLastHouseId(gate);
+    campaign.SetCurDataList(data);
     campaign.UpdateRPCInfo(chapter, serverLevel, gate);
     if (campaign.GetCurHardLevel() > campaign.GetLastHardLevelRPC())
         campaign.SetCurHardLevel(campaign.GetLastHardLevelRPC());
