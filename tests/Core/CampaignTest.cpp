@@ -1,6 +1,7 @@
 #include "Core/ClientFixture.h"
 #include "Game/Common/Data/ConfigRows.h"
 #include "Game/Common/Data/FBData.h"
+#include "Host/Widgets/Label.h"
 #include "Tables/Table.h"
 
 namespace annals {
@@ -168,6 +169,35 @@ TEST_F(Campaign, CountdownsAreWhatRemainsOfTheirPeriods)
         timers.SaveData();
     }
     EXPECT_EQ(timers.LoadData(), 120);
+}
+
+TEST_F(Campaign, CountdownsWithoutAPeriodNeitherGoNegativeNorDivideByZero)
+{
+    GateTimers& timers = fb.timers;
+    // No row at all: what the server said has passed stands as what remains.
+    logInAt(10103, 1, {});
+    timers.InitTimeList(recordOf<TeamDungeonsData>("infoDataList { gateId: 10103 gateSecond: 70 boxSecond: 30 }"), 1);
+    EXPECT_EQ(std::pair(timers.GetHangGateTime(), timers.GetHangBoxTime()), std::pair(70.0, 30.0));
+    EXPECT_EQ(timers.GetChestTimeProcess(ChestKind::Later), 1);
+    timers.SetHangGateTime(-3);
+    EXPECT_EQ(timers.GetHangGateTime(), 0);
+
+    // A row without a lock time is said, and counts as run out.
+    logInAt(10104, 1, {});
+    host.files.WriteContentToFile("Data/GateData.test", R"({"CT": -5, "other": 1})");
+    timers.InitTimeList(recordOf<TeamDungeonsData>("infoDataList { gateId: 10104 gateSecond: 5 boxSecond: 100 }"), 1);
+    EXPECT_THAT(lines.takeComplaints(), ElementsAre(HasSubstr("关卡/宝箱倒计时为零, 关卡ID: 10104")));
+    EXPECT_EQ(std::pair(timers.GetHangGateTime(), timers.GetHangBoxTime()), std::pair(0.0, 200.0));
+    EXPECT_EQ(timers.GetHangTimeProcess(), 1);
+    EXPECT_DOUBLE_EQ(timers.GetChestTimeProcess(ChestKind::First), 1 / 3.0);
+
+    wait(10);
+    timers.SaveData();
+    EXPECT_EQ(timers.LoadData(), 10) << "a negative total counts as none";
+
+    const Ref<Label> chests = host.scene.create("chests")->add<Label>();
+    GateTimers::SetRewardsCount(chests, -1);
+    EXPECT_EQ(chests->text(), "0/3");
 }
 
 struct CampaignWithoutTutorial : Campaign {

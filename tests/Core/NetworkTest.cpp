@@ -98,6 +98,18 @@ TEST_F(Messages, PushesChangeThePlayerOnlyAfterALoginButAlwaysNotify)
         "equi { equiList { equId: 5001 } } } status { friend: true honor: true mail: true }");
 }
 
+TEST_F(Messages, AGuildIdThatIsNoNumberIsNoGuildAndAPieceMayComeTwice)
+{
+    logIn("team { leagueId: 7 }");
+    push<DefaultData>(ServerID::LeagueApplyAgree, "msg: 'abc'");
+    EXPECT_FALSE(client.teamData.IsJoinedLeague());
+
+    push<EquiInfoData>(ServerID::EquipChange, "equId: 5001 status: 1");
+    push<EquiInfoData>(ServerID::EquipChange, "equId: 5001 status: 0");
+    EXPECT_THAT(client.teamData.GetRoleEquiList(), SizeIs(2));
+    EXPECT_EQ(client.teamData.getRoleEqui(5001)->status(), 1);
+}
+
 TEST_F(Messages, OtherPushesAndDefaultRepliesFindTheirRows)
 {
     std::string shown;
