@@ -195,11 +195,13 @@ TEST_F(League, EqualPowersEndWhereTheSwapsLeaveThemAndAPendingApplicationShowsAt
         int status;
     };
     LeagueAllMainData offered;
-    for (const Offer& offer : {Offer{11, "甲盟", 5, 0}, Offer{12, "乙盟", 5, 1}, Offer{0, "丙盟", 9, 0}}) {
+    for (const Offer& offer :
+        {Offer{11, "甲盟", 5'000'000, 0}, Offer{12, "乙盟", 5'000'000, 1}, Offer{0, "丙盟", 9'000'000, 0}}) {
         LeagueListData& entry = *offered.add_allleague();
         entry.set_leagueid(offer.id);
         entry.set_leaguename(offer.name);
         entry.set_totalpower(offer.power);
+        entry.set_limitpower(1'234'567);
         entry.set_status(offer.status);
         entry.set_logoid(1);
     }
@@ -211,6 +213,9 @@ TEST_F(League, EqualPowersEndWhereTheSwapsLeaveThemAndAPendingApplicationShowsAt
     // The strongest swaps with the first, and the two equal ones stay as that swap left them.
     EXPECT_THAT((std::vector{text(rows + "Army1/Name"), text(rows + "Army2/Name"), text(rows + "Army3/Name")}),
         ElementsAre("丙盟", "乙盟", "甲盟"));
+    // Powers as they come, without shortening.
+    EXPECT_EQ(text(rows + "Army1/FightValue"), "9000000");
+    EXPECT_EQ(text(rows + "Army1/Require"), "1234567");
     EXPECT_EQ(text(rows + "Army2/BtnReq/Text"), "申请中");
     EXPECT_FALSE(tappable(rows + "Army2/BtnReq"));
     EXPECT_TRUE(tappable(rows + "Army3/BtnReq"));
@@ -517,6 +522,9 @@ TEST_F(League, TheInboxAcceptsAndRefusesOneByOneOrAll)
     for (const Ref<Node>& row : find(inboxRows)->children())
         applicants.push_back(row->name());
     ASSERT_THAT(applicants, SizeIs(4));
+    std::int64_t power = 0;
+    server().run([&](World& world) { power = world.player(std::stoll(applicants[0])).power(); });
+    EXPECT_EQ(text(inboxRows + applicants[0] + "/FightValue"), std::to_string(power));
 
     const std::string first = inboxRows + applicants[0] + "/";
     tap(first + "BtnAgree");
