@@ -455,6 +455,9 @@ TEST_F(League, RefusedDonationsAndUpgradesSayWhyAndLeaveTheBadgeAsItWas)
              Case{"DonateGem", 104, "LeagueDonate 2Ω1", unknown}}) {
         answer(ServerID::LeagueDonate, withCode(refused.code));
         tap(badge + refused.button);
+        EXPECT_EQ(text("CfmPanel(Clone)/MainPanel/text"),
+            std::string(refused.button) == "DonateGem" ? "此次捐献10万资金，消耗 10 钻石。"
+                                                       : "此次捐献10万资金，消耗 10 万金币。");
         tap(ok);
         EXPECT_THAT(sent(), ElementsAre(refused.request)) << refused.button << refused.code;
         wait(0.1);
