@@ -3,6 +3,7 @@
 #include "Game/Common/Const/AudioConst.h"
 #include "Game/Common/Data/GameCfgDataProxy.h"
 #include "Game/Common/Data/HeroDataProxy.h"
+#include "Game/Common/Data/LeagueData.h"
 #include "Game/Common/Data/PropDataProxy.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Data/UILang.h"
@@ -157,6 +158,29 @@ TEST(Calendar, MonthsHaveTheirGregorianLength)
         {{2016, 2, 29}, {2017, 2, 28}, {1900, 2, 28}, {2000, 2, 29}, {2016, 12, 31}, {2017, 4, 30}}};
     for (const auto& [year, month, days] : cases)
         EXPECT_EQ(PlayerData::getTotalDaysOfMonth(year, month), days) << year << "-" << month;
+}
+
+TEST_F(Player, TheGuildRecordIsBlankUntilTheHallAndANumberThatIsNoClassKeepsTheLeader)
+{
+    LeagueData& league = client.get<LeagueData>();
+    EXPECT_EQ(league.GetLeagueBadgeId(), 0);
+    EXPECT_EQ(league.GetLeagueBadgeLevel(), 0);
+    EXPECT_EQ(league.GetLeagueFunds(), 0);
+    EXPECT_FALSE(league.IsCaptain());
+
+    league.SetMyClass(5);
+    for (const int none : {0, 6, -1}) {
+        league.SetMyClass(none);
+        EXPECT_TRUE(league.IsCaptain()) << none;
+    }
+    league.SetMyClass(4);
+    EXPECT_FALSE(league.IsCaptain());
+
+    league.Init(recordOf<LeagueMainData>("league { logoId: 2 logoLevel: 4 gold: 7 }"));
+    league.Init(LeagueMainData());
+    EXPECT_EQ(league.GetLeagueBadgeId(), 2);
+    EXPECT_EQ(league.GetLeagueBadgeLevel(), 4);
+    EXPECT_EQ(league.GetLeagueFunds(), 7);
 }
 
 TEST_F(Player, ConstantsAndTextsFallBackWhenMissing)

@@ -186,6 +186,47 @@ TEST_F(League, AnApplicationRefusedForAnotherReasonSaysWhy)
     EXPECT_TRUE(tappable(row + "BtnReq"));
 }
 
+TEST_F(League, EqualPowersEndWhereTheSwapsLeaveThemAndAPendingApplicationShowsAtOnce)
+{
+    struct Offer {
+        std::int64_t id;
+        const char* name;
+        std::int64_t power;
+        int status;
+    };
+    LeagueAllMainData offered;
+    for (const Offer& offer :
+        {Offer{11, "甲盟", 5'000'000, 0}, Offer{12, "乙盟", 5'000'000, 1}, Offer{0, "丙盟", 9'000'000, 0}}) {
+        LeagueListData& entry = *offered.add_allleague();
+        entry.set_leagueid(offer.id);
+        entry.set_leaguename(offer.name);
+        entry.set_totalpower(offer.power);
+        entry.set_limitpower(1'234'567);
+        entry.set_status(offer.status);
+        entry.set_logoid(1);
+    }
+    leaveGuild();
+    answer(ServerID::LeagueApplyList, offered);
+    open(ModuleName::LeagueApply);
+    wait(0.1);
+    sent();
+    // The strongest swaps with the first, and the two equal ones stay as that swap left them.
+    EXPECT_THAT((std::vector{text(rows + "Army1/Name"), text(rows + "Army2/Name"), text(rows + "Army3/Name")}),
+        ElementsAre("丙盟", "乙盟", "甲盟"));
+    // Powers as they come, without shortening.
+    EXPECT_EQ(text(rows + "Army1/FightValue"), "9000000");
+    EXPECT_EQ(text(rows + "Army1/Require"), "1234567");
+    EXPECT_EQ(text(rows + "Army2/BtnReq/Text"), "申请中");
+    EXPECT_FALSE(tappable(rows + "Army2/BtnReq"));
+    EXPECT_TRUE(tappable(rows + "Army3/BtnReq"));
+
+    // A guild without an id cannot be applied to.
+    tap(rows + "Army1/BtnReq");
+    wait(0.1);
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
 TEST_F(League, FoundingChecksTheNameAndThePurseThenOpensTheNewHall)
 {
     leaveGuild();
@@ -366,6 +407,79 @@ TEST_F(League, DonationsAreCheckedHereAndThenByTheServer)
     EXPECT_EQ(text(badge + "Conditions"), "当前军团资金14.9M\n徽章升至下一级还需要资金15M。");
 }
 
+TEST_F(League, EachOpeningOfTheBadgeAsksAgainAndTheHallShowsWhatItChanged)
+{
+    server().run(
+        [this](World& world) { Guild::of(world.player(me()))->state<standin::GuildState>().set_funds(20'000'000); });
+    openFromHall("Button0", ModuleName::LeagueBadge);
+    tap(badge + "BtnUpgrade");
+    wait(0.1);
+    EXPECT_EQ(text(badge + "BadgeLevel"), "Lv.4");
+
+    tap("LeagueBadgeMain(Clone)/Mode/Bottom/Panel/BtnBack");
+    waitFor(ModuleName::LeagueJoined);
+    wait(0.1);
+    EXPECT_THAT(sent(), ElementsAre("BadgeUpgrade", "LeagueMainEnter"));
+    EXPECT_EQ(text(hall + "Board/LeagueBadgeLevel"), "4");
+    EXPECT_EQ(text(hall + "Board/LeagueFund"), "5000000");
+
+    tap(hallButtons + "Button0");
+    waitFor(ModuleName::LeagueBadge);
+    wait(0.1);
+    EXPECT_THAT(sent(), ElementsAre("LeagueMainEnter"));
+    EXPECT_EQ(text(badge + "BadgeLevel"), "Lv.4");
+    EXPECT_EQ(text(badge + "Conditions"), "当前军团资金5M\n徽章升至下一级还需要资金21M。");
+}
+
+TEST_F(League, RefusedDonationsAndUpgradesSayWhyAndLeaveTheBadgeAsItWas)
+{
+    openFromHall("Button0", ModuleName::LeagueBadge);
+    const std::string funds = text(badge + "Conditions");
+    client().teamData.team().mutable_teammoney()->set_gold(99'999);
+    tap(badge + "DonateGold");
+    tap(ok);
+    EXPECT_THAT(messages(), ElementsAre("金币不足！"));
+    EXPECT_THAT(sent(), IsEmpty());
+    client().teamData.team().mutable_teammoney()->set_gold(100'000);
+
+    struct Case {
+        const char* button;
+        int code;
+        const char* request;
+        std::string said;
+    };
+    const std::string unknown = client().config.GetWord(104);
+    for (const Case& refused : {Case{"DonateGold", 10004, "LeagueDonate 1Ω1", "金币不足！"},
+             Case{"DonateGold", 104, "LeagueDonate 1Ω1", unknown},
+             Case{"DonateGem", 10004, "LeagueDonate 2Ω1", "钻石不足！"},
+             Case{"DonateGem", 104, "LeagueDonate 2Ω1", unknown}}) {
+        answer(ServerID::LeagueDonate, withCode(refused.code));
+        tap(badge + refused.button);
+        EXPECT_EQ(text("CfmPanel(Clone)/MainPanel/text"),
+            std::string(refused.button) == "DonateGem" ? "此次捐献10万资金，消耗 10 钻石。"
+                                                       : "此次捐献10万资金，消耗 10 万金币。");
+        tap(ok);
+        EXPECT_THAT(sent(), ElementsAre(refused.request)) << refused.button << refused.code;
+        wait(0.1);
+        EXPECT_THAT(messages(), Contains(refused.said)) << refused.button << refused.code;
+        EXPECT_EQ(text(badge + "Conditions"), funds);
+    }
+
+    // Funds enough for the next level here, and the server says no.
+    tap(badge + "DonateGold");
+    tap(ok);
+    wait(0.1);
+    sent();
+    answer(ServerID::BadgeUpgrade, withCode(104));
+    tap(badge + "BtnUpgrade");
+    EXPECT_THAT(sent(), ElementsAre("BadgeUpgrade"));
+    wait(0.1);
+    EXPECT_EQ(messages().back(), unknown);
+    EXPECT_EQ(text(badge + "BadgeLevel"), "Lv.3");
+    EXPECT_EQ(text(badge + "Conditions"), "当前军团资金15M\n徽章升至下一级还需要资金15M。");
+    EXPECT_FALSE(exists(badge + "Badge/UpBadgeSuccess(Clone)"));
+}
+
 TEST_F(League, AMemberMayChooseABadgeButTheServerRefusesTheChange)
 {
     openFromHall("Button0", ModuleName::LeagueBadge);
@@ -411,6 +525,9 @@ TEST_F(League, TheInboxAcceptsAndRefusesOneByOneOrAll)
     for (const Ref<Node>& row : find(inboxRows)->children())
         applicants.push_back(row->name());
     ASSERT_THAT(applicants, SizeIs(4));
+    std::int64_t power = 0;
+    server().run([&](World& world) { power = world.player(std::stoll(applicants[0])).power(); });
+    EXPECT_EQ(text(inboxRows + applicants[0] + "/FightValue"), std::to_string(power));
 
     const std::string first = inboxRows + applicants[0] + "/";
     tap(first + "BtnAgree");
@@ -661,6 +778,28 @@ TEST_F(League, ARefusedTransferOrMailSaysSoAndKeepsWhatWasChosenOrTyped)
     EXPECT_THAT(messages(), Contains("发送失败"));
     EXPECT_EQ(text(board + "ScrollViewBG"), "明日攻城");
     EXPECT_NE(text(board + "RecverName"), " ");
+}
+
+TEST_F(League, ARefusedKickOrQuitSaysWhyAndChangesNothing)
+{
+    openFromHall("Button8", ModuleName::LeagueMember);
+    const std::string kept = find(memberRows)->children().at(1)->name();
+    answer(ServerID::LeagueFire, withCode(104));
+    tap(memberRows + kept + "/BtnFire");
+    tap(ok);
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre(client().config.GetWord(104)));
+    EXPECT_TRUE(exists(memberRows + kept));
+    EXPECT_EQ(text(members + "Top/Panel/Amounts"), "12/50");
+
+    answer(ServerID::LeagueQuit, withCode(104));
+    tap(members + "Bottom/Panel/BtnQuit");
+    tap(ok);
+    wait(0.1);
+    EXPECT_THAT(sent(), ElementsAre("LeagueFire " + kept, "LeagueQuit"));
+    EXPECT_EQ(messages().back(), client().config.GetWord(104));
+    EXPECT_TRUE(client().teamData.IsJoinedLeague());
+    EXPECT_TRUE(isOpen(ModuleName::LeagueMember));
 }
 
 TEST_F(League, AMemberQuitsFromTheListAndLandsOnTheGuildList)

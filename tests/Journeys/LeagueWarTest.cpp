@@ -86,6 +86,22 @@ TEST_F(LeagueWar, AMatchAsksForTheLobbyWhereTheLeaderSignsUp)
     EXPECT_FALSE(tappable(lobby + "BtnApply"));
 }
 
+TEST_F(LeagueWar, ChangesForAFieldThatIsNotOpenAreLetPass)
+{
+    LeagueFightBattleTeamPositionData moved;
+    moved.set_teamid(client().playerData.GetRoleTeamId());
+    LeagueFightBattleTeamDataPush placed;
+    placed.add_teamdatas()->set_teamid(client().playerData.GetRoleTeamId());
+    const std::vector<std::string> before = modules();
+    push(ServerID::LeaguePVPFightingChestChange, withCode(3));
+    push(ServerID::LeaguePVPFightingPositionChange, moved);
+    push(ServerID::LeaguePVPRFChoose, placed);
+    wait(0.1);
+    EXPECT_EQ(modules(), before);
+    EXPECT_TRUE(isOpen(ModuleName::LeagueJoined));
+    EXPECT_THAT(sent(), IsEmpty());
+}
+
 TEST_F(LeagueWar, AMemberWhoSignsUpAnywayIsRefused)
 {
     handOver();
