@@ -119,7 +119,17 @@ TEST_F(LeagueDeployment, PastItsTimeTheBoardStillPlacesThePlayerButCountsNothing
     EXPECT_THAT(sent(), IsEmpty());
 }
 
-TEST_F(LeagueDeployment, TheDrawnSlotBringsItsFieldIntoViewAndADecidedFieldShowsItsResult)
+/// The distances that the list scrolls are those of a screen on which the third field lies below the view.
+class LeagueDeploymentOnAMiddleScreen : public LeagueDeployment {
+protected:
+    void SetUp() override
+    {
+        options.size = PixelSize{640, 1136};
+        LeagueDeployment::SetUp();
+    }
+};
+
+TEST_F(LeagueDeploymentOnAMiddleScreen, TheDrawnSlotBringsItsFieldIntoViewAndADecidedFieldShowsItsResult)
 {
     const auto offset = [&] {
         return find("LeaguePVPReadyFightMain(Clone)/Mode/Center/Panel/ScrollViewBG/ScrollView")
@@ -266,10 +276,10 @@ TEST_F(LeagueDeployment, AQuestionAnsweredAfterANewBoardMovesTheTeamChosenWhenIt
 TEST_F(LeagueDeployment, AChoiceOutlivesANewBoardAndTheNextSlotStillAsksBeforeMovingIt)
 {
     show(board(0), true);
-    tap(slot(0, 1) + "/Choose(Clone)");
+    pick(slot(0, 1) + "/Choose(Clone)");
     push(ServerID::LeaguePVPReadyFight, board(0));
     wait(0.1);
-    tap(slot(1, 6));
+    pick(slot(1, 6));
     EXPECT_THAT(sent(), IsEmpty()) << "the leader's own team does not move unasked";
     EXPECT_EQ(text("CfmPanel(Clone)/MainPanel/text"), "是否确认变换位置？");
     tap(ok);

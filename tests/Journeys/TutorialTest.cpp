@@ -397,7 +397,7 @@ TEST_F(Tutorial, TheRingWaitsForARecruitedCardToLandAndCirclesIt)
     EXPECT_NEAR(ring.centre().y, card.centre().y, 1);
 }
 
-TEST_F(Tutorial, TheStrengtheningButtonGetsAWideRingAndAHandThatHidesNoCaption)
+TEST_F(TutorialOnAMiddleScreen, TheStrengtheningButtonGetsAWideRingAndAHandThatHidesNoCaption)
 {
     const std::string button = lifted + "/strongBtn";
     for (int tap = 0; tap < 600 && !exists(button); ++tap) {
