@@ -163,6 +163,9 @@ TEST_F(Heroes, TheCatalogueMasksWhatWasNeverOwnedAndShowsTheCard)
     const std::string list = "HeroGuideMain(Clone)/Mode/Top/Panel/HeroListBG/ScrollView/WrapContent/";
     EXPECT_EQ(text("HeroGuideMain(Clone)/Mode/Top/Panel/SliceBG/Num"),
         fmt::format("{}/{}", client().teamData.gotHeros.getSize(), client().heroDataProxy.allHeroNum()));
+    // Neither the two roles nor the figures past the collectable ids are listed.
+    EXPECT_EQ(client().GetCtrl<HeroGuideControler>().view->shown().size(),
+        static_cast<std::size_t>(client().heroDataProxy.allHeroNum()));
 
     // The first never-owned hero is masked, and its card opens over the catalogue.
     int row = 0;
