@@ -49,6 +49,7 @@ TEST_F(Account, RegistersAndReturnsAfterAWrongPassword)
     EXPECT_EQ(message(), "注册成功");
     EXPECT_THAT(modules(), ElementsAre("Login", "Enter"));
     enterAfterTheAnnouncement();
+    EXPECT_THAT(modules(), ElementsAre("Main", "Com")) << "the title went with the servers";
     const std::string role = client().teamData.GetRoleName();
 
     restart();

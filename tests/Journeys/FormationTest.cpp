@@ -6,6 +6,7 @@
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Hooks.h"
 #include "Game/Common/UI/HeroClass.h"
+#include "Game/Hero/Logic/FightCampControler.h"
 #include "Host/Host.h"
 #include "Records/Team.pb.h"
 #include "StandIn/Core/Player.h"
@@ -285,6 +286,25 @@ TEST_F(Formation, WhileAdjustingAnEmptySlotTurnsNoPageAndBackConfirmsOnce)
     tap(bottom + "BtnBack");
     waitFor(ModuleName::HERO);
     EXPECT_THAT(sent(), ElementsAre("CampConfirm " + page));
+}
+
+TEST_F(Formation, BackLeadsOnceToTheModuleThatAskedForIt)
+{
+    client().GetCtrl<FightCampControler>().setPreModuleName("Treasure");
+    tap(bottom + "BtnBack");
+    waitFor(ModuleName::TR);
+    EXPECT_FALSE(isOpen(ModuleName::FC));
+
+    // Served once; a name that is no module leads to the hub too.
+    for (const std::optional<std::string> asked : {std::optional<std::string>(), {"NoSuchModule"}}) {
+        open(ModuleName::FC);
+        waitFor(ModuleName::FC);
+        if (asked)
+            client().GetCtrl<FightCampControler>().setPreModuleName(*asked);
+        tap(bottom + "BtnBack");
+        waitFor(ModuleName::HERO);
+        EXPECT_FALSE(isOpen(ModuleName::FC));
+    }
 }
 
 TEST_F(Formation, TheFormationIsTheSameAfterARestart)

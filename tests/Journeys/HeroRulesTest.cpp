@@ -1,4 +1,6 @@
 #include "Game/Common/Client.h"
+#include "Game/Common/Config.h"
+#include "Game/Common/Data/ConfigRows.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/UI/HeroClass.h"
 #include "Game/Hero/Logic/CampTotals.h"
@@ -146,6 +148,37 @@ TEST_F(HeroModel, TheRoleTakesItsSkillsFromItsEquipmentTheWeaponInUseFirst)
     EXPECT_EQ(model.heroName, "");
     EXPECT_EQ(model.placeId, 3);
     node->destroy();
+}
+
+TEST_F(HeroModel, DismissalOffersNeitherTheRoleNorAHeroOnAPageTheBestFirst)
+{
+    play();
+    std::map<int, std::vector<std::int64_t>> byQuality; // configuration ids, ascending
+    for (const Table::Entry& entry : client().config.getHerosData().entries())
+        if (entry.id > 10)
+            byQuality[HeroConfig(entry.row()).getHeroQuality()].push_back(entry.id);
+    const std::int64_t better = byQuality.rbegin()->second.at(0);
+    const std::vector<std::int64_t>& lower = std::next(byQuality.rbegin())->second;
+
+    TeamBaseData& team = client().teamData.team();
+    team.clear_heros();
+    team.clear_heroindexs();
+    for (const auto& [onlyId, heroId] : {std::pair<std::int64_t, std::int64_t>{10, 1}, {11, lower.at(1)},
+             {12, lower.at(0)}, {13, better}, {15, better}}) {
+        HeroData& hero = *team.add_heros();
+        hero.set_id(onlyId);
+        hero.set_heroid(heroId);
+    }
+    TeamHeroIndexData& page = *team.add_heroindexs();
+    page.set_index(5);
+    page.set_heroids("112,15");
+
+    EXPECT_FALSE(standsOnPage(team, 12)) << "a whole item only";
+    EXPECT_TRUE(standsOnPage(team, 15));
+    std::vector<std::int64_t> offered;
+    for (const HeroData& hero : dismissible(client()))
+        offered.push_back(hero.id());
+    EXPECT_THAT(offered, ElementsAre(13, 12, 11));
 }
 
 } // namespace

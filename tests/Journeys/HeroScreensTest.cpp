@@ -163,6 +163,9 @@ TEST_F(Heroes, TheCatalogueMasksWhatWasNeverOwnedAndShowsTheCard)
     const std::string list = "HeroGuideMain(Clone)/Mode/Top/Panel/HeroListBG/ScrollView/WrapContent/";
     EXPECT_EQ(text("HeroGuideMain(Clone)/Mode/Top/Panel/SliceBG/Num"),
         fmt::format("{}/{}", client().teamData.gotHeros.getSize(), client().heroDataProxy.allHeroNum()));
+    // Neither the two roles nor the figures past the collectable ids are listed.
+    EXPECT_EQ(client().GetCtrl<HeroGuideControler>().view->shown().size(),
+        static_cast<std::size_t>(client().heroDataProxy.allHeroNum()));
 
     // The first never-owned hero is masked, and its card opens over the catalogue.
     int row = 0;
@@ -268,11 +271,14 @@ TEST_F(Heroes, TheCardShowsEachSkillOnItsSlotAndABoardThatFollowsAPress)
 
     const auto slot = [](int n) { return fmt::format("HeroPropMain(Clone)/Mode/Top/Panel2/SkillBoardBG/Skill{}", n); };
     const auto boardOn = [&](int n) { return exists(slot(n) + "/SelectedSkillBoard(Clone)"); };
-    for (int n = 1; n <= 4; ++n)
-        EXPECT_EQ(sprite(slot(n) + "/Sprite"),
-            client().skillDataProxy.getSkillCfgById(skills[static_cast<std::size_t>(n - 1)]).getSkillIcon())
-            << n;
+    for (int n = 1; n <= 4; ++n) {
+        const std::string icon =
+            client().skillDataProxy.getSkillCfgById(skills[static_cast<std::size_t>(n - 1)]).getSkillIcon();
+        EXPECT_EQ(sprite(slot(n) + "/Sprite"), icon) << n;
+        EXPECT_EQ(sprite(slot(n)), icon) << n;
+    }
     EXPECT_EQ(sprite(slot(5) + "/Sprite"), "");
+    EXPECT_EQ(sprite(slot(5)), "");
     EXPECT_TRUE(boardOn(1));
 
     press(slot(2));

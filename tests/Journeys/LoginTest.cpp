@@ -1,3 +1,4 @@
+#include "Game/Common/Config.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Tools/LogicUtil.h"
@@ -33,14 +34,19 @@ TEST_F(Login, TheFirstOneCreatesARoleAndReachesTheHomeScreen)
     EXPECT_THAT(sent(), ElementsAre("Login 1Ω" + device.token + "Ω" + device.uid + "Ωdevice"));
     EXPECT_THAT(modules(), ElementsAre("SelectRole"));
 
+    // Every entry gives a man's name and a woman's.
+    std::set<std::string> names[2];
+    for (const Table::Entry& entry : client().config.getNameData().entries())
+        for (std::size_t sex = 0; sex < 2; ++sex)
+            names[sex].insert(entry.row().text("family") + entry.row().list("name")[sex]);
     const std::string drawn = text(roleName);
-    EXPECT_THAT(drawn, Not(IsEmpty()));
+    EXPECT_TRUE(names[0].contains(drawn)) << drawn;
     tap(rolePanel + "RightArrows");
     EXPECT_EQ(sprite(rolePanel + "RoleIcon"), "nvzhujue");
     EXPECT_EQ(sprite(rolePanel + "RoleKind"), "w_female");
     EXPECT_EQ(text(roleName), drawn);
     tap(dice);
-    EXPECT_NE(text(roleName), drawn);
+    EXPECT_TRUE(names[1].contains(text(roleName))) << text(roleName);
 
     type(roleName, "  木兰 ");
     tap(conquer);

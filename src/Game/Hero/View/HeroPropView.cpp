@@ -32,11 +32,12 @@ void HeroPropView::initData(std::int64_t heroId)
 {
     const HeroConfig hero = client.heroDataProxy.getHeroCfgById(heroId);
     skillIds_ = hero.getHeroSkills();
+    std::array<std::string, skillSlots> icons;
     for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
-        const std::string icon =
-            slot < skillIds_.size() ? client.skillDataProxy.getSkillCfgById(skillIds_[slot]).getSkillIcon() : "";
+        if (slot < skillIds_.size())
+            icons[slot] = client.skillDataProxy.getSkillCfgById(skillIds_[slot]).getSkillIcon();
         slots_[slot]->require<Button>()->setNormalSprite("");
-        slots_[slot]->child("Sprite")->require<Sprite>()->setSprite(icon);
+        slots_[slot]->child("Sprite")->require<Sprite>()->setSprite(icons[slot]);
     }
     if (!hero)
         return;
@@ -49,6 +50,9 @@ void HeroPropView::initData(std::int64_t heroId)
     desc_->setText(hero.getHeroDesc());
     content_->setText(hero.getHeroContent());
     picture_->setSprite(hero.getHeroAtlasName());
+    // The slot itself takes the icon too, so that it has a pressed look.
+    for (std::size_t slot = 0; slot < slots_.size(); ++slot)
+        slots_[slot]->require<Button>()->setNormalSprite(icons[slot]);
     if (!skillIds_.empty())
         moveBoard(0);
     else if (board_)

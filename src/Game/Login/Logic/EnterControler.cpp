@@ -142,9 +142,11 @@ bool EnterControler::canOpenAgain() const
 void EnterControler::openFirstScreen()
 {
     ViewUtil& views = client.viewUtil;
+    // A registration leads to the servers over the title, which must not stay beneath the game.
     const Action closeLoginScreens = owned([&views] {
         views.closeView(ModuleName::ENTER);
         views.closeView(ModuleName::SR);
+        views.closeView(ModuleName::LOGIN);
     });
     if (client.playerData.guideNotEnd())
         views.openView(
