@@ -296,7 +296,7 @@ TEST_F(Formation, BackLeadsOnceToTheModuleThatAskedForIt)
     EXPECT_FALSE(isOpen(ModuleName::FC));
 
     // Served once; a name that is no module leads to the hub too.
-    for (const std::optional<std::string> asked : {std::optional<std::string>(), {"NoSuchModule"}}) {
+    for (const std::optional<std::string>& asked : {std::optional<std::string>(), {"NoSuchModule"}}) {
         open(ModuleName::FC);
         waitFor(ModuleName::FC);
         if (asked)
