@@ -1,3 +1,4 @@
+#include "Game/Common/Config.h"
 #include "Game/Common/Data/HeroDataProxy.h"
 #include "Game/Common/Data/PropDataProxy.h"
 #include "Game/Common/Data/TeamData.h"
@@ -242,6 +243,29 @@ TEST_F(Popups, TheExchangeShopChecksTheStockBeforeItAsks)
     EXPECT_EQ(text("ComShopPane(Clone)/mny/own_suipian"), "25");
     wait(1);
     EXPECT_EQ(text("ComShopPane(Clone)/mny/own_suipian"), "0");
+}
+
+TEST_F(Popups, TheExchangeShopNamesOnlyTheFirstShortCurrencyAndShowsTheServersRefusal)
+{
+    const auto nameOf = [&](int id) { return client().propDataProxy.getPropCfgById(id).getPropName(); };
+    client().propDataProxy.setMyProps({});
+    show<ComShopPane>("UI/ComShopPane", std::vector<HeroOffer>{{11001, 10, 5}, {11002, 0, 0}});
+    const std::string rows = "ComShopPane(Clone)/ScrollView/Panel/Grid/HeroBarBase(Clone)";
+
+    tap(rows + "[0]/buyBtn");
+    tap(confirm + "OkBtn");
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre(nameOf(1061) + "不足"));
+    EXPECT_THAT(sent(), IsEmpty());
+    wait(1.8);
+
+    answer(ServerID::ShopPkBuy, withCode(109));
+    tap(rows + "[1]/buyBtn");
+    EXPECT_THAT(text(confirm + "text"), testing::EndsWith("，需要消耗"));
+    tap(confirm + "OkBtn");
+    wait(1.1);
+    EXPECT_THAT(sent(), ElementsAre("ShopPkBuy 11002Ω1"));
+    EXPECT_THAT(messages(), ElementsAre(client().config.GetWord(109)));
 }
 
 } // namespace
