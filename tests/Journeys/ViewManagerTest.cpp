@@ -88,6 +88,21 @@ TEST_F(Views, OnlyTheNewestScreenHasAShadeAndADialogCoversTheOverlay)
     EXPECT_TRUE(tappable(navigation));
 }
 
+TEST_F(Views, TheThreeScreensOfPlainViewsTakeNoShadeAndLeaveTheOneBelowItsOwn)
+{
+    for (const ModuleName plain : {HONOR, EXPLORE, HEROSTORY}) {
+        SCOPED_TRACE(nameOf(plain));
+        const std::string object = fmt::format("{}Main(Clone)", nameOf(plain));
+        views().openView(plain, true);
+        waitFor(object);
+        EXPECT_FALSE(exists(object + "/ShadeView"));
+        EXPECT_TRUE(exists("MainMain(Clone)/ShadeView"));
+        EXPECT_EQ(layerOf(object), LayerName::UI);
+        views().closeView(plain);
+        wait(0.1);
+    }
+}
+
 TEST_F(Views, ClosingTheLoadingOverlayKeepsTheScreenUnderAPopUp)
 {
     views().openView(SR, true);
