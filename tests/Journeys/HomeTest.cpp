@@ -156,6 +156,18 @@ TEST_F(Home, NewHeroValuesRefreshOnlyThePowerAndTellTheTopUpOfDiamondsNotYetShow
     EXPECT_EQ(refreshes, 3);
 }
 
+TEST_F(Home, AMoneyNoticeWithoutABodyRefreshesTheGoldAlone)
+{
+    play();
+    const std::string exp = text(figures + "expNum");
+    TeamBaseData& team = client().teamData.team();
+    team.mutable_teammoney()->set_gold(team.teammoney().gold() + 5'000'000);
+    team.mutable_teammoney()->set_exp(team.teammoney().exp() + 5'000'000);
+    host().facade.sendNotification(MVCConst::UPDATE_MNY);
+    EXPECT_EQ(text(figures + "goldNum"), LogicUtil::getShowNum(client().teamData.GetGold()));
+    EXPECT_EQ(text(figures + "expNum"), exp);
+}
+
 TEST_F(Home, TheBroadcastScrollsAndTakesANewText)
 {
     play();
