@@ -1,6 +1,7 @@
 #include "Game/Common/Client.h"
 #include "Game/Common/Const/MVCConst.h"
 #include "Game/Common/Data/FBData.h"
+#include "Game/Common/Data/HeroDataProxy.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Tools/LogicUtil.h"
@@ -166,6 +167,23 @@ TEST_F(Home, AMoneyNoticeWithoutABodyRefreshesTheGoldAlone)
     host().facade.sendNotification(MVCConst::UPDATE_MNY);
     EXPECT_EQ(text(figures + "goldNum"), LogicUtil::getShowNum(client().teamData.GetGold()));
     EXPECT_EQ(text(figures + "expNum"), exp);
+}
+
+TEST_F(Home, RecruitingSendsAwayTheHeroCardAndTheNewHeroesWaitingForIt)
+{
+    play();
+    const std::vector<std::int64_t> fresh = heroesNeverOwned(2);
+    ASSERT_EQ(fresh.size(), 2u);
+    gainHeroes({fresh[0]});
+    waitFor(ModuleName::HP);
+    HeroData waiting;
+    waiting.set_heroid(fresh[1]);
+    client().heroDataProxy.newHeroList.add(waiting);
+
+    tap(navigation + "btn05");
+    waitFor(ModuleName::LUCK);
+    EXPECT_FALSE(isOpen(ModuleName::HP));
+    EXPECT_TRUE(client().heroDataProxy.newHeroList.empty());
 }
 
 TEST_F(Home, TheBroadcastScrollsAndTakesANewText)
