@@ -4,6 +4,7 @@
 #include "Game/Common/Data/HeroDataProxy.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/TeamData.h"
+#include "Game/Common/Hooks.h"
 #include "Game/Common/Tools/LogicUtil.h"
 #include "Game/Common/Tools/SimpleCache.h"
 #include "Host/Animation/Figure.h"
@@ -184,6 +185,35 @@ TEST_F(Home, RecruitingSendsAwayTheHeroCardAndTheNewHeroesWaitingForIt)
     waitFor(ModuleName::LUCK);
     EXPECT_FALSE(isOpen(ModuleName::HP));
     EXPECT_TRUE(client().heroDataProxy.newHeroList.empty());
+}
+
+TEST_F(Home, DuringTheTutorialEveryNavigationButtonButTheMapsMovesItOn)
+{
+    play();
+    client().hooks.getFinalGuideStep = client().owned([] { return 530; });
+    client().playerData.playerData().mutable_team()->set_helpindex(350);
+    Lifetime listener;
+    int nudges = 0;
+    // Only a bare notice: the map sends one of its own, naming where the player stands.
+    host().facade.listen(MVCConst::GUIDE_NEXT, listener.owned([&](const GuideNext& next) {
+        if (!next.fromPK && !next.first && !next.second && !next.state)
+            ++nudges;
+    }));
+
+    const std::pair<std::string, int> presses[] = {
+        {"btn02", 1}, {"btn03", 0}, {"btn04", 1}, {"btn05", 1}, {"btn06", 1}, {"btn01", 1}};
+    for (const auto& [button, expected] : presses) {
+        const int before = nudges;
+        tap(navigation + button);
+        wait(0.5);
+        EXPECT_EQ(nudges - before, expected) << button;
+        EXPECT_TRUE(isOpen(ModuleName::COM)) << button;
+    }
+
+    client().playerData.playerData().mutable_team()->set_helpindex(530);
+    tap(navigation + "btn06");
+    wait(0.5);
+    EXPECT_EQ(nudges, 5) << "once the tutorial is over";
 }
 
 TEST_F(Home, TheBroadcastScrollsAndTakesANewText)
