@@ -24,6 +24,15 @@ const std::string navigation = "ComMain(Clone)/Bottom/Panel2/Grid/";
 const std::string broadcast = "ComMain(Clone)/Bottom/Panel1/ScrollView/Grid/message1";
 const std::string settings = "SettingMain(Clone)/Container/";
 
+/// Counts the tutorial's bare advances: the map sends one of its own, naming where the player stands.
+void countBareNudges(Host& host, Lifetime& listener, int& nudges)
+{
+    host.facade.listen(MVCConst::GUIDE_NEXT, listener.owned([&nudges](const GuideNext& next) {
+        if (!next.fromPK && !next.first && !next.second && !next.state)
+            ++nudges;
+    }));
+}
+
 TEST_F(Home, ShowsTheRoleAndHidesWhatIsNotOffered)
 {
     play();
@@ -194,11 +203,7 @@ TEST_F(Home, DuringTheTutorialEveryNavigationButtonButTheMapsMovesItOn)
     client().playerData.playerData().mutable_team()->set_helpindex(350);
     Lifetime listener;
     int nudges = 0;
-    // Only a bare notice: the map sends one of its own, naming where the player stands.
-    host().facade.listen(MVCConst::GUIDE_NEXT, listener.owned([&](const GuideNext& next) {
-        if (!next.fromPK && !next.first && !next.second && !next.state)
-            ++nudges;
-    }));
+    countBareNudges(host(), listener, nudges);
 
     const std::pair<std::string, int> presses[] = {
         {"btn02", 1}, {"btn03", 0}, {"btn04", 1}, {"btn05", 1}, {"btn06", 1}, {"btn01", 1}};
@@ -214,6 +219,23 @@ TEST_F(Home, DuringTheTutorialEveryNavigationButtonButTheMapsMovesItOn)
     tap(navigation + "btn06");
     wait(0.5);
     EXPECT_EQ(nudges, 5) << "once the tutorial is over";
+}
+
+TEST_F(Home, TheDungeonButtonMovesAnUnfinishedTutorialOnWhetherOrNotTheTutorialIsSwitchedOn)
+{
+    start(Preset::New, {"openGuide=false"});
+    enter();
+    Lifetime listener;
+    int nudges = 0;
+    countBareNudges(host(), listener, nudges);
+    tap(homeBottom + "Risk");
+    waitFor(ModuleName::FB);
+    wait(0.1);
+    EXPECT_EQ(nudges, 1);
+
+    tap(navigation + "btn01");
+    waitFor(ModuleName::MAIN);
+    EXPECT_EQ(nudges, 1) << "the other buttons ask whether the tutorial runs";
 }
 
 TEST_F(Home, TheBroadcastScrollsAndTakesANewText)
