@@ -266,6 +266,16 @@ TEST_F(Popups, TheExchangeShopNamesOnlyTheFirstShortCurrencyAndShowsTheServersRe
     wait(1.1);
     EXPECT_THAT(sent(), ElementsAre("ShopPkBuy 11002Ω1"));
     EXPECT_THAT(messages(), ElementsAre(client().config.GetWord(109)));
+    wait(1.8);
+
+    // A purchase is confirmed even when the shop has been closed before the answer came.
+    answer(ServerID::ShopPkBuy, DefaultData());
+    tap(rows + "[1]/buyBtn");
+    tap(confirm + "OkBtn");
+    tap("ComShopPane(Clone)/closeBtn");
+    wait(1.1);
+    EXPECT_THAT(sent(), ElementsAre("ShopPkBuy 11002Ω1"));
+    EXPECT_THAT(messages(), ElementsAre("购买成功"));
 }
 
 } // namespace
