@@ -86,6 +86,19 @@ TEST_F(Popups, TheQuantityRepeatsWhileHeldAndNeverFallsBelowOne)
     EXPECT_THAT(notes, ElementsAre("4"));
 }
 
+TEST_F(Popups, AFittedBoxLiesBetweenTheBarsWhateverItsParentsPlace)
+{
+    const Ref<Node> parent = views().popUp("UI/ScreenMask");
+    parent->setPosition({0, 100});
+    const Ref<Node> box = instantiate(client(), "UI/ComTips", parent);
+    box->setPosition({33, -44});
+    views().adaptUISize(box, true, {.left = 20, .top = 40, .right = 20, .bottom = 320});
+    const float height = views().getRealHeight();
+    EXPECT_EQ(box->size(), (Vec2{600, height - 650}));
+    EXPECT_EQ(box->worldPosition(), (Vec2{0, 165}));
+    EXPECT_EQ(box->position(), (Vec2{0, 65}));
+}
+
 TEST_F(Popups, ATooltipStaysOnScreenAndNeverOutlastsItsPress)
 {
     const Ref<Node> holder = views().popUp("UI/ScreenMask");
