@@ -1,7 +1,10 @@
 #include "Game/Common/Config.h"
+#include "Game/Common/Const/MVCConst.h"
 #include "Game/Common/Data/HeroDataProxy.h"
+#include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/PropDataProxy.h"
 #include "Game/Common/Data/TeamData.h"
+#include "Game/Common/Hooks.h"
 #include "Game/Common/UI/ComPlayerRankListPane.h"
 #include "Game/Common/UI/ComShopPane.h"
 #include "Game/Common/UI/PropShowItem.h"
@@ -289,6 +292,22 @@ TEST_F(Popups, TheExchangeShopNamesOnlyTheFirstShortCurrencyAndShowsTheServersRe
     wait(1.1);
     EXPECT_THAT(sent(), ElementsAre("ShopPkBuy 11002Ω1"));
     EXPECT_THAT(messages(), ElementsAre("购买成功"));
+}
+
+TEST_F(Popups, ClosingTheExchangeShopMovesOnlyARunningTutorialOn)
+{
+    client().hooks.getFinalGuideStep = client().owned([] { return 530; });
+    Lifetime listener;
+    int nudges = 0;
+    host().facade.listen(MVCConst::GUIDE_NEXT, listener.owned([&](const GuideNext&) { ++nudges; }));
+    for (const auto& [step, expected] : {std::pair{350, 1}, std::pair{530, 0}}) {
+        client().playerData.playerData().mutable_team()->set_helpindex(step);
+        nudges = 0;
+        show<ComShopPane>("UI/ComShopPane", std::vector<HeroOffer>{});
+        tap("ComShopPane(Clone)/closeBtn");
+        EXPECT_EQ(nudges, expected) << step;
+        EXPECT_FALSE(exists("ComShopPane(Clone)"));
+    }
 }
 
 } // namespace
