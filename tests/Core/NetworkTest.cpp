@@ -75,7 +75,7 @@ TEST_F(Messages, ReconnectingWaitsHalfASecondAndADisconnectCallsItOff)
 TEST_F(Messages, PushesChangeThePlayerOnlyAfterALoginButAlwaysNotify)
 {
     int notices = 0;
-    host.facade.listen(MVCConst::UPDATE_MNY, client.owned([&](MoneyChange) { ++notices; }));
+    host.facade.listen(MVCConst::UPDATE_MNY, client.owned([&](std::optional<MoneyChange>) { ++notices; }));
     host.facade.listen(MVCConst::SHOWREDICON, client.owned([&](NoBody) { ++notices; }));
     const auto pushAll = [&] {
         push<TeamMoneyData>(ServerID::MnyChge, "gold: 5");

@@ -1,8 +1,10 @@
 #include "Game/Common/Client.h"
 #include "Game/Common/Const/MVCConst.h"
 #include "Game/Common/Data/FBData.h"
+#include "Game/Common/Data/HeroDataProxy.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/TeamData.h"
+#include "Game/Common/Hooks.h"
 #include "Game/Common/Tools/LogicUtil.h"
 #include "Game/Common/Tools/SimpleCache.h"
 #include "Host/Animation/Figure.h"
@@ -21,6 +23,15 @@ const std::string figures = "ComMain(Clone)/Top/Panel/Grid/";
 const std::string navigation = "ComMain(Clone)/Bottom/Panel2/Grid/";
 const std::string broadcast = "ComMain(Clone)/Bottom/Panel1/ScrollView/Grid/message1";
 const std::string settings = "SettingMain(Clone)/Container/";
+
+/// Counts the tutorial's bare advances: the map sends one of its own, naming where the player stands.
+void countBareNudges(Host& host, Lifetime& listener, int& nudges)
+{
+    host.facade.listen(MVCConst::GUIDE_NEXT, listener.owned([&nudges](const GuideNext& next) {
+        if (!next.fromPK && !next.first && !next.second && !next.state)
+            ++nudges;
+    }));
+}
 
 TEST_F(Home, ShowsTheRoleAndHidesWhatIsNotOffered)
 {
@@ -154,6 +165,77 @@ TEST_F(Home, NewHeroValuesRefreshOnlyThePowerAndTellTheTopUpOfDiamondsNotYetShow
     EXPECT_EQ(text(figures + "goldNum"), gold);
     host().facade.sendNotification(MVCConst::UPDATE_MNY, MoneyChange::None);
     EXPECT_EQ(refreshes, 3);
+}
+
+TEST_F(Home, AMoneyNoticeWithoutABodyRefreshesTheGoldAlone)
+{
+    play();
+    const std::string exp = text(figures + "expNum");
+    TeamBaseData& team = client().teamData.team();
+    team.mutable_teammoney()->set_gold(team.teammoney().gold() + 5'000'000);
+    team.mutable_teammoney()->set_exp(team.teammoney().exp() + 5'000'000);
+    host().facade.sendNotification(MVCConst::UPDATE_MNY);
+    EXPECT_EQ(text(figures + "goldNum"), LogicUtil::getShowNum(client().teamData.GetGold()));
+    EXPECT_EQ(text(figures + "expNum"), exp);
+}
+
+TEST_F(Home, RecruitingSendsAwayTheHeroCardAndTheNewHeroesWaitingForIt)
+{
+    play();
+    const std::vector<std::int64_t> fresh = heroesNeverOwned(2);
+    ASSERT_EQ(fresh.size(), 2u);
+    gainHeroes({fresh[0]});
+    waitFor(ModuleName::HP);
+    HeroData waiting;
+    waiting.set_heroid(fresh[1]);
+    client().heroDataProxy.newHeroList.add(waiting);
+
+    tap(navigation + "btn05");
+    waitFor(ModuleName::LUCK);
+    EXPECT_FALSE(isOpen(ModuleName::HP));
+    EXPECT_TRUE(client().heroDataProxy.newHeroList.empty());
+}
+
+TEST_F(Home, DuringTheTutorialEveryNavigationButtonButTheMapsMovesItOn)
+{
+    play();
+    client().hooks.getFinalGuideStep = client().owned([] { return 530; });
+    client().playerData.playerData().mutable_team()->set_helpindex(350);
+    Lifetime listener;
+    int nudges = 0;
+    countBareNudges(host(), listener, nudges);
+
+    const std::pair<std::string, int> presses[] = {
+        {"btn02", 1}, {"btn03", 0}, {"btn04", 1}, {"btn05", 1}, {"btn06", 1}, {"btn01", 1}};
+    for (const auto& [button, expected] : presses) {
+        const int before = nudges;
+        tap(navigation + button);
+        wait(0.5);
+        EXPECT_EQ(nudges - before, expected) << button;
+        EXPECT_TRUE(isOpen(ModuleName::COM)) << button;
+    }
+
+    client().playerData.playerData().mutable_team()->set_helpindex(530);
+    tap(navigation + "btn06");
+    wait(0.5);
+    EXPECT_EQ(nudges, 5) << "once the tutorial is over";
+}
+
+TEST_F(Home, TheDungeonButtonMovesAnUnfinishedTutorialOnWhetherOrNotTheTutorialIsSwitchedOn)
+{
+    start(Preset::New, {"openGuide=false"});
+    enter();
+    Lifetime listener;
+    int nudges = 0;
+    countBareNudges(host(), listener, nudges);
+    tap(homeBottom + "Risk");
+    waitFor(ModuleName::FB);
+    wait(0.1);
+    EXPECT_EQ(nudges, 1);
+
+    tap(navigation + "btn01");
+    waitFor(ModuleName::MAIN);
+    EXPECT_EQ(nudges, 1) << "the other buttons ask whether the tutorial runs";
 }
 
 TEST_F(Home, TheBroadcastScrollsAndTakesANewText)

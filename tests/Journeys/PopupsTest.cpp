@@ -1,6 +1,10 @@
+#include "Game/Common/Config.h"
+#include "Game/Common/Const/MVCConst.h"
 #include "Game/Common/Data/HeroDataProxy.h"
+#include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Data/PropDataProxy.h"
 #include "Game/Common/Data/TeamData.h"
+#include "Game/Common/Hooks.h"
 #include "Game/Common/UI/ComPlayerRankListPane.h"
 #include "Game/Common/UI/ComShopPane.h"
 #include "Game/Common/UI/PropShowItem.h"
@@ -83,6 +87,19 @@ TEST_F(Popups, TheQuantityRepeatsWhileHeldAndNeverFallsBelowOne)
     wait(1);
     tap(confirm + "OkBtn");
     EXPECT_THAT(notes, ElementsAre("4"));
+}
+
+TEST_F(Popups, AFittedBoxLiesBetweenTheBarsWhateverItsParentsPlace)
+{
+    const Ref<Node> parent = views().popUp("UI/ScreenMask");
+    parent->setPosition({0, 100});
+    const Ref<Node> box = instantiate(client(), "UI/ComTips", parent);
+    box->setPosition({33, -44});
+    views().adaptUISize(box, true, {.left = 20, .top = 40, .right = 20, .bottom = 320});
+    const float height = views().getRealHeight();
+    EXPECT_EQ(box->size(), (Vec2{600, height - 650}));
+    EXPECT_EQ(box->worldPosition(), (Vec2{0, 165}));
+    EXPECT_EQ(box->position(), (Vec2{0, 65}));
 }
 
 TEST_F(Popups, ATooltipStaysOnScreenAndNeverOutlastsItsPress)
@@ -244,6 +261,55 @@ TEST_F(Popups, TheExchangeShopChecksTheStockBeforeItAsks)
     EXPECT_EQ(text("ComShopPane(Clone)/mny/own_suipian"), "25");
     wait(1);
     EXPECT_EQ(text("ComShopPane(Clone)/mny/own_suipian"), "0");
+}
+
+TEST_F(Popups, TheExchangeShopNamesOnlyTheFirstShortCurrencyAndShowsTheServersRefusal)
+{
+    const auto nameOf = [&](int id) { return client().propDataProxy.getPropCfgById(id).getPropName(); };
+    client().propDataProxy.setMyProps({});
+    show<ComShopPane>("UI/ComShopPane", std::vector<HeroOffer>{{11001, 10, 5}, {11002, 0, 0}});
+    const std::string rows = "ComShopPane(Clone)/ScrollView/Panel/Grid/HeroBarBase(Clone)";
+
+    tap(rows + "[0]/buyBtn");
+    tap(confirm + "OkBtn");
+    wait(0.1);
+    EXPECT_THAT(messages(), ElementsAre(nameOf(1061) + "不足"));
+    EXPECT_THAT(sent(), IsEmpty());
+    wait(1.8);
+
+    answer(ServerID::ShopPkBuy, withCode(109));
+    tap(rows + "[1]/buyBtn");
+    EXPECT_THAT(text(confirm + "text"), testing::EndsWith("，需要消耗"));
+    tap(confirm + "OkBtn");
+    wait(1.1);
+    EXPECT_THAT(sent(), ElementsAre("ShopPkBuy 11002Ω1"));
+    EXPECT_THAT(messages(), ElementsAre(client().config.GetWord(109)));
+    wait(1.8);
+
+    // A purchase is confirmed even when the shop has been closed before the answer came.
+    answer(ServerID::ShopPkBuy, DefaultData());
+    tap(rows + "[1]/buyBtn");
+    tap(confirm + "OkBtn");
+    tap("ComShopPane(Clone)/closeBtn");
+    wait(1.1);
+    EXPECT_THAT(sent(), ElementsAre("ShopPkBuy 11002Ω1"));
+    EXPECT_THAT(messages(), ElementsAre("购买成功"));
+}
+
+TEST_F(Popups, ClosingTheExchangeShopMovesOnlyARunningTutorialOn)
+{
+    client().hooks.getFinalGuideStep = client().owned([] { return 530; });
+    Lifetime listener;
+    int nudges = 0;
+    host().facade.listen(MVCConst::GUIDE_NEXT, listener.owned([&](const GuideNext&) { ++nudges; }));
+    for (const auto& [step, expected] : {std::pair{350, 1}, std::pair{530, 0}}) {
+        client().playerData.playerData().mutable_team()->set_helpindex(step);
+        nudges = 0;
+        show<ComShopPane>("UI/ComShopPane", std::vector<HeroOffer>{});
+        tap("ComShopPane(Clone)/closeBtn");
+        EXPECT_EQ(nudges, expected) << step;
+        EXPECT_FALSE(exists("ComShopPane(Clone)"));
+    }
 }
 
 } // namespace

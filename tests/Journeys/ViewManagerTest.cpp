@@ -88,6 +88,21 @@ TEST_F(Views, OnlyTheNewestScreenHasAShadeAndADialogCoversTheOverlay)
     EXPECT_TRUE(tappable(navigation));
 }
 
+TEST_F(Views, TheThreeScreensOfPlainViewsTakeNoShadeAndLeaveTheOneBelowItsOwn)
+{
+    for (const ModuleName plain : {HONOR, EXPLORE, HEROSTORY}) {
+        SCOPED_TRACE(nameOf(plain));
+        const std::string object = fmt::format("{}Main(Clone)", nameOf(plain));
+        views().openView(plain, true);
+        waitFor(object);
+        EXPECT_FALSE(exists(object + "/ShadeView"));
+        EXPECT_TRUE(exists("MainMain(Clone)/ShadeView"));
+        EXPECT_EQ(layerOf(object), LayerName::UI);
+        views().closeView(plain);
+        wait(0.1);
+    }
+}
+
 TEST_F(Views, ClosingTheLoadingOverlayKeepsTheScreenUnderAPopUp)
 {
     views().openView(SR, true);
@@ -148,6 +163,84 @@ TEST_F(Views, AScreenStartsAfterItsOpenCallbackAndBeforeTheReplyToWhatItAskedAtI
     EXPECT_THAT(steps, IsEmpty()) << "a load ends on a later frame";
     wait(0.5);
     EXPECT_THAT(steps, ElementsAre("create", "opened", "start", "reply"));
+}
+
+/// The treasure screen, noting how it gains and loses the display.
+class FocusView final : public BaseView {
+public:
+    using BaseView::BaseView;
+
+    void OnFocus(std::optional<ModuleName> previous) override
+    {
+        notes->push_back(fmt::format("focus after {}", previous ? nameOf(*previous) : "none"));
+    }
+    void LostFocus() override { notes->push_back("lost"); }
+
+    std::vector<std::string>* notes = nullptr;
+};
+
+class FocusControler final : public ModuleControler<FocusView> {
+public:
+    using ModuleControler::ModuleControler;
+    static constexpr auto module = TR;
+
+    std::vector<std::string> notes;
+
+private:
+    void initListener() override { view->notes = &notes; }
+};
+
+TEST_F(Views, TheScreenLosesTheDisplayAsAnotherIsAskedForAndRegainsItWhenThatCloses)
+{
+    std::vector<std::string>& notes = client().moduleManager.AddCtrl<FocusControler>().notes;
+    open(TR);
+    views().openView(COM, true);
+    views().openView(SETTING, true);
+    EXPECT_THAT(notes, ElementsAre("focus after Main", "lost")) << "before the dialog has loaded";
+    EXPECT_TRUE(manager().isExistView(TR));
+
+    waitFor(SETTING);
+    views().closeView(SETTING, true);
+    EXPECT_THAT(notes, ElementsAre("focus after Main", "lost", "focus after Setting"));
+    EXPECT_EQ(manager().topModule, TR);
+}
+
+TEST_F(Views, GoingBackNamesWhereItLedAndClosingWhatIsNotOpenDoesNothing)
+{
+    views().openView(SETTING, true);
+    waitFor(SETTING);
+    views().openLastView(note("back"));
+    EXPECT_EQ(manager().lastModule, MAIN);
+    EXPECT_THAT(notes, ElementsAre("back"));
+    EXPECT_FALSE(manager().isExistView(SETTING));
+    EXPECT_EQ(manager().topModule, MAIN);
+
+    views().closeView(TR, true);
+    EXPECT_THAT(modules(), ElementsAre("Main", "Com"));
+    EXPECT_EQ(manager().currentModule, COM);
+}
+
+class TemplatelessControler final : public ModuleControler<NotingView> {
+public:
+    using ModuleControler::ModuleControler;
+    static constexpr auto module = ENGINE;
+};
+
+TEST_F(Views, AModuleWithoutATemplateIsReportedAndStillOpensSoThatLaterOnesDo)
+{
+    client().moduleManager.AddCtrl<TemplatelessControler>();
+    expectLogged("ViewManager.InitMainAsset(),没有主视图");
+    views().openView(ENGINE, false, note("engine"));
+    wait(0.1);
+    EXPECT_THAT(notes, ElementsAre("engine"));
+    EXPECT_TRUE(manager().isExistView(ENGINE));
+    EXPECT_EQ(manager().topModule, ENGINE);
+
+    views().openView(TR, false, note("treasure"));
+    wait(0.1);
+    EXPECT_THAT(notes, ElementsAre("engine", "treasure"));
+    EXPECT_FALSE(manager().isExistView(ENGINE));
+    EXPECT_EQ(manager().topModule, TR);
 }
 
 TEST_F(Views, EveryModuleButTheEngineHasItsController)

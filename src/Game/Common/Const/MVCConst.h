@@ -80,7 +80,8 @@ inline constexpr Notice<ModuleName> OPEN_MODULE{"OPEN_MODULE"};
 inline constexpr Notice<ModuleName> ON_CLOSE{"ON_CLOSE"};
 inline constexpr Notice<LoadingNote> ON_LOADING{"ON_LOADING"};
 inline constexpr Notice<ModuleName> REFRESHPANE{"refreshPane"};
-inline constexpr Notice<MoneyChange> UPDATE_MNY{"UPDATE_MNY"};
+/// Without a body only the gold is redrawn.
+inline constexpr Notice<std::optional<MoneyChange>> UPDATE_MNY{"UPDATE_MNY"};
 inline constexpr Notice<> SHOWREDICON{"showRedIcon"};
 inline constexpr Notice<> UPDATE_FB{"UpdateFB"};
 inline constexpr Notice<> ACT_CHANGE{"act_change"};

@@ -44,16 +44,18 @@ void ComShopHeroRow::buy(int count)
         if (saturatingMultiply(price.each, count) > client.propDataProxy.getPropNumByPropId(price.currency))
             return client.viewUtil.showMsg(nameOf(price) + "不足");
 
+    // The answer is shown even when the shop has been closed meanwhile; the amounts are then left alone.
     client.network.SendMoData<DefaultData>(ServerID::ShopPkBuy, {heroId_, count},
-        whileOpen([this](const DefaultData& reply) { afterBuyProp(reply.code()); }));
+        client.owned([&client = client, refresh = showMyMny_](
+                         const DefaultData& reply) { afterBuyProp(client, reply.code(), refresh); }));
 }
 
-void ComShopHeroRow::afterBuyProp(int code)
+void ComShopHeroRow::afterBuyProp(Client& client, int code, const Action& showMyMny)
 {
     if (code != 0)
         return client.viewUtil.showRefusal(code);
     client.viewUtil.showMsg("购买成功");
-    client.host.calls.invokeCall(refreshDelay, showMyMny_);
+    client.host.calls.invokeCall(refreshDelay, showMyMny);
 }
 
 std::string ComShopHeroRow::question(int count) const

@@ -19,7 +19,7 @@ private:
 
     void buyFunc();
     void buy(int count);
-    void afterBuyProp(int code);
+    static void afterBuyProp(Client& client, int code, const Action& showMyMny);
     std::string question(int count) const;
     std::string nameOf(const Price& price) const;
 
