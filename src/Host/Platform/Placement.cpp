@@ -17,10 +17,13 @@ Placement::Placement(const Rect& area, const Affine& toPixels)
     const float determinant = toPixels.determinant();
     scale.x = along.length();
     scale.y = scale.x > 0 ? std::abs(determinant) / scale.x : 0;
-    skewed = std::abs(along.x * up.x + along.y * up.y) > negligibleSlope * scale.x * up.length();
+    const float meeting = along.x * up.x + along.y * up.y;
+    const float alongSquared = along.x * along.x + along.y * along.y;
+    const float upSquared = up.x * up.x + up.y * up.y;
+    skewed = meeting * meeting > negligibleSlope * negligibleSlope * alongSquared * upSquared;
     if (skewed) {
         // The larger of the map's two stretches.
-        const float squares = along.x * along.x + along.y * along.y + up.x * up.x + up.y * up.y;
+        const float squares = alongSquared + upSquared;
         const float most =
             std::sqrt((squares + std::sqrt(std::max(squares * squares - 4 * determinant * determinant, 0.f))) / 2);
         scale = {most, most};
