@@ -4,6 +4,7 @@
 #include "Host/Platform/Mask.h"
 #include "Host/Platform/Offscreen.h"
 #include "Host/Platform/PicturePainter.h"
+#include "Host/Platform/Placement.h"
 #include "Host/Platform/Renderer.h"
 #include "Host/Platform/SvgLayout.h"
 #include "Host/Services/Log.h"
@@ -220,16 +221,21 @@ TEST_F(Rendering, APictureThatATweenScalesAndFadesShowsWhereAndHowItWouldAtRest)
 TEST_F(Rendering, TurnedPicturesLookAsIfRasterisedTurned)
 {
     // A picture turned and flipped, blended or adding light, in a tint or none, against the same drawing turned in the
-    // picture itself; the second drawing shows only a corner of its picture.
+    // picture itself; the second drawing shows only a corner of its picture. Turned in a frame stretched more one way
+    // than the other, it is skewed.
     struct Case {
         float degrees;
         Vec2 flips;
         Blend blend;
         Color tint;
+        Vec2 frame{1, 1};
     };
     const Case cases[] = {{30, {1, 1}, Blend::Normal, {}},
         {-100, {-1, 1}, Blend::Additive, Color::rgb(0xffd98a).withAlpha(0.8f)},
-        {45, {1, -1}, Blend::Normal, Color::rgb(0x80c040).withAlpha(0.7f)}, {200, {1, 1}, Blend::Additive, {}}};
+        {45, {1, -1}, Blend::Normal, Color::rgb(0x80c040).withAlpha(0.7f)}, {200, {1, 1}, Blend::Additive, {}},
+        {30, {1, 1}, Blend::Normal, {}, {1.4f, 0.7f}},
+        {-100, {-1, 1}, Blend::Additive, Color::rgb(0xffd98a).withAlpha(0.8f), {0.7f, 1.4f}},
+        {60, {1, -1}, Blend::Normal, Color::rgb(0x80c040).withAlpha(0.7f), {1.3f, 0.8f}}};
     const std::string_view drawings[] = {R"(<rect width="20" height="20" fill="#00f" fill-opacity="0.5"/>
         <rect width="10" height="10" fill="#f80"/><circle cx="14" cy="14" r="4" fill="#fff"/>)",
         R"(<circle cx="14" cy="5" r="4" fill="#f80"/>)"};
@@ -238,14 +244,14 @@ TEST_F(Rendering, TurnedPicturesLookAsIfRasterisedTurned)
     for (const std::string_view drawing : drawings) {
         const Picture& lit = pictures.emplace_back(svg(drawing));
         const std::size_t turnedInThePicture = pictures.size();
-        for (const auto& [degrees, flips, blend, tint] : cases)
+        for (const auto& [degrees, flips, blend, tint, frame] : cases)
             pictures.push_back({"turned",
-                fmt::format(R"svg(<svg width="40" height="40"><g transform="translate(20 20) rotate({}) scale({} {})
-                translate(-10 -10)">{}</g></svg>)svg",
-                    -degrees, flips.x, flips.y, drawing),
+                fmt::format(R"svg(<svg width="40" height="40"><g transform="translate(20 20) scale({} {}) rotate({})
+                scale({} {}) translate(-10 -10)">{}</g></svg>)svg",
+                    frame.x, frame.y, -degrees, flips.x, flips.y, drawing),
                 {40, 40}});
         for (std::size_t number = 0; number < std::size(cases); ++number) {
-            const auto& [degrees, flips, blend, tint] = cases[number];
+            const auto& [degrees, flips, blend, tint, frame] = cases[number];
             const Picture& turned = pictures[turnedInThePicture + number];
             std::vector<std::uint32_t> looks[2];
             for (const bool inThePicture : {false, true}) {
@@ -253,7 +259,8 @@ TEST_F(Rendering, TurnedPicturesLookAsIfRasterisedTurned)
                 if (inThePicture)
                     canvas(Affine::place({9, -7})).draw({&turned, Rect::around({}, {160, 160}), blend}, tint);
                 else
-                    canvas(Affine::place({9, -7}, degrees, flips)).draw({&lit, square, blend}, tint);
+                    canvas(Affine::place({9, -7}, 0, frame) * Affine::place({}, degrees, flips))
+                        .draw({&lit, square, blend}, tint);
                 screen.draw(list);
                 looks[inThePicture] = pixelsOf(screen);
             }
@@ -263,6 +270,50 @@ TEST_F(Rendering, TurnedPicturesLookAsIfRasterisedTurned)
                     total += std::abs(int(looks[0][index] >> shift & 0xff) - int(looks[1][index] >> shift & 0xff));
             EXPECT_LT(total / double(looks[0].size() * 3), 1.5) << degrees;
         }
+    }
+}
+
+TEST_F(Rendering, ASquareTurnedInAStretchedFrameIsARhombusOfTheFramesShape)
+{
+    // Turned by 45 degrees, its corners lie 28 from its middle; the frame doubles what lies across, so they lie 57 to
+    // each side and 28 above and below.
+    const Picture opaque = svg(R"(<rect width="20" height="20" fill="#fff"/>)");
+    for (const Affine& frame : {Affine::place({}, 0, {2, 1}), Affine::place({}, 0, {-2, 1})}) {
+        startWith(black);
+        canvas(frame * Affine::place({}, 45)).draw({&opaque, Rect::around({}, {40, 40})});
+        screen.draw(list);
+        for (const Vec2 inside : {Vec2{0, 0}, {52, 0}, {-52, 0}, {0, 25}, {0, -25}, {26, 12}, {-26, -12}, {-26, 12}})
+            EXPECT_THAT(screen.colorAt(inside), IsNear(white)) << inside.x << ' ' << inside.y;
+        for (const Vec2 outside : {Vec2{62, 0}, {-62, 0}, {0, 32}, {0, -32}, {34, 16}, {-34, -16}, {34, -16}})
+            EXPECT_EQ(screen.colorAt(outside), black) << outside.x << ' ' << outside.y;
+    }
+}
+
+TEST(Placement, IsSkewedOnlyWhereItsSidesDoNotMeetSquare)
+{
+    const Rect area = Rect::around({}, {40, 20});
+    struct Case {
+        Affine toPixels;
+        bool skewed;
+        bool upright;
+    };
+    const Case cases[] = {
+        {Affine::place({5, 5}, 0, {2, -1}), false, true},
+        {Affine::place({5, 5}, 30, {2, -1}), false, false}, // stretched, then turned
+        {Affine::place({}, 0, {1, -1}) * Affine::place({}, 90) * Affine::place({}, 0, {3, 0.5f}), false, false},
+        {Affine::place({}, 0, {2, -1}) * Affine::place({}, 30), true, false},            // turned, then stretched
+        {Affine::place({}, 0, {2, -1}) * Affine::place({}, 90.f + 1e-3f), false, false}, // off by far less than a pixel
+    };
+    for (const auto& [toPixels, skewed, upright] : cases) {
+        const Placement placement(area, toPixels);
+        EXPECT_EQ(placement.skewed, skewed) << toPixels.xAxis.x << ' ' << toPixels.xAxis.y;
+        EXPECT_EQ(placement.upright(), upright) << toPixels.xAxis.x << ' ' << toPixels.xAxis.y;
+    }
+    // Skewed, it is rasterised at the frame's larger stretch, which does not change as it turns.
+    for (const float degrees : {10.f, 45.f, 80.f}) {
+        const Placement placement(area, Affine::place({}, 0, {2, -1}) * Affine::place({}, degrees));
+        EXPECT_NEAR(placement.scale.x, 2, 1e-4f) << degrees;
+        EXPECT_NEAR(placement.scale.y, 2, 1e-4f) << degrees;
     }
 }
 

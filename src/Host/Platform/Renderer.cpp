@@ -785,6 +785,8 @@ void Renderer::blit(const Texture& texture, const Placement& placement, Color ti
         SDL_RenderCopyEx(sdl(), handle, nullptr, &target, 0, nullptr, flip);
         return;
     }
+    if (placement.skewed)
+        return skew(texture, placement, ink, blend);
     const auto withRim = [&](int shown, int stored) {
         return std::round(float(shown) * float(stored + 2 * texture.rim) / float(stored));
     };
@@ -996,6 +998,74 @@ void Renderer::stretch(const Texture& texture, const Placement& placement, Pixel
     show(stretched, area, area, untinted, blend);
 }
 
+/// Shows a picture whose sides do not meet square, by the whole of the map that places it: in software in one pass over
+/// what it may reach, each pixel sampled back through the inverse of the map, as a turn is; else as two triangles.
+void Renderer::skew(const Texture& texture, const Placement& placement, Pixel ink, SDL_BlendMode blend)
+{
+    const Image& source = texture.pixels;
+    const auto [width, height] = source.size();
+    // A pixel of the texture, its rim too, from its middle, to the output.
+    const Vec2 across = placement.across / float(std::max(texture.size.width, 1));
+    const Vec2 down = placement.down / float(std::max(texture.size.height, 1));
+    const float determinant = across.x * down.y - across.y * down.x;
+    constexpr float flat = 1e-6f;
+    if (!(std::abs(determinant) > flat))
+        return;
+    if (!software_ || width < 2 || height < 2) {
+        SDL_Texture* handle = texture.handle.get();
+        int textureWidth = 0;
+        int textureHeight = 0;
+        SDL_QueryTexture(handle, nullptr, nullptr, &textureWidth, &textureHeight);
+        const auto corner = [&](float u, float v) {
+            const Vec2 point = placement.centre + across * ((u - 0.5f) * float(textureWidth))
+                + down * ((v - 0.5f) * float(textureHeight));
+            return SDL_Vertex{{point.x, point.y}, {ink.r, ink.g, ink.b, ink.a}, {u, v}};
+        };
+        const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+        constexpr std::array triangles{0, 1, 2, 0, 2, 3};
+        // The vertices carry the tint.
+        SDL_SetTextureColorMod(handle, 255, 255, 255);
+        SDL_SetTextureAlphaMod(handle, 255);
+        SDL_SetTextureBlendMode(handle, blend);
+        SDL_RenderGeometry(sdl(), handle, corners.data(), corners.size(), triangles.data(), triangles.size());
+        return;
+    }
+    const PixelRect visible = texture.visible;
+    if (visible.empty())
+        return;
+    turnedInFrame_ = true;
+    const auto toOutput = [&](float u, float v) {
+        return placement.centre + across * (u - float(width) / 2) + down * (v - float(height) / 2);
+    };
+    // A sample at u reaches the pixels u and u + 1.
+    Rect reached{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+        std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (const float u : {float(visible.x) - 0.5f, float(visible.x + visible.width) + 0.5f}) {
+        for (const float v : {float(visible.y) - 0.5f, float(visible.y + visible.height) + 0.5f}) {
+            const Vec2 corner = toOutput(u, v);
+            reached = {std::min(reached.left, corner.x), std::min(reached.bottom, corner.y),
+                std::max(reached.right, corner.x), std::max(reached.top, corner.y)};
+        }
+    }
+    const PixelRect area = PixelRect::nearest(reached).grown(2).intersected(drawable());
+    if (area.empty())
+        return;
+    // Back from the output to the texture's pixels, as far along the texture for each pixel to the right.
+    const Vec2 rightwards{down.y / determinant, -across.y / determinant};
+    const Vec2 downwards{-down.x / determinant, across.x / determinant};
+    const bool adding = blend == SDL_BLENDMODE_ADD;
+    const Pixel under = plainGround_.value_or(dark);
+    Image& skewed = scratch({area.width, area.height});
+    for (int y = 0; y < area.height; ++y) {
+        const Vec2 from = Vec2{float(area.x) + 0.5f, float(area.y + y) + 0.5f} - placement.centre;
+        const Vec2 at = rightwards * from.x + downwards * from.y;
+        turnAlong(source, at.x + float(width) / 2 - 0.5f, at.y + float(height) / 2 - 0.5f, rightwards.x, rightwards.y,
+            ink, adding, under, skewed.row(y), area.width);
+    }
+    // Light added to a plain ground is added to it as it is sampled, and the sum copied.
+    show(skewed, area, area, untinted, adding && plainGround_ ? SDL_BLENDMODE_NONE : blend);
+}
+
 /// Pixels worked out in a frame, such as a turned picture's: room for a size, which grows to the largest asked for so
 /// far, so that a turning picture does not make it anew in every frame.
 Image& Renderer::scratch(PixelSize size)
@@ -1159,6 +1229,8 @@ PixelRect Renderer::reachOf(const DrawItem& item) const
     if (placement.upright())
         return placement.snapped().grown(1).intersected(clipOf(item));
     constexpr int rimAndRounding = 5;
+    if (placement.skewed)
+        return PixelRect::nearest(placement.bounds()).grown(rimAndRounding).intersected(clipOf(item));
     const Rect turned = Affine::place(placement.centre, placement.degrees).bounds(Rect::around({}, placement.size));
     PixelRect reach = PixelRect::nearest(turned).grown(rimAndRounding).intersected(clipOf(item));
     // A round picture, such as a wheel of rays, reaches less far than the corners of its square.

@@ -73,6 +73,7 @@ private:
     void turn(
         const Texture& texture, const SDL_FRect& target, const Placement& placement, Pixel ink, SDL_BlendMode blend);
     void stretch(const Texture& texture, const Placement& placement, Pixel ink, SDL_BlendMode blend);
+    void skew(const Texture& texture, const Placement& placement, Pixel ink, SDL_BlendMode blend);
     Image& scratch(PixelSize size);
     void show(const Image& pixels, PixelRect drawn, PixelRect area, Pixel ink, SDL_BlendMode blend);
     SDL_Surface* reachableOutput(PixelRect area) const;

@@ -364,10 +364,6 @@ void GuideView::doPathGO(const Ref<Node>& control)
     const Ring ring = placeRing(at, box, words);
     circles_->setPosition(ring.at);
     circles_->setScale(ring.scale);
-    // Turned inside a stretched ring the sparkles would skew it, which pictures cannot be: a stretched one only pulses.
-    const bool round = std::abs(ring.scale.x - ring.scale.y) < 0.01f;
-    circles_->child("Turning")->setActive(round);
-    circles_->child("Still")->setActive(!round);
     if (ring.at == at) {
         // The finger rests on the control's edge, so that it leaves the control, a label too, to be read.
         const Rect area = control->rect();
