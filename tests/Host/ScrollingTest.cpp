@@ -117,6 +117,44 @@ TEST_F(ScrollingTest, AFrameHugsAShortListDownToItsLeastAndGrowsBackWithIt)
     EXPECT_NEAR(two->child("Frame")->size().y, 200, 0.5f);
 }
 
+TEST_F(ScrollingTest, AScrollBarShowsHowMuchOfTheListIsInSightAndWhere)
+{
+    // A 300-high view beside a 200-high groove; the thumb is never shorter than 24.
+    constexpr std::string_view list = R"(<Node w="500" h="300"><ScrollView name="View" w="400" h="300"><Grid
+        name="Grid" direction="vertical" cell="400 100"><Repeat count="{}"><Collider w="400" h="100"/></Repeat></Grid>
+        </ScrollView><ScrollBar name="Bar" view="View" x="220" w="12" h="200"><Sprite name="BG" sprite="white" fill="0"/>
+        <Sprite name="FG" sprite="white"/></ScrollBar></Node>)";
+    struct Case {
+        int rows;
+        float length; // of the thumb
+    };
+    for (const auto& [rows, length] : {Case{3, 200}, Case{10, 60}, Case{100, 24}}) {
+        const Ref<Node> root = show(fmt::format(list, rows));
+        wait();
+        const Ref<Node> thumb = root->child("Bar/FG");
+        // A list that shows whole has no bar.
+        EXPECT_EQ(thumb->activeSelf(), rows > 3) << rows;
+        EXPECT_EQ(root->child("Bar/BG")->activeSelf(), rows > 3) << rows;
+        const auto along = [&thumb] { return thumb->rect().moved(thumb->position()); };
+        EXPECT_NEAR(along().height(), length, 0.5f) << rows;
+        EXPECT_NEAR(along().top, 100, 0.5f) << rows;
+        EXPECT_EQ(along().width(), 12) << rows;
+
+        root->child("View")->get<ScrollView>()->scrollToEnd();
+        wait();
+        EXPECT_NEAR(along().bottom, -100, 0.5f) << rows;
+        EXPECT_NEAR(along().height(), length, 0.5f) << rows;
+        root->destroy();
+    }
+
+    // Half way down a list three times the view's height, the thumb is in the middle of its groove.
+    const Ref<Node> root = show(fmt::format(list, 9));
+    root->child("View")->get<ScrollView>()->moveRelative({0, 300});
+    wait();
+    const Ref<Node> thumb = root->child("Bar/FG");
+    EXPECT_NEAR(thumb->rect().moved(thumb->position()).centre().y, 0, 0.5f);
+}
+
 TEST_F(ScrollingTest, StretchedChildrenFollowTheirRowsLessTheGap)
 {
     // 400 high, cells 50 high that may grow to 100 or shrink to 25: two rows, five and ten.

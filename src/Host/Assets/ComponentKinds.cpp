@@ -16,6 +16,7 @@
 #include "Host/Widgets/ProgressBar.h"
 #include "Host/Widgets/RecyclingGrid.h"
 #include "Host/Widgets/RecyclingList.h"
+#include "Host/Widgets/ScrollBar.h"
 #include "Host/Widgets/ScrollView.h"
 #include "Host/Widgets/Sprite.h"
 #include "Host/Widgets/TextInput.h"
@@ -56,6 +57,7 @@ constexpr Kind kinds[] = {
     {"ProgressBar", "ProgressBar", make<ProgressBar>},
     {"RecyclingGrid", "RecyclingGrid", make<RecyclingGrid>},
     {"RecyclingList", "RecyclingList", make<RecyclingList>},
+    {"ScrollBar", "ScrollBar", make<ScrollBar>},
     {"ScrollView", "Panel Collider ScrollView", make<ScrollView>},
     {"Sprite", "Sprite", make<Sprite>},
     {"TextInput", "Collider TextInput", make<TextInput>},

@@ -41,6 +41,8 @@ public:
 
     /// What shows of the content.
     Rect viewport() const;
+    /// Where the content lies, with the view's margin, in the node's space; the node's rectangle when it is empty.
+    Rect contentArea() { return content(); }
     /// A distance without the part that the view cannot move along.
     Vec2 alongAxes(Vec2 distance) const;
 

@@ -21,7 +21,7 @@ from palette import (
     mix,
     tinted,
 )
-from svg import Sprite, fade, line, linear, mirrored, notched, path, place, rect, spiral
+from svg import Sprite, across, fade, line, linear, mirrored, notched, path, place, rect, spiral
 
 FOLDER = "Kit"
 TONES = {"red": RED, "gold": AMBER, "jade": GREEN, "blue": BLUE}
@@ -89,6 +89,21 @@ def sprites():
         rect(1, 1, 126, 26, GILT, OUTLINE, 1.4, r=12),
         rect(3.5, 3.5, 121, 21, linear("#080605", "#33271f"), OUTLINE, r=9.5),
         slices=(14, 0, 14, 0),
+    )
+
+    # A list's scroll bar: a dark groove and a gilt thumb, both stretched along their length.
+    yield "scroll_track", Sprite(
+        14,
+        64,
+        rect(1, 1, 12, 62, linear("#080605", "#33271f"), OUTLINE, 1.2, r=6),
+        slices=(0, 7, 0, 7),
+    )
+    yield "scroll_thumb", Sprite(
+        14,
+        64,
+        rect(1.5, 1.5, 11, 61, across("#8a5d22", (0.3, "#e9c46e"), (0.5, "#fff4c6"), (0.75, "#e2bb66"), (1, "#8a5d22")), OUTLINE, 1.2, r=5.5),
+        rect(4, 5, 3, 54, linear(*fade(WHITE, 0.5, 0.1)), r=1.5),
+        slices=(0, 7, 0, 7),
     )
 
     back = "M-21 -4L-4 -19V-10C14 -11 23 2 15 19C14 7 7 2 -4 3V11Z"

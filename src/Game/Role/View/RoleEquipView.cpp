@@ -17,6 +17,7 @@ namespace {
 
 constexpr int weaponType = 1;
 constexpr double listDelay = 0.2;
+constexpr float barShare = 0.8f;
 const std::string emptySprite = "alpha";
 
 } // namespace
@@ -26,6 +27,12 @@ void RoleEquipView::initPanel()
     for (int number = 1; number <= 4; ++number)
         info_->child("Prop" + std::to_string(number))->require<Label>()->setText("0");
     info_->child("Equip/Sprite")->require<Sprite>()->setSprite(emptySprite);
+    // The scroll bar's groove and thumb run along most of the list's frame.
+    const float barLength = barShare * child("Mode/Top/Panel/ScrollViewBG")->size().y;
+    for (const char* part : {"FG", "BG"}) {
+        const Ref<Node> sprite = child("Mode/Top/Panel/ScrollViewBG/ScrollBar")->child(part);
+        sprite->setSize({sprite->size().x, barLength});
+    }
     onClick("Mode/Bottom/Panel/BtnBack", [this] { closeView(true); });
     onClick(putOnBtn_, [this] { putOn(); });
     listBuild_ = after(listDelay, [this] { buildList(); });
