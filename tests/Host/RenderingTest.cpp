@@ -13,6 +13,10 @@
 
 #include <numbers>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace annals {
 namespace {
 
@@ -287,6 +291,62 @@ TEST_F(Rendering, ASquareTurnedInAStretchedFrameIsARhombusOfTheFramesShape)
         for (const Vec2 outside : {Vec2{62, 0}, {-62, 0}, {0, 32}, {0, -32}, {34, 16}, {-34, -16}, {34, -16}})
             EXPECT_EQ(screen.colorAt(outside), black) << outside.x << ' ' << outside.y;
     }
+}
+
+TEST_F(Rendering, OnAGraphicsCardASkewedPictureKeepsItsFramesShapeAndTint)
+{
+    // A machine with a graphics card draws a skewed picture as two triangles: the rhombus above, and a tinted picture
+    // whose red quarter stays where the frame puts it, through the hidden window's renderer and read back from it.
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics library keeps what it makes for the window past its unloading, where no frame can be named.
+    const __lsan::ScopedDisabler graphicsLibraryLeaks;
+#endif
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        GTEST_SKIP() << SDL_GetError();
+    const PixelSize pixels = screen.size();
+    const sdl::Handle<SDL_Window> window(
+        SDL_CreateWindow("skew", 0, 0, pixels.width, pixels.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
+    SDL_Renderer* made = window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!made) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        GTEST_SKIP() << "no graphics card: " << SDL_GetError();
+    }
+    {
+        Renderer card(sdl::Handle<SDL_Renderer>(made), font, log);
+        card.setViewport({size, pixels});
+        const auto colorAt = [&](Vec2 place) {
+            const Vec2 point = card.viewport().toPixels().apply(place);
+            std::uint32_t pixel = 0;
+            const SDL_Rect one{roundToPixel(point.x - 0.5f), roundToPixel(point.y - 0.5f), 1, 1};
+            SDL_RenderReadPixels(card.sdl(), &one, SDL_PIXELFORMAT_XRGB8888, &pixel, 4);
+            return pixel & 0xffffffu;
+        };
+        const auto show = [&] {
+            card.invalidate();
+            card.draw(list);
+        };
+
+        const Picture opaque = svg(R"(<rect width="20" height="20" fill="#fff"/>)");
+        startWith(black);
+        canvas(Affine::place({}, 0, {2, 1}) * Affine::place({}, 45)).draw({&opaque, Rect::around({}, {40, 40})});
+        show();
+        for (const Vec2 inside : {Vec2{0, 0}, {52, 0}, {-52, 0}, {0, 25}, {0, -25}, {26, 12}, {-26, -12}, {-26, 12}})
+            EXPECT_THAT(colorAt(inside), IsNear(white)) << inside.x << ' ' << inside.y;
+        for (const Vec2 outside : {Vec2{62, 0}, {-62, 0}, {0, 32}, {0, -32}, {34, 16}, {-34, -16}, {34, -16}})
+            EXPECT_EQ(colorAt(outside), black) << outside.x << ' ' << outside.y;
+
+        // Flipped across and turned by 30 degrees in a frame twice as wide: the middle of the red quarter, top left in
+        // the picture, lands at (15, 27), at half its brightness in a grey tint; the blue across from it at (-15, -27).
+        startWith(black);
+        canvas(Affine::place({}, 0, {2, 1}) * Affine::place({}, 30, {-1, 1}))
+            .draw({&marked, square}, Color::rgb(0x808080));
+        show();
+        EXPECT_THAT(colorAt({15, 27}), IsNear(0x800000u));
+        EXPECT_THAT(colorAt({-15, -27}), IsNear(0x000080u));
+        EXPECT_EQ(colorAt({0, 70}), black);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST(Placement, IsSkewedOnlyWhereItsSidesDoNotMeetSquare)
