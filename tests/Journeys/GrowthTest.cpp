@@ -540,6 +540,15 @@ TEST_F(Strengthening, AScreenClosedUnderThePaneTakesItsMaskAlong)
 {
     arrange();
     openPane();
+    // A second pane over the first: each takes its own mask along, whichever ends first.
+    host().facade.sendNotification(MVCConst::HU_INTENSIFY,
+        GrowthPaneRequest{.pane = GrowthPaneRequest::Pane::Strengthen, .row = find(strongRow(1) + "Btn")->parent()});
+    ASSERT_TRUE(exists("ScreenMask(Clone)[1]"));
+    tap(growthScreen + "HeroUpIntensifyPane(Clone)[1]/CloseBtn");
+    EXPECT_TRUE(exists("ScreenMask(Clone)"));
+    EXPECT_FALSE(exists("ScreenMask(Clone)[1]"));
+    host().facade.sendNotification(MVCConst::HU_INTENSIFY,
+        GrowthPaneRequest{.pane = GrowthPaneRequest::Pane::Strengthen, .row = find(strongRow(1) + "Btn")->parent()});
     client().viewUtil.openView(ModuleName::HERO);
     waitFor(ModuleName::HERO);
     wait(0.1);

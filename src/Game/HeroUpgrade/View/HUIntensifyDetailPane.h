@@ -83,14 +83,20 @@ public:
     void chgeTab(GrowthPaneRequest::Pane tp);
     void showPane(GrowthPaneRequest::Pane tp);
     void closePane();
+    /// The mask under the pane, which goes with it however it ends: by its close function, or with the screen
+    /// that holds it, and one pane's end leaves another's mask be.
+    void holdAbove(Ref<Node> mask) { mask_ = std::move(mask); }
 
 private:
+    void onDestroy() override { mask_->destroy(); }
+
     std::int64_t onlyId_ = 0;
     GrowthPaneRequest::Pane tp_ = GrowthPaneRequest::Pane::Strengthen;
     Action synDataFunc_;
     Action closeFunc_;
     HUStrongPane* strong_ = nullptr;
     HUWakeupPane* wakeup_ = nullptr;
+    Ref<Node> mask_;
 };
 
 } // namespace annals

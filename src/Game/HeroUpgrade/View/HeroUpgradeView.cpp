@@ -271,12 +271,6 @@ void HeroUpgradeView::initPanel()
         client.viewUtil.sortLayerOrder(child(bar), LayerName::Dialog);
 }
 
-void HeroUpgradeView::onDestroy()
-{
-    if (mask_)
-        mask_->destroy();
-}
-
 void HeroUpgradeView::slideTab(int chosen)
 {
     sw = chosen == 1 ? 1 : 2;
@@ -346,13 +340,13 @@ void HeroUpgradeView::showStrongPane(GrowthPaneRequest::Pane tp, const Ref<Node>
 {
     const Ref<Node> obj = instantiate("UI/HeroUpIntensifyPane", gameObject);
     const Ref<Node> mask = client.viewUtil.showScreenMask();
-    mask_ = mask;
     std::int64_t onlyId = 0;
     if (const auto* level = row ? row->sourceObj<HULvlUpRow>() : nullptr)
         onlyId = level->onlyId;
     else if (const auto* strong = row ? row->sourceObj<HUIntensifyRow>() : nullptr)
         onlyId = strong->onlyId;
     auto& pane = BindScript<HUIntensifyDetailPane>(client, obj);
+    pane.holdAbove(mask);
     client.viewUtil.sortLayerOrder(mask, LayerName::Broadcast);
     client.viewUtil.sortLayerOrder(obj, LayerName::Dialog);
     pane.setData(onlyId, tp, whileOpen([this, row] { synced(row); }), whileOpen([mask] { mask->destroy(); }));

@@ -64,8 +64,6 @@ public:
     using BaseView::BaseView;
 
     void initPanel() override;
-    /// A screen that closes under its detail pane takes the pane's mask along.
-    void onDestroy() override;
 
     /// 1 levels, anything else strengthening.
     void slideTab(int sw = 1);
@@ -95,7 +93,6 @@ private:
     Ref<Node> scrollView_ = child("Mode/Center/ScrollView");
     Ref<Node> panel1_ = child("Mode/Center/ScrollView/Panel1");
     Ref<Node> panel2_ = child("Mode/Center/ScrollView/Panel2");
-    Ref<Node> mask_;
     Ref<Node> jump_;
     Pending jumpEnd_;
 };
