@@ -28,7 +28,7 @@ protected:
     std::string slot(int number) const { return fmt::format("{}Slots/Slot{}/Equip{}", pieces, number, number); }
     std::string weapon(int index) const
     {
-        return fmt::format("{}ScrollViewBG/ScrollView/Panel/Grid/PropItem(Clone)[{}]", chooser, index);
+        return fmt::format("{}ScrollViewBG/ScrollView/Panel/Grid/ItemDrop(Clone)[{}]", chooser, index);
     }
 
     void setPieces(std::initializer_list<EquiInfoData> records)

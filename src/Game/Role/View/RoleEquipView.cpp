@@ -6,6 +6,7 @@
 #include "Game/Common/Network/Network.h"
 #include "Game/Role/Logic/RoleEquipControler.h"
 #include "Game/Role/Logic/RoleEquipProxy.h"
+#include "Host/Scene/Collider.h"
 #include "Host/Widgets/Button.h"
 #include "Host/Widgets/Grid.h"
 #include "Host/Widgets/Label.h"
@@ -44,9 +45,11 @@ void RoleEquipView::buildList()
         if (piece.type() != weaponType)
             continue;
         const std::int64_t equipId = piece.equid();
-        const Ref<Node> cell = instantiate("UI/PropItem", grid_);
+        const Ref<Node> cell = instantiate("UI/ItemDrop", grid_);
         cell->child("Sprite")->require<Sprite>()->setSprite(std::to_string(equipId));
         cell->child("Num")->require<Label>()->setText("");
+        // The drop's icon takes no tap where it only shows a reward; here it chooses the weapon.
+        cell->require<Collider>()->setEnabled(true);
         onClick(cell, [this, equipId] { weaponTapped(equipId); });
     }
     grid_->require<Grid>()->reposition();
