@@ -60,6 +60,16 @@ TEST_F(Mailbox, OnlyAnEmptyInboxShowsTheQuietPictureInItsFrame)
         EXPECT_EQ(find(mail + "ListPane/ScrollView/Panel/Grid")->childCount(), 0);
         EXPECT_TRUE(visible(quiet));
     }
+
+    // An inbox still on its way does not read as empty.
+    tap(backButton);
+    delay(1);
+    open(ModuleName::MAIL);
+    wait(0.3);
+    EXPECT_FALSE(visible(quiet));
+    wait(1.5);
+    EXPECT_GT(find(mail + "ListPane/ScrollView/Panel/Grid")->childCount(), 0);
+    EXPECT_FALSE(visible(quiet));
 }
 
 TEST_F(Mailbox, AMailIsReadAndClaimedOnceAndTheDeviceRemembersIt)

@@ -34,7 +34,7 @@ void FriendNoticeView::initPanel()
 void FriendNoticeView::initData(const FriendNotifyMainData& data)
 {
     if (data.notifylist().empty())
-        return;
+        return quiet_->setActive(rows_.empty());
     for (const Row& row : rows_)
         row.node->destroy();
     rows_.clear();

@@ -50,7 +50,7 @@ void FriendView::OnFocus(std::optional<ModuleName> /*previousModule*/)
 void FriendView::initData(const FriendMainData& data)
 {
     if (data.ByteSizeLong() == 0)
-        return;
+        return quiet_->setActive(rows_.empty());
     dayAmount_ = data.dayamount();
     friendNum_ = data.friends_size();
     shownPoints_ = client.teamData.GetFriendPoints();

@@ -58,8 +58,9 @@ void MailView::initPanel()
 
 void MailView::initData(const MailMainData& data)
 {
+    // No mail comes as an empty record, which changes nothing but that the inbox is known to be empty.
     if (data.ByteSizeLong() == 0)
-        return;
+        return panel_->child("ListPane/Quiet")->setActive(rows_.empty());
     clearRows();
     client.playerData.status().set_mail(false);
     client.host.facade.sendNotification(MVCConst::SHOWREDICON);

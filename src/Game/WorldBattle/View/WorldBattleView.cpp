@@ -46,7 +46,7 @@ void WorldBattleView::initPanel()
 void WorldBattleView::initData(const FunzionMainData& data)
 {
     if (data.ByteSizeLong() == 0)
-        return;
+        return quiet_->setActive(grid_->childCount() == 0);
     grid_->destroyChildren();
     countVictory_ = 0;
     fightCount_ = data.fightcount();
