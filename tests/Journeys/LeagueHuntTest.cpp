@@ -328,6 +328,8 @@ TEST_F(LeagueHunt, AChestOpensOnceItsBossHasFallen)
     tap(lobby + "BtnChest");
     wait(0.1);
     EXPECT_EQ(text(chests + "Center/Panel/Chest_1/Count"), "10/10");
+    const std::string quiet = chests + "Center/Panel/ScrollViewBG/Quiet";
+    EXPECT_TRUE(visible(quiet)) << "nobody has opened a chest";
     // The opening time keeps a readable size, on two lines where one is too narrow.
     EXPECT_GE(find(chests + "Center/Panel/Chest_1/Time")->require<Label>()->textSize().y, 20);
     tap(chests + "Center/Panel/Chest_1");
@@ -344,6 +346,7 @@ TEST_F(LeagueHunt, AChestOpensOnceItsBossHasFallen)
     wait(0.1);
     EXPECT_THAT(text(chests + "Center/Panel/ScrollViewBG/ScrollView/Panel/Grid/Log_1"),
         testing::StartsWith("青史客开启狩猎宝箱，获得"));
+    EXPECT_FALSE(visible(quiet));
 }
 
 TEST_F(LeagueHunt, ThePlayerQueuesForOneItemAndLeavesTheQueue)

@@ -91,6 +91,7 @@ void LeaguePVEView::showChests(const Ref<Node>& dialog, const LeagueHuntBoxMainD
             client.propDataProxy.getPropCfgById(log.pid()).getPropName()));
     }
     pattern->parent()->require<Grid>()->reposition();
+    dialog->child("Mode/Center/Panel/ScrollViewBG/Quiet")->setActive(reply.logs().empty());
 
     chests_.clear();
     for (int i = 0; i < std::min(reply.boxs_size(), chestCount); ++i) {
