@@ -29,10 +29,11 @@ void RoleEquipView::initPanel()
         info_->child("Prop" + std::to_string(number))->require<Label>()->setText("0");
     info_->child("Equip/Sprite")->require<Sprite>()->setSprite(emptySprite);
     // The scroll bar's groove and thumb run along most of the list's frame.
-    const float barLength = barShare * child("Mode/Top/Panel/ScrollViewBG")->size().y;
+    const Ref<Node> frame = child("Mode/Top/Panel/ScrollViewBG");
+    const Ref<Node> bar = frame->child("ScrollBar");
     for (const char* part : {"FG", "BG"}) {
-        const Ref<Node> sprite = child("Mode/Top/Panel/ScrollViewBG/ScrollBar")->child(part);
-        sprite->setSize({sprite->size().x, barLength});
+        const Ref<Node> sprite = bar->child(part);
+        sprite->setSize({sprite->size().x, barShare * frame->size().y});
     }
     onClick("Mode/Bottom/Panel/BtnBack", [this] { closeView(true); });
     onClick(putOnBtn_, [this] { putOn(); });
