@@ -135,6 +135,51 @@ TEST_F(Recruit, TheGoldTabComesFirstAndOnlyTheAltarShowsTheCountdown)
     EXPECT_FALSE(visible(lucky + "timeNum"));
 }
 
+/// What the gold pane and its confirmation show for the day's count of gold draws.
+struct GoldPrice {
+    int dayCount;
+    std::string cost;
+    std::string confirmation;
+};
+
+TEST_F(Recruit, EveryOpeningShowsTheGoldPriceAndCountOfTheServersDay)
+{
+    for (const GoldPrice& day : {
+             GoldPrice{3, "16K", "今日第 4 次金币招募，抽一次将会消耗金币：16000"},
+             GoldPrice{1, "4000", "今日第 2 次金币招募，抽一次将会消耗金币：4000"},
+             GoldPrice{0, "2000", "今日第 1 次金币招募，抽一次将会消耗金币：2000"},
+             GoldPrice{4, "32K", "今日第 5 次金币招募，抽一次将会消耗金币：32000"},
+         }) {
+        SCOPED_TRACE(day.dayCount);
+        tap(navigation + "btn01");
+        AltarExchangeMainData reply = offer({{14037, 80}});
+        reply.set_daycount(day.dayCount);
+        answer(ServerID::Lucky_PropConvertEty, reply);
+        tap(navigation + "btn05");
+        waitFor(goldPane + "oneBtn");
+        EXPECT_EQ(text(goldPane + "oneCost"), day.cost);
+        EXPECT_EQ(text(goldPane + "dailyNum"), std::to_string(day.dayCount));
+        tap(goldPane + "oneBtn");
+        EXPECT_EQ(text(confirm + "text"), day.confirmation);
+        tap(confirm + "CancelBtn");
+    }
+}
+
+TEST_F(Recruit, AScreenOpenedAgainAfterADrawShowsTheNextDrawsPrice)
+{
+    draw(goldPane, "oneBtn");
+    wait(2.2);
+    tap(cards + "/huamulan");
+    tap(navigation + "btn01");
+    wait(0.5);
+    tap(navigation + "btn05");
+    waitFor(goldPane + "oneBtn");
+    EXPECT_EQ(text(goldPane + "oneCost"), "4000");
+    EXPECT_EQ(text(goldPane + "dailyNum"), "1");
+    tap(goldPane + "oneBtn");
+    EXPECT_EQ(text(confirm + "text"), "今日第 2 次金币招募，抽一次将会消耗金币：4000");
+}
+
 TEST_F(Recruit, TheAltarsCountdownHoldsAtTheEndsOfTime)
 {
     tap(lucky + "sltTab/cvtTab");
