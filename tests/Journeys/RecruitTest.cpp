@@ -6,6 +6,7 @@
 #include "Game/Common/Network/Network.h"
 #include "Game/HeroStory/Logic/HeroStoryControler.h"
 #include "Game/Lucky/Logic/LuckyControler.h"
+#include "Host/Widgets/Label.h"
 #include "Records/Battle.pb.h"
 #include "Records/Default.pb.h"
 #include "Records/HeroCall.pb.h"
@@ -202,8 +203,12 @@ TEST_F(Recruit, ATabChosenBeforeTheOfferArrivesIsFilledWhenItComes)
     tap(lucky + "sltTab/cvtTab");
     EXPECT_EQ(text(lucky + "timeNum"), "--");
     EXPECT_EQ(text(slot(0, "heroName")), "");
+    // Until the offer comes, a slot is only its empty place: no card, price or button without a caption.
+    for (const std::string_view part : {"Hero", "heroCost", "heroGet"})
+        EXPECT_FALSE(visible(slot(0, part))) << part;
     wait(1);
     EXPECT_NE(text(slot(0, "heroName")), "");
+    EXPECT_TRUE(visible(slot(0, "heroGet")));
     EXPECT_FALSE(visible(goldPane + "oneBtn"));
 }
 
@@ -384,6 +389,22 @@ TEST_F(Recruit, ClosingTheScreenDuringADrawGivesTheInputBack)
     wait(3);
     EXPECT_FALSE(exists(cards));
     expectSameAfterLogin();
+}
+
+TEST_F(Recruit, AnAltarPriceOfSixFiguresLeavesItsIconClear)
+{
+    client().viewUtil.closeView(ModuleName::LUCK, true);
+    wait(0.5);
+    answerOffer({{13036, 123456}, {13023, 99999}});
+    tap(navigation + "btn05");
+    waitFor(goldPane + "oneBtn");
+    tap(lucky + "sltTab/cvtTab");
+    for (int i = 0; i < 2; ++i) {
+        const Ref<Node> cost = find(slot(i, "heroCost"));
+        const Rect number = cost->worldTransform().bounds(cost->require<Label>()->bounds());
+        const Rect icon = node(slot(i, "heroCost") + "/Icon").area;
+        EXPECT_LE(icon.right, number.left) << text(slot(i, "heroCost"));
+    }
 }
 
 TEST_F(Recruit, TheAltarSortsByQualityButBuysByTheServersOrderEveryTime)
