@@ -156,8 +156,10 @@ TEST_F(Recruit, EveryOpeningShowsTheGoldPriceAndCountOfTheServersDay)
         AltarExchangeMainData reply = offer({{14037, 80}});
         reply.set_daycount(day.dayCount);
         answer(ServerID::Lucky_PropConvertEty, reply);
+        sent();
         tap(navigation + "btn05");
         waitFor(goldPane + "oneBtn");
+        EXPECT_THAT(sent(), ElementsAre("Lucky_PropConvertEty"));
         EXPECT_EQ(text(goldPane + "oneCost"), day.cost);
         EXPECT_EQ(text(goldPane + "dailyNum"), std::to_string(day.dayCount));
         tap(goldPane + "oneBtn");
@@ -179,6 +181,9 @@ TEST_F(Recruit, AScreenOpenedAgainAfterADrawShowsTheNextDrawsPrice)
     EXPECT_EQ(text(goldPane + "dailyNum"), "1");
     tap(goldPane + "oneBtn");
     EXPECT_EQ(text(confirm + "text"), "今日第 2 次金币招募，抽一次将会消耗金币：4000");
+    tap(confirm + "OkBtn");
+    EXPECT_EQ(text(goldPane + "oneCost"), "8000");
+    EXPECT_THAT(sent(), ElementsAre("Lucky_MnyConvert 1", "Lucky_PropConvertEty", "Lucky_MnyConvert 1"));
 }
 
 TEST_F(Recruit, TheAltarsCountdownHoldsAtTheEndsOfTime)
