@@ -57,7 +57,7 @@ TEST_F(Protocol, APushThatNothingHandlesIsLoggedOnceForEachNumberAndShowsNothing
     }
     wait(1);
 
-    EXPECT_THAT(lines, ElementsAre(HasSubstr("199999 (not a service)"), HasSubstr("30023 (Fight)")));
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("199999 (a number that is no service)"), HasSubstr("30023 (Fight)")));
     EXPECT_THAT(modules(), ElementsAre("Main", "Com"));
     EXPECT_THAT(errors(), IsEmpty());
 }

@@ -137,8 +137,8 @@ void Network::OnCallback(const Session& push)
     // what this client has no use for.
     if (!dispatch(pushHandlers_, push) && unhandledPushes_.insert(push.serviceId).second) {
         const std::string_view name = nameOf(static_cast<ServerID>(push.serviceId));
-        client_.host.log.info("A push of service {} ({}) has no handler here and is ignored; no more of it are logged",
-            push.serviceId, name.empty() ? "not a service" : name);
+        client_.host.log.info("A push of {} ({}) has no handler here and is ignored; no more of it are logged",
+            push.serviceId, name.empty() ? "a number that is no service" : name);
     }
 }
 
