@@ -33,6 +33,10 @@ public:
     virtual std::shared_ptr<ByteSink> accept(std::shared_ptr<ByteSink> toClient) = 0;
     /// Answers a GET of a path with its query.
     virtual HttpReply get(std::string_view target) = 0;
+    /// Answers a HEAD as a GET where the path only reads; a path that acts, as a login does, refuses it.
+    virtual HttpReply head(std::string_view) { return {methodNotAllowed, {}}; }
+
+    static constexpr int methodNotAllowed = 405;
     /// Tells the time, in milliseconds since the epoch, and runs whatever has become due.
     virtual void advance(std::int64_t now) = 0;
 };

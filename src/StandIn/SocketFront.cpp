@@ -172,7 +172,8 @@ struct SocketFront::Listeners {
         http.set_keep_alive_max_count(1);
         http.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
             endpoint.use([&](Endpoint& server) {
-                const HttpReply reply = server.get(request.target);
+                const HttpReply reply =
+                    request.method == "HEAD" ? server.head(request.target) : server.get(request.target);
                 response.status = reply.status;
                 response.set_content(reply.body, "application/json; charset=utf-8");
             });

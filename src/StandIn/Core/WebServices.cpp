@@ -92,28 +92,44 @@ Json announcement(Realm&, std::string_view)
         "关卡，为主公积攒金币与经验。"}};
 }
 
-constexpr std::pair<std::string_view, Json (*)(Realm&, std::string_view)> routes[] = {
-    {"/zumet/server/select", serverList},
-    {"/zumet/server/tips", announcement},
-    {"/orka/login", signIn},
-    {"/login_zumet.php", signIn},
-    {"/orka/reg", signUp},
-    {"/reg_zumet.php", signUp},
+struct Route {
+    std::string_view path;
+    Json (*answer)(Realm&, std::string_view);
+    bool acts; ///< a login is stored, and a registration makes an account
 };
+
+constexpr Route routes[] = {
+    {"/zumet/server/select", serverList, false},
+    {"/zumet/server/tips", announcement, false},
+    {"/orka/login", signIn, true},
+    {"/login_zumet.php", signIn, true},
+    {"/orka/reg", signUp, true},
+    {"/reg_zumet.php", signUp, true},
+};
+
+HttpReply notAllowed()
+{
+    return {Endpoint::methodNotAllowed, {}};
+}
 
 } // namespace
 
-HttpReply answerWebRequest(Realm& realm, std::string_view target)
+HttpReply answerWebRequest(Realm& realm, std::string_view target, WebMethod method)
 {
     const std::string_view path = target.substr(0, target.find('?'));
     const std::string_view query = target.substr(std::min(path.size() + 1, target.size()));
     for (const auto& route : routes) {
-        if (route.first != path)
+        if (route.path != path)
             continue;
+        if (route.acts && method != WebMethod::Get)
+            return notAllowed();
         std::string body;
-        return realm.run([&] { body = route.second(realm, query).dump(); }) ? HttpReply{200, body} : HttpReply{500, {}};
+        return realm.run([&] { body = route.answer(realm, query).dump(); }) ? HttpReply{200, body} : HttpReply{500, {}};
     }
     if (const Registry::WebHandler* handler = realm.registry.webHandlerOf(path)) {
+        // What a feature serves on the web settles something, as a payment.
+        if (method != WebMethod::Get)
+            return notAllowed();
         std::string body;
         return realm.run([&] { body = (*handler)(realm.world, query); }) ? HttpReply{200, body} : HttpReply{500, {}};
     }
