@@ -19,10 +19,9 @@ namespace annals {
 void ArenaView::initPanel()
 {
     lastChallengeTimes_ = PVPControler::getMaxChallengeTimesAR();
-    cooldownLabel_ = info_->child("ChallengeCD")->require<Label>();
-    drawer_ = &RulesDrawer::create(client, "UI/DrawerAR", info_->child("BtnInfo"));
+    drawer_ = &RulesDrawer::create(client, "UI/DrawerAR", infoButton_);
 
-    onClick(info_->child("BtnInfo"), [this] { drawer_->toggle(); });
+    onClick(infoButton_, [this] { drawer_->toggle(); });
     onClick("Mode/Bottom/Panel/BtnRanking", [this] { getRank(); });
     onClick("Mode/Bottom/Panel/BtnExchange", [this] { getShop(); });
     onClick("Mode/Bottom/Panel/BtnBack", [this] { back(); });
@@ -33,9 +32,7 @@ void ArenaView::initData(const ArenaMainData& data)
     if (data.ByteSizeLong() == 0 || filled_)
         return;
     filled_ = true;
-    info_->child("FightValue")
-        ->require<Label>()
-        ->setText(LogicUtil::getShowNum(static_cast<double>(client.teamData.GetPower())));
+    power_->setText(LogicUtil::getShowNum(static_cast<double>(client.teamData.GetPower())));
     myArena_ = data.myarena();
     fightList_.assign(data.fightlist().begin(), data.fightlist().end());
     if (fightList_.empty())
@@ -45,10 +42,10 @@ void ArenaView::initData(const ArenaMainData& data)
     lastChallengeTimes_ = static_cast<int>(std::clamp(
         std::int64_t{lastChallengeTimes_} - myArena_.count(), std::int64_t{0}, std::int64_t{lastChallengeTimes_}));
     arTime_.set(static_cast<double>(myArena_.locktime()));
-    info_->child("ChallengeTimes")->require<Label>()->setText(lastChallengeTimes_);
+    challengeTimes_->setText(lastChallengeTimes_);
     cooldownLabel_->setText(arTime_.text());
-    info_->child("RankReward")->require<Label>()->setText(data.rankhonorcount());
-    info_->child("RankingNum")->require<Label>()->setText(myArena_.rank());
+    rankReward_->setText(data.rankhonorcount());
+    rankingNum_->setText(myArena_.rank());
 
     for (int position = 0; position < std::ssize(fightList_); ++position) {
         const ArenaFightData& rival = fightList_[position];
@@ -63,7 +60,7 @@ void ArenaView::initData(const ArenaMainData& data)
         onClick(row->child("Btn"), [this, position] { challenge(position); });
     }
     grid_->require<Grid>()->reposition();
-    child("Mode/Top/Panel/ScrollBG/ScrollView")->require<ScrollView>()->resetPosition();
+    scrollView_->require<ScrollView>()->resetPosition();
 }
 
 void ArenaView::challenge(int position)
