@@ -1,0 +1,291 @@
+#include "Game/Common/Client.h"
+#include "Game/Common/Data/PlayerData.h"
+#include "Game/Common/UI/ViewUtil.h"
+#include "Host/Scene/Collider.h"
+#include "Host/Scene/DrawOrder.h"
+#include "Host/Scene/Panel.h"
+#include "Host/Widgets/Button.h"
+#include "Host/Widgets/DragScroll.h"
+#include "Host/Widgets/Fill.h"
+#include "Host/Widgets/Label.h"
+#include "Host/Widgets/ScrollView.h"
+#include "Host/Widgets/Sprite.h"
+#include "Host/Widgets/TextInput.h"
+#include "Host/Widgets/Toggle.h"
+#include "Records/Archaeological.pb.h"
+#include "Records/Default.pb.h"
+#include "support/Journey.h"
+#include "support/Replies.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <unordered_map>
+
+namespace annals {
+namespace {
+
+using enum ModuleName;
+
+/// A screen in one of its states. `ground` names the fields that the display floats over (a map, a battlefield):
+/// what lies on them is left out, as the display covers it by design.
+struct Screen {
+    std::string name;
+    std::function<void(Driver&)> show;
+    std::string root;
+    std::vector<std::string> ground;
+};
+
+/// A text or a control on show.
+struct Shown {
+    Ref<Node> node;
+    std::string path;
+    Rect area;
+    std::size_t drawn = 0; ///< its place in the order of drawing
+    bool text = false;
+};
+
+Rect clipOf(const Ref<Node>& node)
+{
+    Rect clip = Rect::everything();
+    for (Ref<Node> at = node; at; at = at->parent())
+        if (const Ref<Panel> panel = at->get<Panel>(); panel && panel->enabled() && panel->clips)
+            clip = clip.intersected(at->worldTransform().bounds(panel->clipRegion()));
+    return clip;
+}
+
+/// Whether a tap on the node does something: a button, a toggle, a field, or anything given a click handler. A scroll
+/// view only carries what lies on it, and a collider without a handler only keeps touches from what lies below.
+bool isControl(const Ref<Node>& node)
+{
+    if (node->get<ScrollView>() || node->get<DragScroll>())
+        return false;
+    const Ref<Collider> collider = node->get<Collider>();
+    if (!collider || !collider->enabled())
+        return false;
+    return node->get<Button>() || node->get<Toggle>() || node->get<TextInput>()
+        || collider->handles(EventConst::onClick);
+}
+
+class Layout {
+public:
+    Layout(Driver& driver, const Screen& screen)
+        : uiRoot_(driver.client().viewUtil.getUIRoot())
+    {
+        visuals_ = DrawOrder::visuals(*uiRoot_.get());
+        for (std::size_t i = 0; i < visuals_.size(); ++i)
+            order_.emplace(visuals_[i].node, i);
+        const auto onTheGround = [&screen](const std::string& path) {
+            return std::ranges::any_of(screen.ground, [&path, &screen](const std::string& ground) {
+                return path == screen.root + "/" + ground || path.starts_with(screen.root + "/" + ground + "/");
+            });
+        };
+        for (const Driver::NodeInfo& info : driver.tree(screen.root))
+            if (!onTheGround(info.path))
+                take(info);
+    }
+
+    /// Every text or control that covers another one that it does not belong to, where nothing drawn between them
+    /// hides the one behind.
+    std::vector<std::string> overlaps() const
+    {
+        constexpr float slack = 2;
+        std::vector<std::string> found;
+        for (const Shown& back : shown_)
+            for (const Shown& front : shown_) {
+                if (back.drawn >= front.drawn || front.node->isWithin(back.node) || back.node->isWithin(front.node))
+                    continue;
+                const Rect both = back.area.intersected(front.area);
+                if (both.width() <= slack || both.height() <= slack || hidden(back, front, both))
+                    continue;
+                found.push_back(fmt::format("{} \"{}\" covers {} \"{}\" by {}x{}", front.path, textOf(front), back.path,
+                    textOf(back), both.width(), both.height()));
+            }
+        return found;
+    }
+
+private:
+    void take(const Driver::NodeInfo& info)
+    {
+        const Ref<Node>& node = info.ref;
+        const Ref<Label> label = node->get<Label>();
+        const bool text = label && !label->text().empty();
+        if (!text && !isControl(node))
+            return;
+        const std::optional<std::size_t> drawn = firstDrawn(node);
+        if (!drawn || visuals_[*drawn].alpha <= 0)
+            return;
+        const Rect own = text ? label->bounds() : node->rect();
+        const Rect area = node->worldTransform().bounds(own).intersected(clipOf(node));
+        if (!area.empty())
+            shown_.push_back({node, info.path, area, *drawn, text});
+    }
+
+    /// Its own picture or text, or else the first drawn below it.
+    std::optional<std::size_t> firstDrawn(const Ref<Node>& node) const
+    {
+        if (const auto at = order_.find(node.get()); at != order_.end())
+            return at->second;
+        std::optional<std::size_t> first;
+        for (const Ref<Node>& child : node->children())
+            if (const std::optional<std::size_t> below = child->activeSelf() ? firstDrawn(child) : std::nullopt)
+                first = first ? std::min(*first, *below) : *below;
+        return first;
+    }
+
+    /// A picture drawn between the two covers where they meet, as a pane covers the screen that it comes over.
+    bool hidden(const Shown& back, const Shown& front, const Rect& both) const
+    {
+        for (std::size_t i = back.drawn + 1; i < front.drawn; ++i) {
+            const DrawOrder::Entry& entry = visuals_[i];
+            if (!entry.node->get<Sprite>() && !entry.node->get<Fill>())
+                continue;
+            if (entry.alpha < 0.5f || isWithin(entry.node, back.node))
+                continue;
+            const Rect cover = entry.transform.bounds(entry.node->rect()).intersected(entry.clip);
+            if (cover.left <= both.left && cover.right >= both.right && cover.bottom <= both.bottom
+                && cover.top >= both.top)
+                return true;
+        }
+        return false;
+    }
+
+    static bool isWithin(const Node* node, const Ref<Node>& ancestor)
+    {
+        for (const Node* up = node; up; up = up->parent().get())
+            if (up == ancestor.get())
+                return true;
+        return false;
+    }
+
+    static std::string textOf(const Shown& shown)
+    {
+        return shown.text ? shown.node->get<Label>()->text() : std::string();
+    }
+
+    Ref<Node> uiRoot_;
+    std::vector<DrawOrder::Entry> visuals_;
+    std::unordered_map<const Node*, std::size_t> order_;
+    std::vector<Shown> shown_;
+};
+
+// The exploration map, as the server sends it: a few squares left to enter puts up the portal.
+
+ArcMapPoinData place(int x, int y)
+{
+    ArcMapPoinData made;
+    made.set_x(x);
+    made.set_y(y);
+    made.set_status(1);
+    return made;
+}
+
+ArcMapMainData explorationMap(Driver& driver, int unexplored)
+{
+    constexpr int wholeRow = 0x7fffffff;
+    ArcMapMainData map;
+    map.set_mapid(1);
+    map.set_maplevel(2);
+    for (int y = 0; y < 40; ++y)
+        map.add_activationmap(y > 0 ? wholeRow : wholeRow & ~((1 << unexplored) - 1));
+    ArcTeamData& team = *map.mutable_team();
+    team.set_supply(5);
+    team.set_maxsupply(5);
+    team.set_maxnpclevel(10);
+    ArcTeamMapData& own = *map.add_teams();
+    own.set_teamid(driver.client().playerData.GetRoleTeamId());
+    *own.mutable_position() = place(10, 10);
+    return map;
+}
+
+void explore(Driver& driver)
+{
+    driver.open(EXPLORE);
+    driver.wait(0.5);
+}
+
+void nearlyExplored(Driver& driver)
+{
+    explore(driver);
+    driver.push(ServerID::ExploreMapPanel, explorationMap(driver, 5));
+    driver.wait(0.5);
+}
+
+void rising(Driver& driver)
+{
+    driver.push(ServerID::ExplorePushNPCLvl, withCode(2));
+    driver.wait(0.6);
+    // The hint comes once per role.
+    while (driver.exists("EasyGuideGO"))
+        driver.tap("EasyGuideGO");
+}
+
+const std::string explorer = "ExploreMain(Clone)";
+
+const std::vector<Screen>& screens()
+{
+    static const std::vector<Screen> all = {
+        {"exploration", explore, explorer, {"MapContainer"}},
+        {"exploration, uprising",
+            [](Driver& driver) {
+                explore(driver);
+                rising(driver);
+            },
+            explorer, {"MapContainer"}},
+        {"exploration, portal", nearlyExplored, explorer, {"MapContainer"}},
+        {"exploration, uprising and portal",
+            [](Driver& driver) {
+                nearlyExplored(driver);
+                rising(driver);
+            },
+            explorer, {"MapContainer"}},
+        {"exploration, map levels",
+            [](Driver& driver) {
+                nearlyExplored(driver);
+                rising(driver);
+                driver.tap(explorer + "/mineDetailPanel/nextMapBtn");
+            },
+            explorer, {"MapContainer"}},
+        {"exploration, relic choice",
+            [](Driver& driver) {
+                explore(driver);
+                rising(driver);
+                driver.tap(explorer + "/Compass/sltPropBtn");
+            },
+            explorer, {"MapContainer"}},
+        {"exploration, entrance",
+            [](Driver& driver) {
+                explore(driver);
+                ArcTeamData entrance;
+                entrance.set_supply(3);
+                entrance.set_maxsupply(5);
+                driver.push(ServerID::ExploreEtrPanel, entrance);
+                driver.wait(0.2);
+            },
+            explorer, {"MapContainer"}},
+    };
+    return all;
+}
+
+class ScreensAt : public Journey, public testing::WithParamInterface<int> {};
+
+TEST_P(ScreensAt, ShowNoTextOrControlOverAnotherThatItDoesNotBelongTo)
+{
+    options.size = PixelSize{640, GetParam()};
+    play();
+    for (const Screen& screen : screens()) {
+        SCOPED_TRACE(screen.name);
+        client().viewUtil.closeAllViews(true);
+        open(MAIN);
+        screen.show(*this);
+        wait(0.5);
+        beforeInput(); // as though the player were to tap it, so that an album keeps its picture
+        EXPECT_THAT(Layout(*this, screen).overlaps(), IsEmpty());
+        EXPECT_THAT(errors(), IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, ScreensAt, testing::Values(960, 1386), testing::PrintToStringParamName());
+
+} // namespace
+} // namespace annals
