@@ -14,6 +14,10 @@
 #include "Host/Widgets/Toggle.h"
 #include "Records/Archaeological.pb.h"
 #include "Records/Default.pb.h"
+#include "Records/LeagueHunt.pb.h"
+#include "StandIn/Guild/Guild.h"
+#include "StandIn/Guild/GuildState.pb.h"
+#include "StandIn/Server.h"
 #include "support/Journey.h"
 #include "support/Replies.h"
 
@@ -96,7 +100,7 @@ public:
                 if (back.drawn >= front.drawn || front.node->isWithin(back.node) || back.node->isWithin(front.node))
                     continue;
                 const Rect both = back.area.intersected(front.area);
-                if (both.width() <= slack || both.height() <= slack || hidden(back, front, both))
+                if (both.width() <= slack || both.height() <= slack || hidden(back, front, both) || liesOn(front, back))
                     continue;
                 found.push_back(fmt::format("{} \"{}\" covers {} \"{}\" by {}x{}", front.path, textOf(front), back.path,
                     textOf(back), both.width(), both.height()));
@@ -148,6 +152,18 @@ private:
                 return true;
         }
         return false;
+    }
+
+    /// A control many times larger that holds the other whole is a surface that it lies on, such as a shade that
+    /// closes its dialog or a row that opens its card.
+    static bool liesOn(const Shown& front, const Shown& back)
+    {
+        constexpr float larger = 4;
+        const Rect& under = back.area;
+        const Rect& over = front.area;
+        const auto size = [](const Rect& area) { return area.width() * area.height(); };
+        return !back.text && under.left <= over.left && under.right >= over.right && under.bottom <= over.bottom
+            && under.top >= over.top && size(under) >= larger * size(over);
     }
 
     static bool isWithin(const Node* node, const Ref<Node>& ancestor)
@@ -222,6 +238,21 @@ void rising(Driver& driver)
 
 const std::string explorer = "ExploreMain(Clone)";
 
+/// A guild screen, opened over the guild's hall.
+Screen guild(ModuleName module)
+{
+    return {std::string(nameOf(module)),
+        [module](Driver& driver) {
+            driver.open(LeagueJoined);
+            driver.wait(0.2);
+            if (module != LeagueJoined) {
+                driver.open(module);
+                driver.wait(0.3);
+            }
+        },
+        fmt::format("{}Main(Clone)", nameOf(module))};
+}
+
 const std::vector<Screen>& screens()
 {
     static const std::vector<Screen> all = {
@@ -263,29 +294,170 @@ const std::vector<Screen>& screens()
                 driver.wait(0.2);
             },
             explorer, {"MapContainer"}},
+        guild(LeagueJoined),
+        guild(LeagueMember),
+        guild(LeagueNotice),
+        {"LeagueNotice, empty",
+            [](Driver& driver) {
+                driver.server().run([&driver](standin::World& world) {
+                    standin::Guild::of(world.player(driver.client().playerData.GetRoleTeamId()))
+                        ->state<standin::GuildState>()
+                        .clear_applications();
+                });
+                guild(LeagueNotice).show(driver);
+            },
+            "LeagueNoticeMain(Clone)"},
+        guild(LeagueManager),
+        guild(LeagueBadge),
+        guild(LeagueLeaderTransfer),
+        guild(LeagueWeal),
+        guild(LeagueApply),
+        guild(LeaguePVE),
+        guild(LeaguePVEMap),
+        {"LeaguePVEMap, joined",
+            [](Driver& driver) {
+                guild(LeaguePVEMap).show(driver);
+                driver.tap("LeaguePVEMapMain(Clone)/Mode/Center/Panel/Boss_1");
+                driver.wait(1);
+            },
+            "LeaguePVEMapMain(Clone)"},
+        {"LeaguePVEMap, a full ring",
+            [](Driver& driver) {
+                guild(LeaguePVEMap).show(driver);
+                driver.tap("LeaguePVEMapMain(Clone)/Mode/Center/Panel/Boss_1");
+                driver.wait(1);
+                LeagueHuntNPCTeamData team;
+                team.set_npcid(1);
+                team.set_heroid(11001);
+                for (int i = 0; i < 29; ++i) {
+                    team.set_teamname(fmt::format("八百里加急{}", i));
+                    driver.push(ServerID::LeaguePVEAdd, team);
+                }
+            },
+            "LeaguePVEMapMain(Clone)"},
+        guild(LeaguePVP),
+        guild(LeaguePVPPre),
+        guild(LeaguePVPFinal),
+        guild(LeaguePVPReadyFight),
+        guild(LeaguePVPFighting),
+        guild(LeaguePVPFightOver),
     };
     return all;
 }
 
-class ScreensAt : public Journey, public testing::WithParamInterface<int> {};
+/// The war's phases, one after another, as the preset brings them.
+const std::vector<Screen>& war()
+{
+    const auto waitFor = [](ModuleName module, double limit) {
+        return [module, limit](Driver& driver) {
+            driver.waitFor(module, limit);
+            driver.wait(0.2);
+        };
+    };
+    const auto lobby = [](std::string step) { return "LeaguePVPMain(Clone)/Mode/Center/Panel/" + step; };
+    const std::string pre = "LeaguePVPPreMain(Clone)/Mode/Center/Panel/";
+    static const std::vector<Screen> all = {
+        {"the sign-up",
+            [](Driver& driver) {
+                driver.tap("MainMain(Clone)/Mode/Top/Panel/League");
+                driver.waitFor(LeagueJoined);
+                driver.waitFor(LeaguePVP, 12);
+                driver.wait(0.2);
+            },
+            "LeaguePVPMain(Clone)"},
+        {"signed up",
+            [lobby](Driver& driver) {
+                driver.tap(lobby("BtnApply"));
+                driver.wait(0.2);
+            },
+            "LeaguePVPMain(Clone)"},
+        {"the draw", waitFor(LeaguePVPPre, 20), "LeaguePVPPreMain(Clone)"},
+        {"the opponent",
+            [pre](Driver& driver) {
+                driver.waitUntil([&] { return driver.visible(pre + "Matched"); }, "an opponent", 6);
+                driver.wait(0.2);
+            },
+            "LeaguePVPPreMain(Clone)"},
+        {"the deployment",
+            [pre](Driver& driver) {
+                driver.tap(pre + "BtnJoin");
+                driver.waitFor(LeaguePVPReadyFight);
+                driver.wait(0.2);
+            },
+            "LeaguePVPReadyFightMain(Clone)"},
+        {"the battlefield", waitFor(LeaguePVPFighting, 20), "LeaguePVPFightingMain(Clone)",
+            {"Mode/Center/Panel/MapContainer"}},
+        {"the fields decided", waitFor(LeaguePVPReadyFight, 100), "LeaguePVPReadyFightMain(Clone)"},
+        {"the rounds without the player", waitFor(LeaguePVPPre, 6), "LeaguePVPPreMain(Clone)"},
+        {"the final", waitFor(LeaguePVPFinal, 20), "LeaguePVPFinalMain(Clone)"},
+        {"the final's break", [](Driver& driver) { driver.wait(10); }, "LeaguePVPFinalMain(Clone)"},
+    };
+    return all;
+}
+
+/// The height of the screen, and whether every other guild and player bears a name as long as the server takes.
+struct Setting {
+    int height = 960;
+    bool longNames = false;
+};
+
+std::string PrintToString(const Setting& setting)
+{
+    return fmt::format("{}{}", setting.height, setting.longNames ? "WithLongNames" : "");
+}
+
+class ScreensAt : public Journey, public testing::WithParamInterface<Setting> {
+protected:
+    void start(Preset preset)
+    {
+        options.size = PixelSize{640, GetParam().height};
+        play(preset);
+        if (!GetParam().longNames)
+            return;
+        // Ten characters are as many as a guild's name may have in three bytes each, and the players' are set as
+        // long as a field takes them.
+        server().run([](standin::World& world) {
+            for (standin::Guild guild : standin::Guild::all(world))
+                guild.state<standin::GuildState>().set_name("长乐未央千秋万岁永昌");
+            for (const standin::Player& bot : world.bots())
+                bot.team().set_teamname("天下归心四海升平万象更新");
+        });
+    }
+
+    void check(const Screen& screen)
+    {
+        beforeInput(); // as though the player were to tap it, so that an album keeps its picture
+        EXPECT_THAT(Layout(*this, screen).overlaps(), IsEmpty());
+        EXPECT_THAT(errors(), IsEmpty());
+    }
+};
 
 TEST_P(ScreensAt, ShowNoTextOrControlOverAnotherThatItDoesNotBelongTo)
 {
-    options.size = PixelSize{640, GetParam()};
-    play();
+    start(Preset::Veteran);
     for (const Screen& screen : screens()) {
         SCOPED_TRACE(screen.name);
         client().viewUtil.closeAllViews(true);
         open(MAIN);
         screen.show(*this);
         wait(0.5);
-        beforeInput(); // as though the player were to tap it, so that an album keeps its picture
-        EXPECT_THAT(Layout(*this, screen).overlaps(), IsEmpty());
-        EXPECT_THAT(errors(), IsEmpty());
+        check(screen);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, ScreensAt, testing::Values(960, 1386), testing::PrintToStringParamName());
+TEST_P(ScreensAt, ShowTheWarsPhasesWithNothingOverAnother)
+{
+    start(Preset::War);
+    for (const Screen& screen : war()) {
+        SCOPED_TRACE(screen.name);
+        screen.show(*this);
+        check(screen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, ScreensAt,
+    testing::Values(Setting{960}, Setting{1386}, Setting{960, true}, Setting{1386, true}),
+    [](const testing::TestParamInfo<Setting>& info) { return PrintToString(info.param); });
 
 } // namespace
 } // namespace annals
