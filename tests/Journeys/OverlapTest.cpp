@@ -94,16 +94,19 @@ public:
     std::vector<std::string> overlaps() const
     {
         constexpr float slack = 2;
+        constexpr float gap = 4;
         std::vector<std::string> found;
         for (const Shown& back : shown_)
             for (const Shown& front : shown_) {
                 if (back.drawn >= front.drawn || front.node->isWithin(back.node) || back.node->isWithin(front.node))
                     continue;
-                const Rect both = back.area.intersected(front.area);
+                // Two texts are read as one when nothing parts them.
+                const float apart = back.text && front.text ? -gap : 0;
+                const Rect both = back.area.grown(-apart).intersected(front.area);
                 if (both.width() <= slack || both.height() <= slack || hidden(back, front, both) || liesOn(front, back))
                     continue;
-                found.push_back(fmt::format("{} \"{}\" covers {} \"{}\" by {}x{}", front.path, textOf(front), back.path,
-                    textOf(back), both.width(), both.height()));
+                found.push_back(fmt::format("{} \"{}\" meets {} \"{}\" over {}x{}", front.path, textOf(front),
+                    back.path, textOf(back), both.width(), both.height()));
             }
         return found;
     }
@@ -253,6 +256,21 @@ Screen guild(ModuleName module)
         fmt::format("{}Main(Clone)", nameOf(module))};
 }
 
+/// A dialog that the player opens on a guild screen through these buttons; it lies below the screen's root.
+Screen tapped(std::string name, ModuleName module, std::vector<std::string> buttons)
+{
+    const std::string screen = fmt::format("{}Main(Clone)", nameOf(module));
+    return {fmt::format("{} over {}", name, nameOf(module)),
+        [module, screen, buttons = std::move(buttons)](Driver& driver) {
+            guild(module).show(driver);
+            for (const std::string& button : buttons) {
+                driver.tap(screen + "/" + button);
+                driver.wait(0.3);
+            }
+        },
+        fmt::format("{}/{}(Clone)", screen, name)};
+}
+
 const std::vector<Screen>& screens()
 {
     static const std::vector<Screen> all = {
@@ -335,7 +353,25 @@ const std::vector<Screen>& screens()
                 }
             },
             "LeaguePVEMapMain(Clone)"},
+        tapped("LeagueBadgeChange", LeagueBadge, {"Mode/Center/Panel/BtnChange"}),
+        tapped("LeagueCreate", LeagueApply, {"Mode/Bottom/Panel/BtnCreate"}),
+        tapped("LeagueMail", LeagueManager, {"Mode/Center/Panel/Button2"}),
+        {"LeagueMemberInfo over LeagueMember",
+            [](Driver& driver) {
+                guild(LeagueMember).show(driver);
+                const std::string rows = "LeagueMemberMain(Clone)/Mode/Center/Panel/ScrollViewBG/ScrollView/Panel/Grid";
+                driver.tap(fmt::format("{}/{}/Hero", rows, driver.find(rows)->childAt(1)->name()));
+                driver.wait(0.3);
+            },
+            "LeagueMemberMain(Clone)/LeagueMemberInfo(Clone)"},
+        tapped("LeaguePVEChest", LeaguePVE, {"Mode/Center/Panel/BtnChest"}),
+        tapped("LeaguePVERule", LeaguePVE, {"Mode/Center/Panel/BtnRule"}),
+        tapped("LeaguePVERank", LeaguePVE, {"Mode/Center/Panel/BtnRank"}),
+        tapped("LeaguePVEReward", LeaguePVE, {"Mode/Center/Panel/BtnReward"}),
+        tapped("LeaguePVERank", LeaguePVEMap, {"Mode/Center/Panel/BtnRank"}),
+        tapped("LeaguePVEReward", LeaguePVEMap, {"Mode/Center/Panel/BtnReward"}),
         guild(LeaguePVP),
+        tapped("LeaguePVPRule", LeaguePVP, {"Mode/Center/Panel/BtnRule"}),
         guild(LeaguePVPPre),
         guild(LeaguePVPFinal),
         guild(LeaguePVPReadyFight),
