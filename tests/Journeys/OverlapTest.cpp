@@ -453,8 +453,10 @@ protected:
         // Ten characters are as many as a guild's name may have in three bytes each, and the players' are set as
         // long as a field takes them.
         server().run([](standin::World& world) {
+            const std::vector<std::string> lasts = {"昌", "盛", "泰", "安", "宁", "康", "和", "顺", "兴", "隆"};
+            std::size_t count = 0;
             for (standin::Guild guild : standin::Guild::all(world))
-                guild.state<standin::GuildState>().set_name("长乐未央千秋万岁永昌");
+                guild.state<standin::GuildState>().set_name("长乐未央千秋万岁永" + lasts[count++ % lasts.size()]);
             for (const standin::Player& bot : world.bots())
                 bot.team().set_teamname("天下归心四海升平万象更新");
         });
