@@ -271,6 +271,28 @@ Screen tapped(std::string name, ModuleName module, std::vector<std::string> butt
         fmt::format("{}/{}(Clone)", screen, name)};
 }
 
+/// Every boss of the veteran's hunt fallen, with every member's damage on the board.
+void huntOver(Driver& driver)
+{
+    guild(LeaguePVE).show(driver);
+    driver.server().run([&driver](standin::World& world) {
+        const standin::Guild guild = *standin::Guild::of(world.player(driver.client().playerData.GetRoleTeamId()));
+        auto& hunt = guild.state<standin::GuildHuntState>();
+        for (auto& boss : *hunt.mutable_bosses()) {
+            boss.set_life(0);
+            boss.set_killer(guild.members().back().name());
+        }
+        std::int64_t hurt = 9'876'543'210;
+        for (const standin::Player& member : guild.members()) {
+            auto& damage = *hunt.add_damage();
+            damage.set_teamid(member.id());
+            damage.set_hurt(hurt /= 2);
+        }
+    });
+    driver.client().viewUtil.closeAllViews(true);
+    driver.open(MAIN);
+}
+
 const std::vector<Screen>& screens()
 {
     static const std::vector<Screen> all = {
@@ -339,6 +361,18 @@ const std::vector<Screen>& screens()
                 driver.wait(1);
             },
             "LeaguePVEMapMain(Clone)"},
+        {"LeaguePVEMap, the bosses fallen",
+            [](Driver& driver) {
+                guild(LeaguePVEMap).show(driver);
+                PushLeagueHuntBossBloodData life;
+                life.set_blood(0);
+                life.set_killname("天下归心四海升平万象更新");
+                for (int boss = 1; boss <= 3; ++boss) {
+                    life.set_index(boss);
+                    driver.push(ServerID::LeaguePVEBossLife, life);
+                }
+            },
+            "LeaguePVEMapMain(Clone)"},
         {"LeaguePVEMap, a full ring",
             [](Driver& driver) {
                 guild(LeaguePVEMap).show(driver);
@@ -377,6 +411,33 @@ const std::vector<Screen>& screens()
         guild(LeaguePVPReadyFight),
         guild(LeaguePVPFighting),
         guild(LeaguePVPFightOver),
+        {"LeagueJoined, editing the notice",
+            [](Driver& driver) {
+                guild(LeagueJoined).show(driver);
+                driver.tap("LeagueJoinedMain(Clone)/Mode/Center/Panel/Notice/BtnEdit");
+            },
+            "LeagueJoinedMain(Clone)"},
+        {"LeagueJoined, the longest notice",
+            [](Driver& driver) {
+                driver.server().run([&driver](standin::World& world) {
+                    std::string notice;
+                    for (int i = 0; i < 12; ++i)
+                        notice += "同心戮力，名垂青史！";
+                    standin::Guild::of(world.player(driver.client().playerData.GetRoleTeamId()))
+                        ->state<standin::GuildState>()
+                        .set_notice(notice);
+                });
+                guild(LeagueJoined).show(driver);
+            },
+            "LeagueJoinedMain(Clone)"},
+        // Last, as the hunt stays over.
+        {"LeaguePVE, over",
+            [](Driver& driver) {
+                huntOver(driver);
+                guild(LeaguePVE).show(driver);
+            },
+            "LeaguePVEMain(Clone)"},
+        tapped("LeaguePVERank", LeaguePVE, {"Mode/Center/Panel/BtnRank"}),
     };
     return all;
 }
