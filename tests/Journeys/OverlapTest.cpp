@@ -388,6 +388,23 @@ const std::vector<Screen>& screens()
             },
             "LeaguePVEMapMain(Clone)"},
         tapped("LeagueBadgeChange", LeagueBadge, {"Mode/Center/Panel/BtnChange"}),
+        {"a donation's question over LeagueBadge",
+            [](Driver& driver) {
+                guild(LeagueBadge).show(driver);
+                driver.tap("LeagueBadgeMain(Clone)/Mode/Center/Panel/DonateGold");
+            },
+            "CfmPanel(Clone)"},
+        {"LeagueBadge, at the top level with the richest funds",
+            [](Driver& driver) {
+                driver.server().run([&driver](standin::World& world) {
+                    auto& guild = standin::Guild::of(world.player(driver.client().playerData.GetRoleTeamId()))
+                                      ->state<standin::GuildState>();
+                    guild.set_badgelevel(10);
+                    guild.set_funds(987'654'321'098);
+                });
+                guild(LeagueBadge).show(driver);
+            },
+            "LeagueBadgeMain(Clone)"},
         tapped("LeagueCreate", LeagueApply, {"Mode/Bottom/Panel/BtnCreate"}),
         tapped("LeagueMail", LeagueManager, {"Mode/Center/Panel/Button2"}),
         {"LeagueMemberInfo over LeagueMember",
@@ -541,6 +558,9 @@ TEST_P(ScreensAt, ShowNoTextOrControlOverAnotherThatItDoesNotBelongTo)
         screen.show(*this);
         wait(0.5);
         check(screen);
+        // A question stays until it is answered.
+        if (exists("CfmPanel(Clone)"))
+            tap("CfmPanel(Clone)/MainPanel/CancelBtn");
     }
 }
 
