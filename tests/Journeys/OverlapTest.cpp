@@ -74,9 +74,8 @@ bool isControl(const Ref<Node>& node)
 class Layout {
 public:
     Layout(Driver& driver, const Screen& screen)
-        : uiRoot_(driver.client().viewUtil.getUIRoot())
+        : visuals_(DrawOrder::visuals(*driver.client().viewUtil.getUIRoot().get()))
     {
-        visuals_ = DrawOrder::visuals(*uiRoot_.get());
         for (std::size_t i = 0; i < visuals_.size(); ++i)
             order_.emplace(visuals_[i].node, i);
         const auto onTheGround = [&screen](const std::string& path) {
@@ -89,20 +88,19 @@ public:
                 take(info);
     }
 
-    /// Every text or control that covers another one that it does not belong to, where nothing drawn between them
-    /// hides the one behind.
+    /// Every text or control that covers another one that it does not belong to, or a text closer to another than a
+    /// gap, where nothing drawn between them hides the one behind.
     std::vector<std::string> overlaps() const
     {
         constexpr float slack = 2;
-        constexpr float gap = 4;
+        constexpr float gap = 2; // two texts closer than this read as one
         std::vector<std::string> found;
         for (const Shown& back : shown_)
             for (const Shown& front : shown_) {
                 if (back.drawn >= front.drawn || front.node->isWithin(back.node) || back.node->isWithin(front.node))
                     continue;
-                // Two texts are read as one when nothing parts them.
-                const float apart = back.text && front.text ? -gap : 0;
-                const Rect both = back.area.grown(-apart).intersected(front.area);
+                const float margin = back.text && front.text ? gap + slack : 0;
+                const Rect both = back.area.grown(margin).intersected(front.area);
                 if (both.width() <= slack || both.height() <= slack || hidden(back, front, both) || liesOn(front, back))
                     continue;
                 found.push_back(fmt::format("{} \"{}\" meets {} \"{}\" over {}x{}", front.path, textOf(front),
@@ -182,7 +180,6 @@ private:
         return shown.text ? shown.node->get<Label>()->text() : std::string();
     }
 
-    Ref<Node> uiRoot_;
     std::vector<DrawOrder::Entry> visuals_;
     std::unordered_map<const Node*, std::size_t> order_;
     std::vector<Shown> shown_;
