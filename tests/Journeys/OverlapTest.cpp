@@ -93,7 +93,7 @@ public:
     std::vector<std::string> overlaps() const
     {
         constexpr float slack = 2;
-        constexpr float gap = 2; // two texts closer than this read as one
+        constexpr float gap = 4; // two texts closer than this read as one
         std::vector<std::string> found;
         for (const Shown& back : shown_)
             for (const Shown& front : shown_) {
