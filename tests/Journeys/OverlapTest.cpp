@@ -572,7 +572,7 @@ TEST_P(ScreensAt, ShowTheWarsPhasesWithNothingOverAnother)
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, ScreensAt,
-    testing::Values(Setting{960}, Setting{1386}, Setting{960, true}, Setting{1386, true}),
+    testing::Values(Setting{960}, Setting{1136}, Setting{1386}, Setting{960, true}, Setting{1386, true}),
     [](const testing::TestParamInfo<Setting>& info) { return PrintToString(info.param); });
 
 } // namespace
