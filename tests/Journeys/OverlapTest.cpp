@@ -525,8 +525,8 @@ protected:
         play(preset);
         if (!GetParam().longNames)
             return;
-        // Ten characters are as many as a guild's name may have in three bytes each, and the players' are set as
-        // long as a field takes them.
+        // Ten characters are as many as a guild's name may have in three bytes each; the other players get twelve,
+        // as many as the field that looks a player up by name takes.
         server().run([](standin::World& world) {
             const std::vector<std::string> lasts = {"昌", "盛", "泰", "安", "宁", "康", "和", "顺", "兴", "隆"};
             std::size_t count = 0;
