@@ -22,6 +22,7 @@
 #include "support/Replies.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <functional>
 #include <unordered_map>
@@ -101,7 +102,8 @@ public:
                     continue;
                 const float margin = back.text && front.text ? gap + slack : 0;
                 const Rect both = back.area.grown(margin).intersected(front.area);
-                if (both.width() <= slack || both.height() <= slack || hidden(back, front, both) || liesOn(front, back))
+                if (both.width() <= slack || both.height() <= slack || hidden(back, front, both) || liesOn(front, back)
+                    || partOf(front, back) || unitOf(front, back) || unitOf(back, front))
                     continue;
                 found.push_back(fmt::format("{} \"{}\" meets {} \"{}\" over {}x{}", front.path, textOf(front),
                     back.path, textOf(back), both.width(), both.height()));
@@ -165,6 +167,26 @@ private:
         const auto size = [](const Rect& area) { return area.width() * area.height(); };
         return !back.text && under.left <= over.left && under.right >= over.right && under.bottom <= over.bottom
             && under.top >= over.top && size(under) >= larger * size(over);
+    }
+
+    /// A picture control whose middle lies on a sibling one is a piece of the same control, as a switch's knob that
+    /// slides along its track: a tap on either does the same.
+    static bool partOf(const Shown& front, const Shown& back)
+    {
+        if (front.text || back.text || front.node->parent() != back.node->parent())
+            return false;
+        const Vec2 middle = front.area.centre();
+        return middle.x >= back.area.left && middle.x <= back.area.right && middle.y >= back.area.bottom
+            && middle.y <= back.area.top;
+    }
+
+    /// A unit that follows a number on its line, as "/秒" after "170", is read with it by design.
+    static bool unitOf(const Shown& unit, const Shown& number)
+    {
+        constexpr float slack = 2;
+        return unit.text && number.text && textOf(unit).starts_with('/')
+            && std::abs(unit.area.centre().y - number.area.centre().y) <= slack
+            && unit.area.left >= number.area.right - slack;
     }
 
     static bool isWithin(const Node* node, const Ref<Node>& ancestor)
@@ -238,19 +260,25 @@ void rising(Driver& driver)
 
 const std::string explorer = "ExploreMain(Clone)";
 
+/// A screen opened from home, over the screens that lead to it: the guild's screens come over its hall.
+Screen opened(ModuleName module, std::vector<ModuleName> through = {})
+{
+    return {std::string(nameOf(module)),
+        [module, through](Driver& driver) {
+            for (const ModuleName step : through) {
+                driver.open(step);
+                driver.wait(0.2);
+            }
+            driver.open(module);
+            driver.wait(0.3);
+        },
+        fmt::format("{}Main(Clone)", nameOf(module))};
+}
+
 /// A guild screen, opened over the guild's hall.
 Screen guild(ModuleName module)
 {
-    return {std::string(nameOf(module)),
-        [module](Driver& driver) {
-            driver.open(LeagueJoined);
-            driver.wait(0.2);
-            if (module != LeagueJoined) {
-                driver.open(module);
-                driver.wait(0.3);
-            }
-        },
-        fmt::format("{}Main(Clone)", nameOf(module))};
+    return module == LeagueJoined ? opened(module) : opened(module, {LeagueJoined});
 }
 
 /// A dialog that the player opens on a guild screen through these buttons; it lies below the screen's root.
@@ -456,6 +484,37 @@ const std::vector<Screen>& screens()
     return all;
 }
 
+/// The screens outside the guild and exploration, in the states that their replies and pushes bring.
+const std::vector<Screen>& others()
+{
+    static const std::vector<Screen> all = {
+        // Home and what lies over it.
+        opened(MAIN),
+        opened(SETTING),
+        opened(GM),
+        opened(ROLE),
+        opened(EQUIP),
+        opened(TR),
+        // Battle.
+        opened(FB),
+        opened(WIN),
+        opened(FAIL),
+        // Heroes.
+        opened(MH),
+        opened(TJ),
+        opened(HP),
+        opened(HC),
+        opened(SC),
+        opened(FC),
+        opened(HU),
+        opened(HI),
+        opened(BF),
+        opened(LUCK),
+        opened(HEROSTORY),
+    };
+    return all;
+}
+
 /// The war's phases, one after another, as the preset brings them.
 const std::vector<Screen>& war()
 {
@@ -556,6 +615,22 @@ TEST_P(ScreensAt, ShowNoTextOrControlOverAnotherThatItDoesNotBelongTo)
         wait(0.5);
         check(screen);
         // A question stays until it is answered.
+        if (exists("CfmPanel(Clone)"))
+            tap("CfmPanel(Clone)/MainPanel/CancelBtn");
+    }
+}
+
+TEST_P(ScreensAt, ShowEveryOtherScreenWithNothingOverAnother)
+{
+    start(Preset::Veteran);
+    for (const Screen& screen : others()) {
+        SCOPED_TRACE(screen.name);
+        client().viewUtil.closeAllViews(true);
+        open(MAIN);
+        screen.show(*this);
+        wait(0.5);
+        ASSERT_TRUE(exists(screen.root)) << fmt::format("{}", fmt::join(modules(), " "));
+        check(screen);
         if (exists("CfmPanel(Clone)"))
             tap("CfmPanel(Clone)/MainPanel/CancelBtn");
     }
