@@ -1,5 +1,7 @@
 #include "Game/Common/Client.h"
+#include "Game/Common/Config.h"
 #include "Game/Common/Data/PlayerData.h"
+#include "Game/Common/Network/Network.h"
 #include "Game/Common/UI/ViewUtil.h"
 #include "Host/Scene/Collider.h"
 #include "Host/Scene/DrawOrder.h"
@@ -13,7 +15,9 @@
 #include "Host/Widgets/TextInput.h"
 #include "Host/Widgets/Toggle.h"
 #include "Records/Archaeological.pb.h"
+#include "Records/Battle.pb.h"
 #include "Records/Default.pb.h"
+#include "Records/HeroCall.pb.h"
 #include "Records/LeagueHunt.pb.h"
 #include "StandIn/Guild/Guild.h"
 #include "StandIn/Guild/GuildState.pb.h"
@@ -32,8 +36,9 @@ namespace {
 
 using enum ModuleName;
 
-/// A screen in one of its states. `ground` names the fields that the display floats over (a map, a battlefield):
-/// what lies on them is left out, as the display covers it by design.
+/// A screen in one of its states. `ground` names the fields that the display floats over (a map, a battlefield), and
+/// what flies over the display from them (the figures of a battle's blows): what lies on them is left out, as the
+/// two cover each other by design.
 struct Screen {
     std::string name;
     std::function<void(Driver&)> show;
@@ -484,33 +489,173 @@ const std::vector<Screen>& screens()
     return all;
 }
 
+/// A dialog or pane that the player taps open on a screen; `root` is its path.
+Screen on(std::string name, Screen screen, std::vector<std::string> buttons, std::string root)
+{
+    return {fmt::format("{} over {}", name, screen.name),
+        [show = screen.show, buttons = std::move(buttons)](Driver& driver) {
+            show(driver);
+            for (const std::string& button : buttons) {
+                driver.tap(button);
+                driver.wait(0.3);
+            }
+        },
+        std::move(root)};
+}
+
+/// One of the common dialogs, made over the home screen.
+Screen common(std::string name, std::function<void(ViewUtil&)> make, std::string root)
+{
+    return {
+        std::move(name), [make = std::move(make)](Driver& driver) { make(driver.client().viewUtil); }, std::move(root)};
+}
+
+/// A battle of five heroes a side with every figure at its largest, played from the home screen.
+void battle(Driver& driver, bool won)
+{
+    BattleData battle;
+    for (auto [team, id, name] : {std::tuple{battle.mutable_hometeam(), 501, "天下归心四海升平万象更新"},
+             std::tuple{battle.mutable_awayteam(), 502, "长乐未央千秋万岁永昌盛泰"}}) {
+        team->set_teamid(id);
+        team->set_teamname(name);
+        TeamAbilityData& ability = *team->mutable_teamability();
+        ability.set_power(9'876'543'210);
+        for (auto set :
+            {&TeamAbilityData::set_xg, &TeamAbilityData::set_fy, &TeamAbilityData::set_sb, &TeamAbilityData::set_wz})
+            (ability.*set)(999);
+        for (int hero = 1; hero <= 5; ++hero) {
+            BattleHeroData& added = *team->add_heros();
+            added.set_id(id * 100 + hero);
+            added.set_heroid(11001);
+        }
+    }
+    for (int round = 1; round <= 4; ++round)
+        for (const std::int64_t teamId : {501, 502}) {
+            BattleReportData& report = *battle.add_reports();
+            report.set_round(round);
+            report.set_teamid(teamId);
+            report.set_skillid(100001);
+            report.set_heroreqid(std::to_string(teamId * 100 + 1));
+            report.set_damage(987'654);
+        }
+    battle.mutable_endreport()->set_iswin(won);
+    driver.push(ServerID::PKFight, battle);
+    driver.waitFor(FIGHT);
+    driver.wait(2.5); // past the opening
+}
+
+void battleOver(Driver& driver, bool won)
+{
+    battle(driver, won);
+    driver.tap("FightMain(Clone)/Bottom/Panel/BtnBack");
+    driver.waitFor(won ? WIN : FAIL, 20);
+    driver.wait(0.5);
+}
+
+const std::string lucky = "LuckyMain(Clone)/Mode/Top/Panel/";
+const std::string navigation = "ComMain(Clone)/Bottom/Panel2/Grid/";
+
+/// The recruiting screen, its reply saying how many gold draws the player has made today.
+Screen recruiting(std::string name, int dayCount)
+{
+    return {std::move(name),
+        [dayCount](Driver& driver) {
+            AltarExchangeMainData reply;
+            reply.set_daycount(dayCount);
+            driver.answer(ServerID::Lucky_PropConvertEty, reply);
+            driver.tap(navigation + "btn05");
+            driver.waitFor(lucky + "goldPanel/oneBtn");
+        },
+        "LuckyMain(Clone)"};
+}
+
 /// The screens outside the guild and exploration, in the states that their replies and pushes bring.
 const std::vector<Screen>& others()
 {
+    const Screen growth = opened(HU);
+    const std::string growthRow =
+        "HeroUpgradeMain(Clone)/Mode/Center/ScrollView/Panel2/Grid/BarHeroIntensify(Clone)[0]";
     static const std::vector<Screen> all = {
-        // Home and what lies over it.
+        // Home, its overlay, and what comes over them.
         opened(MAIN),
+        {"the overlay", [](Driver&) {}, "ComMain(Clone)"},
         opened(SETTING),
         opened(GM),
         opened(ROLE),
         opened(EQUIP),
         opened(TR),
-        // Battle.
+        common(
+            "a question", [](ViewUtil& views) { views.comCfmPanel("确定要这样做吗？"); }, "CfmPanel(Clone)"),
+        common(
+            "a quantity", [](ViewUtil& views) { views.comNumChgePanel("购买数量", {}); }, "CfmPanel(Clone)"),
+        common(
+            "a notice", [](ViewUtil& views) { views.comAnnouncePanel("服务器将于今晚维护"); }, "AnnouncePanel(Clone)"),
+        common(
+            "tips",
+            [](ViewUtil& views) {
+                views.showCommonTips(views.getUIRoot()->find("MainMain(Clone)"), "每日零点刷新\n可领取三次");
+            },
+            "ComTips(Clone)"),
+        // The dungeon and its battles.
         opened(FB),
+        opened(SPACE),
+        {"the battle", [](Driver& driver) { battle(driver, true); }, "FightMain(Clone)", {"Field", "WordObj"}},
+        {"victory", [](Driver& driver) { battleOver(driver, true); }, "FightVictoryMain(Clone)"},
+        {"victory's awards",
+            [](Driver& driver) {
+                // A gate's fight, once its lock has run out, so that the server has awards to give.
+                driver.wait(static_cast<double>(
+                    driver.client().config.getGatesData().rows(11201).front().integer("gate_lock_time")));
+                driver.client().network.ReqFightFB();
+                driver.waitFor(FIGHT);
+                driver.wait(2.5);
+                driver.tap("FightMain(Clone)/Bottom/Panel/BtnBack");
+                driver.waitFor(WIN, 20);
+                driver.tap("FightVictoryMain(Clone)/ShadeView/Panel/Collider");
+                driver.wait(1);
+            },
+            "FightVictoryMain(Clone)/FightOverAwards(Clone)"},
+        {"defeat", [](Driver& driver) { battleOver(driver, false); }, "FightFailureMain(Clone)"},
         opened(WIN),
         opened(FAIL),
         // Heroes.
+        opened(HERO),
         opened(MH),
         opened(TJ),
         opened(HP),
         opened(HC),
         opened(SC),
+        on("SortCond", opened(MH), {"MyHeroMain(Clone)/Mode/Bottom/Panel/BtnSort"}, "SortCondMain(Clone)"),
         opened(FC),
-        opened(HU),
+        growth,
+        on("HeroUpIntensifyPane", growth, {"HeroUpgradeMain(Clone)/Mode/Top/Intensify", growthRow + "/Btn"},
+            "HeroUpgradeMain(Clone)/HeroUpIntensifyPane(Clone)"),
         opened(HI),
         opened(BF),
-        opened(LUCK),
         opened(HEROSTORY),
+        {"hero road's rewards",
+            [](Driver& driver) {
+                const std::string road = "HeroStoryMain(Clone)/Mode/Top/Panel/";
+                driver.open(HEROSTORY);
+                driver.waitFor(road + "cardPanel/Scroll/List/Card1/Body");
+                driver.tap(road + "cardPanel/Scroll/List/Card1/RwdBtn");
+                driver.wait(0.3);
+            },
+            "HeroStoryMain(Clone)"},
+        // Recruiting.
+        recruiting("recruiting, the first draw of the day", 0),
+        recruiting("recruiting, many draws made", 12),
+        on("the diamond draw", recruiting("recruiting", 0), {lucky + "sltTab/diamondTab"}, "LuckyMain(Clone)"),
+        on("the altar", recruiting("recruiting", 0), {lucky + "sltTab/cvtTab"}, "LuckyMain(Clone)"),
+        on("the gold draw's question", recruiting("recruiting", 0), {lucky + "goldPanel/oneBtn"}, "CfmPanel(Clone)"),
+        {"the drawn hero",
+            [](Driver& driver) {
+                recruiting("recruiting", 0).show(driver);
+                driver.tap(lucky + "goldPanel/oneBtn");
+                driver.tap("CfmPanel(Clone)/MainPanel/OkBtn");
+                driver.wait(2.2);
+            },
+            "LuckyHeroes"},
     };
     return all;
 }
@@ -631,8 +776,12 @@ TEST_P(ScreensAt, ShowEveryOtherScreenWithNothingOverAnother)
         wait(0.5);
         ASSERT_TRUE(exists(screen.root)) << fmt::format("{}", fmt::join(modules(), " "));
         check(screen);
+        // The common dialogs stay until they are answered.
         if (exists("CfmPanel(Clone)"))
             tap("CfmPanel(Clone)/MainPanel/CancelBtn");
+        if (exists("AnnouncePanel(Clone)"))
+            tap("AnnouncePanel(Clone)/MainPanel/OkBtn");
+        client().viewUtil.removeTips();
     }
 }
 
