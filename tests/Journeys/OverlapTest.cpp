@@ -710,6 +710,61 @@ const std::vector<Screen>& war()
     return all;
 }
 
+const std::string tutorial = "GuideMain(Clone)/Container";
+
+/// The way into the game, one step after another, from the title to the tutorial's first steps over home.
+const std::vector<Screen>& wayIn()
+{
+    const auto tapping = [](std::string button, double wait) {
+        return [button, wait](Driver& driver) {
+            driver.tap(button);
+            driver.wait(wait);
+        };
+    };
+    const std::string enter = "EnterMain(Clone)/Mode/Bottom/Panel/";
+    const std::string role = "SelectRoleMain(Clone)/Mode/Bottom/Panel/";
+    static const std::vector<Screen> all = {
+        {"the title", [](Driver&) {}, "LoginMain(Clone)"},
+        {"the notice", tapping("LoginMain(Clone)/Mode/Bottom/Panel/Login", 0.5), "AnnouncePanel(Clone)"},
+        {"the server", tapping("AnnouncePanel(Clone)/MainPanel/OkBtn", 0.3), "EnterMain(Clone)"},
+        {"the servers", tapping(enter + "Server/BtnSelect", 0.5), "EnterMain(Clone)/SelectServer(Clone)"},
+        {"the chosen server", tapping("EnterMain(Clone)/SelectServer(Clone)/Mode/Bottom/Panel/BtnClose", 0.3),
+            "EnterMain(Clone)"},
+        {"the role's making",
+            [enter](Driver& driver) {
+                driver.tap(enter + "BtnEnter");
+                driver.waitFor(SR);
+                driver.wait(0.3);
+            },
+            "SelectRoleMain(Clone)"},
+        {"the role's making, the longest name",
+            [role](Driver& driver) { driver.type(role + "SelectArea/RoleName", "欧阳长风欧阳长风欧阳长风"); },
+            "SelectRoleMain(Clone)"},
+        {"the tutorial's first words",
+            [role](Driver& driver) {
+                driver.tap(role + "StartConquer");
+                driver.waitFor(tutorial);
+                driver.wait(0.5);
+            },
+            "GuideMain(Clone)"},
+    };
+    return all;
+}
+
+/// One of the tutorial's steps: the control that it lifts when there is one, else the words on the overlay.
+void tutorialStep(Driver& driver)
+{
+    for (const Ref<Node>& control : driver.find(tutorial + "/goContainer")->children()) {
+        const std::string path = tutorial + "/goContainer/" + control->name();
+        if (control->activeSelf() && driver.tappable(path)) {
+            driver.tap(path);
+            return;
+        }
+    }
+    if (driver.tappable(tutorial))
+        driver.tap(tutorial);
+}
+
 /// The height of the screen, and whether every other guild and player bears a name as long as the server takes.
 struct Setting {
     int height = 960;
@@ -782,6 +837,26 @@ TEST_P(ScreensAt, ShowEveryOtherScreenWithNothingOverAnother)
         if (exists("AnnouncePanel(Clone)"))
             tap("AnnouncePanel(Clone)/MainPanel/OkBtn");
         client().viewUtil.removeTips();
+    }
+}
+
+TEST_P(ScreensAt, ShowTheWayInAndTheTutorialWithNothingOverAnother)
+{
+    options.size = PixelSize{640, GetParam().height};
+    Journey::start(Preset::New);
+    for (const Screen& screen : wayIn()) {
+        SCOPED_TRACE(screen.name);
+        screen.show(*this);
+        ASSERT_TRUE(exists(screen.root));
+        check(screen);
+    }
+    // Each of the tutorial's first steps, as far as the taps on the overlay and what it lifts lead.
+    for (int step = 1; step <= 30 && visible(tutorial); ++step) {
+        SCOPED_TRACE(fmt::format("the tutorial's step {}", step));
+        tutorialStep(*this);
+        wait(1);
+        if (visible(tutorial))
+            check({"the tutorial", {}, "GuideMain(Clone)"});
     }
 }
 
