@@ -333,6 +333,26 @@ TEST_F(Activity, MalformedConfigurationsShowOnlyTheRowsThatHold)
     EXPECT_TRUE(visible(pane(2) + ladderRows + "ContentBase(Clone)[3]/complete"));
 }
 
+TEST_F(Activity, ARowShowsFiveRewardsWholeBeforeItsButton)
+{
+    openEvents();
+    changeEvents(eventsOf({{2, "0:3:1003=999999;1002=99999;1001=5;1004=5;1005=5"}}));
+    openTab(2);
+    const std::string row = pane(2) + ladderRows + "ContentBase(Clone)[0]/";
+    const Rect strip = node(row + "Scroll View").area;
+    const Ref<Node> rewards = find(row + "Scroll View/Panel/Grid");
+    int shown = 0;
+    for (const Ref<Node>& reward : rewards->children()) {
+        if (!reward->activeSelf())
+            continue;
+        const Rect area =
+            node(row + "Scroll View/Panel/Grid/" + reward->name() + "[" + std::to_string(shown++) + "]").area;
+        EXPECT_LE(area.right, strip.right) << shown;
+    }
+    EXPECT_EQ(shown, 5);
+    EXPECT_LT(strip.right, node(row + "BtnObtain").area.left);
+}
+
 TEST_F(Activity, ARowOnlyClaimsWhenItsCountIsReachedAndAnswersDrawNothingOnceItsPaneHasGone)
 {
     openEvents();
