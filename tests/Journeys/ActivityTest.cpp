@@ -9,6 +9,9 @@
 #include "StandIn/Server.h"
 #include "support/Journey.h"
 
+#include <functional>
+#include <tuple>
+
 namespace annals {
 namespace {
 
@@ -351,6 +354,28 @@ TEST_F(Activity, ARowShowsFiveRewardsWholeBeforeItsButton)
     }
     EXPECT_EQ(shown, 5);
     EXPECT_LT(strip.right, node(row + "BtnObtain").area.left);
+}
+
+TEST_F(Activity, TheSealOfAClaimedRewardStaysBetweenItAndTheFrame)
+{
+    openEvents();
+    ExchangeActiveMain idled;
+    idled.set_source(",1");
+    CollectActiveMain gathered;
+    gathered.set_gifts(1);
+    const std::tuple<int, std::function<void()>, std::string> cases[] = {
+        {7, [&] { answer(ServerID::Act_Exchange_Ety, idled); }, "Reward"},
+        {8, [&] { answer(ServerID::Act_Collect_Ety, gathered); }, "RewardFrame"},
+    };
+    for (const auto& [event, claimed, reward] : cases) {
+        SCOPED_TRACE(event);
+        claimed();
+        openTab(event);
+        ASSERT_TRUE(visible(pane(event) + "complete"));
+        const Rect seal = node(pane(event) + "complete").area;
+        EXPECT_LE(seal.top, node(pane(event) + reward).area.bottom);
+        EXPECT_GE(seal.bottom, node(pane(event) + "Frame").area.bottom);
+    }
 }
 
 TEST_F(Activity, ARowOnlyClaimsWhenItsCountIsReachedAndAnswersDrawNothingOnceItsPaneHasGone)
