@@ -28,6 +28,7 @@ private:
 
     Ref<Node> info_ = child("Mode/Top/Panel/InfoBG");
     Ref<Node> grid_ = child("Mode/Top/Panel/ScrollBG/ScrollView/Panel/Grid");
+    Ref<Node> quiet_ = child("Mode/Top/Panel/ScrollBG/Quiet");
     Ref<Label> cooldownLabel_;
     RulesDrawer* drawer_ = nullptr;
 
