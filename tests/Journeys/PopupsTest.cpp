@@ -227,9 +227,14 @@ TEST_F(Popups, TheLeaderboardShowsTheBestFiftyInOrder)
     EXPECT_FALSE(visible(row + "[3]/rank/BG"));
     EXPECT_TRUE(exists(row + "[49]"));
     EXPECT_FALSE(exists(row + "[50]"));
+    EXPECT_FALSE(visible("ComPlayerRankListPane(Clone)/QuietArea/Quiet"));
 
     tap("ComPlayerRankListPane(Clone)/closeBtn");
     EXPECT_THAT(notes, ElementsAre("closed"));
+
+    // Nobody ranked yet: the quiet picture, not a blank page.
+    show<ComPlayerRankListPane>("UI/ComPlayerRankListPane", std::vector<RankEntry>{}, note("closed"));
+    EXPECT_TRUE(visible("ComPlayerRankListPane(Clone)/QuietArea/Quiet"));
 }
 
 TEST_F(Popups, TheExchangeShopChecksTheStockBeforeItAsks)
