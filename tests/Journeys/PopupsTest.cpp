@@ -237,6 +237,16 @@ TEST_F(Popups, TheLeaderboardShowsTheBestFiftyInOrder)
     EXPECT_TRUE(visible("ComPlayerRankListPane(Clone)/QuietArea/Quiet"));
 }
 
+TEST_F(Popups, AnExchangeShopWithNothingOnOfferShowsTheQuietPicture)
+{
+    show<ComShopPane>("UI/ComShopPane", std::vector<HeroOffer>{});
+    EXPECT_TRUE(visible("ComShopPane(Clone)/QuietArea/Quiet"));
+    find("ComShopPane(Clone)")->destroy();
+    wait();
+    show<ComShopPane>("UI/ComShopPane", std::vector<HeroOffer>{{11001, 10, 0}});
+    EXPECT_FALSE(visible("ComShopPane(Clone)/QuietArea/Quiet"));
+}
+
 TEST_F(Popups, TheExchangeShopChecksTheStockBeforeItAsks)
 {
     PropData fragments;
