@@ -391,10 +391,21 @@ TEST_F(Friends, LongNamesAndLargeFiguresStayReadable)
     wait(0.1);
     const std::string asking = noticeGrid + "/" + longest;
     EXPECT_GT(drawn(asking + "/Name").height(), node(asking).area.height() / 2);
-    tap(notice + "BtnBack");
+
+    // In the list, a long name takes three lines above the status.
+    FriendMainData list;
+    FriendData& friendOfOld = *list.add_friends();
+    friendOfOld.set_friendteamid(901);
+    friendOfOld.set_friendname(longest);
+    friendOfOld.set_logo(11001);
+    answer(ServerID::FriendMain, list);
+    tap(notice + "BtnBack"); // back to the list
+    wait(0.1);
+    const std::string listed = friendGrid + "/" + longest;
+    EXPECT_GT(drawn(listed + "/Name").height(), node(listed).area.height() / 3);
+    EXPECT_GT(drawn(listed + "/Name").bottom, drawn(listed + "/Online").top); // y rises
 
     // Five-digit attributes keep clear of the icon that follows each.
-    openFriends();
     TeamInfoData team;
     team.set_name(longest);
     team.set_heroids("11001");
