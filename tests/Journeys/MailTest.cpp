@@ -339,7 +339,7 @@ TEST_F(MailRows, EachRowOpensItsOwnMailEvenWithoutAnId)
     EXPECT_THAT(sent(), IsEmpty());
 }
 
-TEST_F(MailRows, ALongMailsAttachmentsComeBelowItsText)
+TEST_F(MailRows, ALongMailReadsInItsRowAndItsAttachmentsComeBelowItsText)
 {
     play();
     MailMainData box;
@@ -359,6 +359,13 @@ TEST_F(MailRows, ALongMailsAttachmentsComeBelowItsText)
     answer(ServerID::MailRecvList, box);
     open(ModuleName::MAIL);
     wait(0.1);
+
+    // Its row shows the letter's beginning in one line at full size, not all of it too small to read.
+    const Ref<Node> preview = find(list + "Mail0/Content");
+    const Rect line = preview->worldTransform().bounds(preview->get<Label>()->bounds());
+    EXPECT_NEAR(line.height(), preview->get<Label>()->fontSize(), 1);
+    EXPECT_EQ(text(list + "Mail0/Content"), words);
+
     tap(list + "Mail0");
     wait(0.1);
 
