@@ -36,7 +36,7 @@ void ArenaView::initData(const ArenaMainData& data)
     myArena_ = data.myarena();
     fightList_.assign(data.fightlist().begin(), data.fightlist().end());
     if (fightList_.empty())
-        return;
+        return quiet_->setActive(true);
 
     // What is left of the day's challenges, whatever count the server says.
     lastChallengeTimes_ = static_cast<int>(std::clamp(
@@ -59,6 +59,7 @@ void ArenaView::initData(const ArenaMainData& data)
         row->child("RankNum")->require<Label>()->setText(rival.rank());
         onClick(row->child("Btn"), [this, position] { challenge(position); });
     }
+    quiet_->setActive(grid_->childCount() == 0); // the player's own entry gets no row
     grid_->require<Grid>()->reposition();
     scrollView_->require<ScrollView>()->resetPosition();
 }

@@ -36,6 +36,7 @@ private:
     Ref<Label> cooldownLabel_ = label("Mode/Top/Panel/InfoBG/ChallengeCD");
     Ref<Label> rankReward_ = label("Mode/Top/Panel/InfoBG/RankReward");
     Ref<Label> rankingNum_ = label("Mode/Top/Panel/InfoBG/RankingNum");
+    Ref<Node> quiet_ = child("Mode/Top/Panel/ScrollBG/Quiet");
     RulesDrawer* drawer_ = nullptr;
 
     int lastChallengeTimes_ = 0;
