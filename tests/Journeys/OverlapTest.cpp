@@ -1,5 +1,7 @@
+#include "Game/Activity/Logic/ActKinds.h"
 #include "Game/Common/Client.h"
 #include "Game/Common/Config.h"
+#include "Game/Common/Const/ConstantNames.h"
 #include "Game/Common/Data/PlayerData.h"
 #include "Game/Common/Network/Network.h"
 #include "Game/Common/UI/ViewUtil.h"
@@ -14,11 +16,15 @@
 #include "Host/Widgets/Sprite.h"
 #include "Host/Widgets/TextInput.h"
 #include "Host/Widgets/Toggle.h"
+#include "Records/Active.pb.h"
 #include "Records/Archaeological.pb.h"
+#include "Records/Arena.pb.h"
 #include "Records/Battle.pb.h"
 #include "Records/Default.pb.h"
+#include "Records/Friend.pb.h"
 #include "Records/HeroCall.pb.h"
 #include "Records/LeagueHunt.pb.h"
+#include "Records/Mail.pb.h"
 #include "StandIn/Guild/Guild.h"
 #include "StandIn/Guild/GuildState.pb.h"
 #include "StandIn/Server.h"
@@ -35,6 +41,7 @@ namespace annals {
 namespace {
 
 using enum ModuleName;
+using namespace ConstantNames;
 
 /// A screen in one of its states. `ground` names the fields that the display floats over (a map, a battlefield), and
 /// what flies over the display from them (the figures of a battle's blows): what lies on them is left out, as the
@@ -569,6 +576,46 @@ Screen recruiting(std::string name, int dayCount)
         "LuckyMain(Clone)"};
 }
 
+/// The same screen, the reply to its request replaced.
+Screen answered(Screen screen, ServerID service, const google::protobuf::Message& reply, std::string state)
+{
+    std::shared_ptr<google::protobuf::Message> kept(reply.New());
+    kept->CopyFrom(reply);
+    return {fmt::format("{}, {}", screen.name, state),
+        [show = screen.show, service, kept](Driver& driver) {
+            driver.answer(service, *kept);
+            show(driver);
+        },
+        screen.root};
+}
+
+const std::string events = "ActivityMain(Clone)/Mode/";
+const std::string mail = "MailMain(Clone)/Mode/Center/Panel/";
+
+/// An event's pane, its tab brought into view as a player would: by the strip's arrows, or else by a drag.
+Screen event(int actId)
+{
+    return {fmt::format("the event {}", actId),
+        [actId](Driver& driver) {
+            driver.open(ACT);
+            driver.wait(0.3);
+            const std::string strip = events + "Top/Panel/ActivityTag/ScrollViewBG";
+            const std::string tab = fmt::format("{}/Scroll View/Panel/Grid/Act_{}", strip, actId);
+            for (const char* arrow : {"BtnShiftLeft", "BtnShiftRight"})
+                while (!driver.tappable(tab) && driver.tappable(events + "Bottom/Panel/" + arrow)) {
+                    driver.tap(events + "Bottom/Panel/" + arrow);
+                    driver.wait(0.5);
+                }
+            if (!driver.tappable(tab)) {
+                driver.drag(strip, {driver.find(strip)->worldPosition().x - driver.find(tab)->worldPosition().x, 0});
+                driver.wait(1);
+            }
+            driver.tap(tab);
+            driver.wait(0.3);
+        },
+        "ActivityMain(Clone)"};
+}
+
 /// The screens outside the guild and exploration, in the states that their replies and pushes bring.
 const std::vector<Screen>& others()
 {
@@ -656,6 +703,61 @@ const std::vector<Screen>& others()
                 driver.wait(2.2);
             },
             "LuckyHeroes"},
+        // Events: every pane, and a ladder with nothing on it.
+        event(giftCodeTab),
+        event(Act_LoginRwd),
+        event(Act_ArenaRwd),
+        event(Act_DiamondRwd),
+        event(Act_RedPacketRwd),
+        event(Act_ExploreRwd),
+        event(Act_ExchangeRwd),
+        event(Act_HangUpRwd),
+        event(Act_CollectRwd),
+        event(Act_FriendGiftRwd),
+        event(Act_ExploreFightBoss),
+        answered(event(Act_LoginRwd), ServerID::Act_LoginRwd_Ety, LoginActiveMain(), "empty"),
+        opened(HONOR),
+        opened(SIGN),
+        // Paying.
+        answered(opened(MONTHCARD), ServerID::MonthCard_Ety, withCode(0, "0,0"), "none held"),
+        answered(opened(MONTHCARD), ServerID::MonthCard_Ety, withCode(0, "30,1"), "held"),
+        opened(PAY),
+        opened(SHOP),
+        on("the purchase", opened(SHOP), {"ShopMain(Clone)/Mode/Top/Panel/ScrollView/Grid/SellRow(Clone)[0]/buyBtn"},
+            "CfmPanel(Clone)"),
+        opened(PROP),
+        on("heroes", opened(PROP), {"PropMain(Clone)/Top/HeroTab"}, "PropMain(Clone)"),
+        on("stones", opened(PROP), {"PropMain(Clone)/Top/StenTab"}, "PropMain(Clone)"),
+        // Mail and friends.
+        opened(MAIL),
+        answered(opened(MAIL), ServerID::MailRecvList, MailMainData(), "empty"),
+        on("a letter", opened(MAIL), {mail + "ListPane/ScrollView/Panel/Grid/Mail2"}, "MailMain(Clone)"),
+        on("a gift", opened(MAIL), {mail + "ListPane/ScrollView/Panel/Grid/Mail3"}, "MailMain(Clone)"),
+        on("writing", opened(MAIL), {mail + "Tabs/Tab2"}, "MailMain(Clone)"),
+        on("FriendChoose", opened(MAIL), {mail + "Tabs/Tab2", mail + "WritePane/BtnChoose"},
+            "MailMain(Clone)/FriendChoose(Clone)"),
+        opened(Friend),
+        answered(
+            opened(Friend), ServerID::FriendMain,
+            [] {
+                FriendMainData none;
+                none.set_dayamount(30);
+                return none;
+            }(),
+            "empty"),
+        on("FriendSearch", opened(Friend), {"FriendMain(Clone)/Mode/Bottom/Panel/BtnSearch"},
+            "FriendMain(Clone)/FriendSearch(Clone)"),
+        opened(FriendNotice),
+        answered(opened(FriendNotice), ServerID::FriendNotice, FriendNotifyMainData(), "empty"),
+        // Duels.
+        opened(PVP),
+        opened(AR),
+        answered(opened(AR), ServerID::Arena, ArenaMainData(), "without rivals"),
+        on("the ranking", opened(AR), {"ArenaMain(Clone)/Mode/Bottom/Panel/BtnRanking"},
+            "ComPlayerRankListPane(Clone)"),
+        on("the exchange", opened(AR), {"ArenaMain(Clone)/Mode/Bottom/Panel/BtnExchange"},
+            "ArenaMain(Clone)/ComShopPane(Clone)"),
+        opened(WB),
     };
     return all;
 }
@@ -836,6 +938,8 @@ TEST_P(ScreensAt, ShowEveryOtherScreenWithNothingOverAnother)
             tap("CfmPanel(Clone)/MainPanel/CancelBtn");
         if (exists("AnnouncePanel(Clone)"))
             tap("AnnouncePanel(Clone)/MainPanel/OkBtn");
+        if (exists("ComPlayerRankListPane(Clone)"))
+            tap("ComPlayerRankListPane(Clone)/closeBtn");
         client().viewUtil.removeTips();
     }
 }
