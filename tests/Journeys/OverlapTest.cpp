@@ -3,6 +3,7 @@
 #include "Game/Common/Config.h"
 #include "Game/Common/Const/ConstantNames.h"
 #include "Game/Common/Data/PlayerData.h"
+#include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Network/Network.h"
 #include "Game/Common/UI/ViewUtil.h"
 #include "Host/Scene/Collider.h"
@@ -25,6 +26,8 @@
 #include "Records/HeroCall.pb.h"
 #include "Records/LeagueHunt.pb.h"
 #include "Records/Mail.pb.h"
+#include "StandIn/Core/Goods.h"
+#include "StandIn/Core/World.h"
 #include "StandIn/Guild/Guild.h"
 #include "StandIn/Guild/GuildState.pb.h"
 #include "StandIn/Server.h"
@@ -616,6 +619,27 @@ Screen event(int actId)
         "ActivityMain(Clone)"};
 }
 
+/// The same screen, once every currency and the power of the player have grown to twelve figures.
+Screen rich(Screen screen)
+{
+    return {screen.name + ", the richest",
+        [show = screen.show](Driver& driver) {
+            if (driver.client().teamData.GetGold() < 100'000'000'000) {
+                driver.server().run([&driver](standin::World& world) {
+                    const standin::Player player = world.player(driver.client().playerData.GetRoleTeamId());
+                    for (const int currency : {standin::item::exp, standin::item::gold, standin::item::diamonds,
+                             standin::item::power, standin::item::friendship})
+                        player.grant(currency, 987'654'321'098);
+                });
+                driver.restart();
+                driver.enter();
+                driver.wait(0.5);
+            }
+            show(driver);
+        },
+        screen.root};
+}
+
 /// The screens outside the guild and exploration, in the states that their replies and pushes bring.
 const std::vector<Screen>& others()
 {
@@ -758,6 +782,15 @@ const std::vector<Screen>& others()
         on("the exchange", opened(AR), {"ArenaMain(Clone)/Mode/Bottom/Panel/BtnExchange"},
             "ArenaMain(Clone)/ComShopPane(Clone)"),
         opened(WB),
+        // Last, as the player stays rich: every currency and the power at twelve figures.
+        rich(opened(MAIN)),
+        rich({"the overlay", [](Driver&) {}, "ComMain(Clone)"}),
+        rich(opened(ROLE)),
+        rich(opened(SHOP)),
+        rich(opened(TR)),
+        rich(opened(Friend)),
+        rich(opened(HERO)),
+        rich(recruiting("recruiting", 0)),
     };
     return all;
 }
@@ -961,6 +994,36 @@ TEST_P(ScreensAt, ShowTheWayInAndTheTutorialWithNothingOverAnother)
         wait(1);
         if (visible(tutorial))
             check({"the tutorial", {}, "GuideMain(Clone)"});
+    }
+}
+
+TEST_P(ScreensAt, ShowTheAccountFormsWithNothingOverAnother)
+{
+    options.size = PixelSize{640, GetParam().height};
+    options.set("isSDKLogin=false");
+    Journey::start(Preset::Veteran);
+    const std::string title = "LoginMain(Clone)/Mode/Bottom/Panel/";
+    for (const Screen& screen : std::initializer_list<Screen>{
+             {"the title", [](Driver&) {}, "LoginMain(Clone)"},
+             {"the registration",
+                 [title](Driver& driver) {
+                     driver.tap(title + "Register");
+                     driver.waitFor(REG);
+                     driver.wait(0.3);
+                 },
+                 "RegisterMain(Clone)"},
+             {"the login",
+                 [title](Driver& driver) {
+                     driver.restart();
+                     driver.tap(title + "Login");
+                     driver.wait(0.3);
+                 },
+                 "LoginMain(Clone)/LoginDialog(Clone)"},
+         }) {
+        SCOPED_TRACE(screen.name);
+        screen.show(*this);
+        ASSERT_TRUE(exists(screen.root));
+        check(screen);
     }
 }
 
