@@ -670,6 +670,15 @@ const std::vector<Screen>& others()
         // The dungeon and its battles.
         opened(FB),
         opened(SPACE),
+        {"the dungeon's chest",
+            [](Driver& driver) {
+                const std::string chest = "FBMain(Clone)/Mode/Top/Panel/FBInfo/Chest/";
+                driver.open(FB);
+                driver.waitUntil([&] { return driver.text(chest + "ChestNum") != "0/3"; }, "a chest", 130);
+                driver.tap(chest + "Box");
+                driver.wait(0.3);
+            },
+            "FBMain(Clone)/FBAwardPane(Clone)"},
         {"the battle", [](Driver& driver) { battle(driver, true); }, "FightMain(Clone)", {"Field", "WordObj"}},
         {"victory", [](Driver& driver) { battleOver(driver, true); }, "FightVictoryMain(Clone)"},
         {"victory's awards",
@@ -782,6 +791,15 @@ const std::vector<Screen>& others()
         on("the exchange", opened(AR), {"ArenaMain(Clone)/Mode/Bottom/Panel/BtnExchange"},
             "ArenaMain(Clone)/ComShopPane(Clone)"),
         opened(WB),
+        on("the exchange", opened(WB), {"WorldBattleMain(Clone)/Mode/Bottom/Panel/BtnExchange"},
+            "WorldBattleMain(Clone)/ComShopPane(Clone)"),
+        on("the friendship shop", opened(Friend), {"FriendMain(Clone)/Mode/Top/Panel/BtnShop"}, "ShopMain(Clone)"),
+        {"the question on leaving",
+            [](Driver& driver) {
+                driver.back();
+                driver.wait(0.3);
+            },
+            "BoardExit(Clone)"},
         // Last, as the player stays rich: every currency and the power at twelve figures.
         rich(opened(MAIN)),
         rich({"the overlay", [](Driver&) {}, "ComMain(Clone)"}),
@@ -971,6 +989,8 @@ TEST_P(ScreensAt, ShowEveryOtherScreenWithNothingOverAnother)
             tap("CfmPanel(Clone)/MainPanel/CancelBtn");
         if (exists("AnnouncePanel(Clone)"))
             tap("AnnouncePanel(Clone)/MainPanel/OkBtn");
+        if (exists("BoardExit(Clone)"))
+            tap("BoardExit(Clone)/Panel/Cancel");
         if (exists("ComPlayerRankListPane(Clone)"))
             tap("ComPlayerRankListPane(Clone)/closeBtn");
         client().viewUtil.removeTips();
@@ -979,6 +999,8 @@ TEST_P(ScreensAt, ShowEveryOtherScreenWithNothingOverAnother)
 
 TEST_P(ScreensAt, ShowTheWayInAndTheTutorialWithNothingOverAnother)
 {
+    if (GetParam().longNames)
+        GTEST_SKIP() << "no other player's name shows on the way in";
     options.size = PixelSize{640, GetParam().height};
     Journey::start(Preset::New);
     for (const Screen& screen : wayIn()) {
@@ -999,6 +1021,8 @@ TEST_P(ScreensAt, ShowTheWayInAndTheTutorialWithNothingOverAnother)
 
 TEST_P(ScreensAt, ShowTheAccountFormsWithNothingOverAnother)
 {
+    if (GetParam().longNames)
+        GTEST_SKIP() << "no other player's name shows on the way in";
     options.size = PixelSize{640, GetParam().height};
     options.set("isSDKLogin=false");
     Journey::start(Preset::Veteran);
