@@ -997,10 +997,11 @@ TEST_P(ScreensAt, ShowEveryOtherScreenWithNothingOverAnother)
     }
 }
 
-TEST_P(ScreensAt, ShowTheWayInAndTheTutorialWithNothingOverAnother)
+/// No other player's name shows on the way in, so it goes through at the heights alone.
+class WayInAt : public ScreensAt {};
+
+TEST_P(WayInAt, ShowTheWayInAndTheTutorialWithNothingOverAnother)
 {
-    if (GetParam().longNames)
-        GTEST_SKIP() << "no other player's name shows on the way in";
     options.size = PixelSize{640, GetParam().height};
     Journey::start(Preset::New);
     for (const Screen& screen : wayIn()) {
@@ -1019,10 +1020,8 @@ TEST_P(ScreensAt, ShowTheWayInAndTheTutorialWithNothingOverAnother)
     }
 }
 
-TEST_P(ScreensAt, ShowTheAccountFormsWithNothingOverAnother)
+TEST_P(WayInAt, ShowTheAccountFormsWithNothingOverAnother)
 {
-    if (GetParam().longNames)
-        GTEST_SKIP() << "no other player's name shows on the way in";
     options.size = PixelSize{640, GetParam().height};
     options.set("isSDKLogin=false");
     Journey::start(Preset::Veteran);
@@ -1063,6 +1062,8 @@ TEST_P(ScreensAt, ShowTheWarsPhasesWithNothingOverAnother)
 
 INSTANTIATE_TEST_SUITE_P(Heights, ScreensAt,
     testing::Values(Setting{960}, Setting{1136}, Setting{1386}, Setting{960, true}, Setting{1386, true}),
+    [](const testing::TestParamInfo<Setting>& info) { return PrintToString(info.param); });
+INSTANTIATE_TEST_SUITE_P(Heights, WayInAt, testing::Values(Setting{960}, Setting{1136}, Setting{1386}),
     [](const testing::TestParamInfo<Setting>& info) { return PrintToString(info.param); });
 
 } // namespace
