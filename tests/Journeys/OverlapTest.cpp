@@ -883,9 +883,17 @@ const std::vector<Screen>& wayIn()
         {"the servers", tapping(enter + "Server/BtnSelect", 0.5), "EnterMain(Clone)/SelectServer(Clone)"},
         {"the chosen server", tapping("EnterMain(Clone)/SelectServer(Clone)/Mode/Bottom/Panel/BtnClose", 0.3),
             "EnterMain(Clone)"},
-        {"the role's making",
+        {"the wait for the server",
             [enter](Driver& driver) {
+                driver.delay(3);
                 driver.tap(enter + "BtnEnter");
+                driver.waitFor(LOAD);
+                driver.wait(0.3);
+            },
+            "LoadingMain(Clone)"},
+        {"the role's making",
+            [](Driver& driver) {
+                driver.delay(0);
                 driver.waitFor(SR);
                 driver.wait(0.3);
             },
