@@ -679,6 +679,15 @@ const std::vector<Screen>& others()
                 driver.wait(0.3);
             },
             "FBMain(Clone)/FBAwardPane(Clone)"},
+        {"the gate's fight",
+            [](Driver& driver) {
+                const std::string fight = "FBMain(Clone)/Mode/Center/Panel/FightBtn";
+                driver.open(FB);
+                driver.waitUntil([&] { return driver.visible(fight + "/FightNow"); }, "the lock to run out", 130);
+                driver.tap(fight);
+                driver.wait(0.3);
+            },
+            "FBMain(Clone)/FightMsgBox"},
         {"the battle", [](Driver& driver) { battle(driver, true); }, "FightMain(Clone)", {"Field", "WordObj"}},
         {"victory", [](Driver& driver) { battleOver(driver, true); }, "FightVictoryMain(Clone)"},
         {"victory's awards",
@@ -751,6 +760,7 @@ const std::vector<Screen>& others()
         answered(event(Act_LoginRwd), ServerID::Act_LoginRwd_Ety, LoginActiveMain(), "empty"),
         opened(HONOR),
         opened(SIGN),
+        on("signed", opened(SIGN), {"SignInMain(Clone)/Mode/Bottom/Panel/SignBG/BtnSignIn"}, "SignInMain(Clone)"),
         // Paying.
         answered(opened(MONTHCARD), ServerID::MonthCard_Ety, withCode(0, "0,0"), "none held"),
         answered(opened(MONTHCARD), ServerID::MonthCard_Ety, withCode(0, "30,1"), "held"),
@@ -778,6 +788,16 @@ const std::vector<Screen>& others()
                 return none;
             }(),
             "empty"),
+        {"FriendHeroInfo over Friend",
+            [](Driver& driver) {
+                const std::string rows = "FriendMain(Clone)/Mode/Center/Panel/ScrollView/Panel/Grid";
+                driver.open(Friend);
+                driver.wait(0.2);
+                const Ref<Node> row = driver.find(rows)->childAt(0);
+                driver.tap(fmt::format("{}/{}/Head/{}", rows, row->name(), row->child("Head")->childAt(0)->name()));
+                driver.wait(0.3);
+            },
+            "FriendHeroInfo(Clone)"},
         on("FriendSearch", opened(Friend), {"FriendMain(Clone)/Mode/Bottom/Panel/BtnSearch"},
             "FriendMain(Clone)/FriendSearch(Clone)"),
         opened(FriendNotice),
@@ -992,15 +1012,12 @@ TEST_P(ScreensAt, ShowEveryOtherScreenWithNothingOverAnother)
         wait(0.5);
         ASSERT_TRUE(exists(screen.root)) << fmt::format("{}", fmt::join(modules(), " "));
         check(screen);
-        // The common dialogs stay until they are answered.
-        if (exists("CfmPanel(Clone)"))
-            tap("CfmPanel(Clone)/MainPanel/CancelBtn");
-        if (exists("AnnouncePanel(Clone)"))
-            tap("AnnouncePanel(Clone)/MainPanel/OkBtn");
-        if (exists("BoardExit(Clone)"))
-            tap("BoardExit(Clone)/Panel/Cancel");
-        if (exists("ComPlayerRankListPane(Clone)"))
-            tap("ComPlayerRankListPane(Clone)/closeBtn");
+        // The dialogs that lie over every screen stay until they are answered.
+        for (const std::string closer : {"CfmPanel(Clone)/MainPanel/CancelBtn", "AnnouncePanel(Clone)/MainPanel/OkBtn",
+                 "BoardExit(Clone)/Panel/Cancel", "ComPlayerRankListPane(Clone)/closeBtn",
+                 "FriendHeroInfo(Clone)/BtnClose"})
+            if (exists(closer))
+                tap(closer);
         client().viewUtil.removeTips();
     }
 }
