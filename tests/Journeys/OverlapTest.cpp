@@ -296,19 +296,28 @@ Screen guild(ModuleName module)
     return module == LeagueJoined ? opened(module) : opened(module, {LeagueJoined});
 }
 
-/// A dialog that the player opens on a guild screen through these buttons; it lies below the screen's root.
-Screen tapped(std::string name, ModuleName module, std::vector<std::string> buttons)
+/// A dialog or pane that the player taps open on a screen; `root` is its path.
+Screen on(std::string name, Screen screen, std::vector<std::string> buttons, std::string root)
 {
-    const std::string screen = fmt::format("{}Main(Clone)", nameOf(module));
-    return {fmt::format("{} over {}", name, nameOf(module)),
-        [module, screen, buttons = std::move(buttons)](Driver& driver) {
-            guild(module).show(driver);
+    return {fmt::format("{} over {}", name, screen.name),
+        [show = screen.show, buttons = std::move(buttons)](Driver& driver) {
+            show(driver);
             for (const std::string& button : buttons) {
-                driver.tap(screen + "/" + button);
+                driver.tap(button);
                 driver.wait(0.3);
             }
         },
-        fmt::format("{}/{}(Clone)", screen, name)};
+        std::move(root)};
+}
+
+/// A dialog that the player opens on a guild screen through these buttons; it lies below the screen's root.
+Screen tapped(std::string name, ModuleName module, const std::vector<std::string>& buttons)
+{
+    const std::string screen = fmt::format("{}Main(Clone)", nameOf(module));
+    std::vector<std::string> paths;
+    for (const std::string& button : buttons)
+        paths.push_back(screen + "/" + button);
+    return on(name, guild(module), std::move(paths), fmt::format("{}/{}(Clone)", screen, name));
 }
 
 /// Every boss of the veteran's hunt fallen, with every member's damage on the board.
@@ -497,20 +506,6 @@ const std::vector<Screen>& screens()
         tapped("LeaguePVERank", LeaguePVE, {"Mode/Center/Panel/BtnRank"}),
     };
     return all;
-}
-
-/// A dialog or pane that the player taps open on a screen; `root` is its path.
-Screen on(std::string name, Screen screen, std::vector<std::string> buttons, std::string root)
-{
-    return {fmt::format("{} over {}", name, screen.name),
-        [show = screen.show, buttons = std::move(buttons)](Driver& driver) {
-            show(driver);
-            for (const std::string& button : buttons) {
-                driver.tap(button);
-                driver.wait(0.3);
-            }
-        },
-        std::move(root)};
 }
 
 /// One of the common dialogs, made over the home screen.
@@ -829,6 +824,10 @@ const std::vector<Screen>& others()
         rich(opened(Friend)),
         rich(opened(HERO)),
         rich(recruiting("recruiting", 0)),
+        // Last, as it cuts the connection.
+        common(
+            "the lost connection", [](ViewUtil& views) { views.CreateLostBoard(LostKind::Disconnected); },
+            "BoardLost(Clone)"),
     };
     return all;
 }
