@@ -26,6 +26,7 @@
 #include "Records/HeroCall.pb.h"
 #include "Records/LeagueHunt.pb.h"
 #include "Records/Mail.pb.h"
+#include "Records/Team.pb.h"
 #include "StandIn/Core/Goods.h"
 #include "StandIn/Core/World.h"
 #include "StandIn/Guild/Guild.h"
@@ -645,6 +646,16 @@ const std::vector<Screen>& others()
         // Home, its overlay, and what comes over them.
         opened(MAIN),
         {"the overlay", [](Driver&) {}, "ComMain(Clone)"},
+        {"home, every dot lit",
+            [](Driver& driver) {
+                driver.client().playerData.status().set_sign(true);
+                TeamStatusData news;
+                news.set_friend_(true);
+                news.set_honor(true);
+                driver.push(ServerID::NewAchievement, news);
+                driver.push(ServerID::NewMail, "");
+            },
+            "MainMain(Clone)"},
         opened(SETTING),
         opened(GM),
         opened(ROLE),
