@@ -726,6 +726,24 @@ const std::vector<Screen>& others()
         on("HeroUpIntensifyPane", growth, {"HeroUpgradeMain(Clone)/Mode/Top/Intensify", growthRow + "/Btn"},
             "HeroUpgradeMain(Clone)/HeroUpIntensifyPane(Clone)"),
         opened(HI),
+        {"HeroInherit, both heroes chosen",
+            [](Driver& driver) {
+                const std::string cell = "HeroChangeMain(Clone)/Mode/Top/Panel/HeroListBG/ScrollView/Grid/Row0/Hero1";
+                driver.open(HI);
+                driver.wait(0.2);
+                for (const int slot : {1, 2}) {
+                    driver.tap(fmt::format("HeroInheritMain(Clone)/Mode/Center/Slot{}/Btn", slot));
+                    driver.waitFor(HC);
+                    driver.wait(0.2);
+                    driver.tap(cell);
+                    driver.waitFor(HI);
+                    driver.wait(0.2);
+                }
+            },
+            "HeroInheritMain(Clone)"},
+        on("a hero's card", opened(TJ),
+            {"HeroGuideMain(Clone)/Mode/Top/Panel/HeroListBG/ScrollView/WrapContent/HerosRow_0/Hero_0"},
+            "HeroPropMain(Clone)"),
         opened(BF),
         opened(HEROSTORY),
         {"hero road's rewards",
