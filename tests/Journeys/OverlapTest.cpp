@@ -509,6 +509,15 @@ const std::vector<Screen>& screens()
     return all;
 }
 
+/// The card of one of the heroes in the guide's first rows, which differ in their quality and their name's length.
+Screen heroCard(int row, int column)
+{
+    return on(fmt::format("hero {}.{}'s card", row, column), opened(TJ),
+        {fmt::format(
+            "HeroGuideMain(Clone)/Mode/Top/Panel/HeroListBG/ScrollView/WrapContent/HerosRow_{}/Hero_{}", row, column)},
+        "HeroPropMain(Clone)");
+}
+
 /// One of the common dialogs, made over the home screen.
 Screen common(std::string name, std::function<void(ViewUtil&)> make, std::string root)
 {
@@ -741,9 +750,14 @@ const std::vector<Screen>& others()
                 }
             },
             "HeroInheritMain(Clone)"},
-        on("a hero's card", opened(TJ),
-            {"HeroGuideMain(Clone)/Mode/Top/Panel/HeroListBG/ScrollView/WrapContent/HerosRow_0/Hero_0"},
-            "HeroPropMain(Clone)"),
+        heroCard(0, 0),
+        heroCard(0, 1),
+        heroCard(0, 2),
+        heroCard(0, 3),
+        heroCard(1, 0),
+        heroCard(1, 1),
+        heroCard(1, 2),
+        heroCard(1, 3),
         opened(BF),
         opened(HEROSTORY),
         {"hero road's rewards",
