@@ -1,5 +1,10 @@
+#include "Game/Activity/Logic/ActKinds.h"
 #include "Game/Common/Client.h"
+#include "Game/Common/Config.h"
+#include "Game/Common/Const/ConstantNames.h"
 #include "Game/Common/Data/PlayerData.h"
+#include "Game/Common/Data/TeamData.h"
+#include "Game/Common/Network/Network.h"
 #include "Game/Common/UI/ViewUtil.h"
 #include "Host/Scene/Collider.h"
 #include "Host/Scene/DrawOrder.h"
@@ -12,9 +17,18 @@
 #include "Host/Widgets/Sprite.h"
 #include "Host/Widgets/TextInput.h"
 #include "Host/Widgets/Toggle.h"
+#include "Records/Active.pb.h"
 #include "Records/Archaeological.pb.h"
+#include "Records/Arena.pb.h"
+#include "Records/Battle.pb.h"
 #include "Records/Default.pb.h"
+#include "Records/Friend.pb.h"
+#include "Records/HeroCall.pb.h"
 #include "Records/LeagueHunt.pb.h"
+#include "Records/Mail.pb.h"
+#include "Records/Team.pb.h"
+#include "StandIn/Core/Goods.h"
+#include "StandIn/Core/World.h"
 #include "StandIn/Guild/Guild.h"
 #include "StandIn/Guild/GuildState.pb.h"
 #include "StandIn/Server.h"
@@ -22,6 +36,7 @@
 #include "support/Replies.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <functional>
 #include <unordered_map>
@@ -30,9 +45,11 @@ namespace annals {
 namespace {
 
 using enum ModuleName;
+using namespace ConstantNames;
 
-/// A screen in one of its states. `ground` names the fields that the display floats over (a map, a battlefield):
-/// what lies on them is left out, as the display covers it by design.
+/// A screen in one of its states. `ground` names the fields that the display floats over (a map, a battlefield), and
+/// what flies over the display from them (the figures of a battle's blows): what lies on them is left out, as the
+/// two cover each other by design.
 struct Screen {
     std::string name;
     std::function<void(Driver&)> show;
@@ -101,7 +118,8 @@ public:
                     continue;
                 const float margin = back.text && front.text ? gap + slack : 0;
                 const Rect both = back.area.grown(margin).intersected(front.area);
-                if (both.width() <= slack || both.height() <= slack || hidden(back, front, both) || liesOn(front, back))
+                if (both.width() <= slack || both.height() <= slack || hidden(back, front, both) || liesOn(front, back)
+                    || partOf(front, back) || unitOf(front, back) || unitOf(back, front))
                     continue;
                 found.push_back(fmt::format("{} \"{}\" meets {} \"{}\" over {}x{}", front.path, textOf(front),
                     back.path, textOf(back), both.width(), both.height()));
@@ -165,6 +183,26 @@ private:
         const auto size = [](const Rect& area) { return area.width() * area.height(); };
         return !back.text && under.left <= over.left && under.right >= over.right && under.bottom <= over.bottom
             && under.top >= over.top && size(under) >= larger * size(over);
+    }
+
+    /// A picture control whose middle lies on a sibling one is a piece of the same control, as a switch's knob that
+    /// slides along its track: a tap on either does the same.
+    static bool partOf(const Shown& front, const Shown& back)
+    {
+        if (front.text || back.text || front.node->parent() != back.node->parent())
+            return false;
+        const Vec2 middle = front.area.centre();
+        return middle.x >= back.area.left && middle.x <= back.area.right && middle.y >= back.area.bottom
+            && middle.y <= back.area.top;
+    }
+
+    /// A unit that follows a number on its line, as "/秒" after "170", is read with it by design.
+    static bool unitOf(const Shown& unit, const Shown& number)
+    {
+        constexpr float slack = 2;
+        return unit.text && number.text && textOf(unit).starts_with('/')
+            && std::abs(unit.area.centre().y - number.area.centre().y) <= slack
+            && unit.area.left >= number.area.right - slack;
     }
 
     static bool isWithin(const Node* node, const Ref<Node>& ancestor)
@@ -238,34 +276,49 @@ void rising(Driver& driver)
 
 const std::string explorer = "ExploreMain(Clone)";
 
-/// A guild screen, opened over the guild's hall.
-Screen guild(ModuleName module)
+/// A screen opened from home, over the screens that lead to it: the guild's screens come over its hall.
+Screen opened(ModuleName module, std::vector<ModuleName> through = {})
 {
     return {std::string(nameOf(module)),
-        [module](Driver& driver) {
-            driver.open(LeagueJoined);
-            driver.wait(0.2);
-            if (module != LeagueJoined) {
-                driver.open(module);
-                driver.wait(0.3);
+        [module, through](Driver& driver) {
+            for (const ModuleName step : through) {
+                driver.open(step);
+                driver.wait(0.2);
             }
+            driver.open(module);
+            driver.wait(0.3);
         },
         fmt::format("{}Main(Clone)", nameOf(module))};
 }
 
-/// A dialog that the player opens on a guild screen through these buttons; it lies below the screen's root.
-Screen tapped(std::string name, ModuleName module, std::vector<std::string> buttons)
+/// A guild screen, opened over the guild's hall.
+Screen guild(ModuleName module)
 {
-    const std::string screen = fmt::format("{}Main(Clone)", nameOf(module));
-    return {fmt::format("{} over {}", name, nameOf(module)),
-        [module, screen, buttons = std::move(buttons)](Driver& driver) {
-            guild(module).show(driver);
+    return module == LeagueJoined ? opened(module) : opened(module, {LeagueJoined});
+}
+
+/// A dialog or pane that the player taps open on a screen; `root` is its path.
+Screen on(std::string name, Screen screen, std::vector<std::string> buttons, std::string root)
+{
+    return {fmt::format("{} over {}", name, screen.name),
+        [show = screen.show, buttons = std::move(buttons)](Driver& driver) {
+            show(driver);
             for (const std::string& button : buttons) {
-                driver.tap(screen + "/" + button);
+                driver.tap(button);
                 driver.wait(0.3);
             }
         },
-        fmt::format("{}/{}(Clone)", screen, name)};
+        std::move(root)};
+}
+
+/// A dialog that the player opens on a guild screen through these buttons; it lies below the screen's root.
+Screen tapped(std::string name, ModuleName module, const std::vector<std::string>& buttons)
+{
+    const std::string screen = fmt::format("{}Main(Clone)", nameOf(module));
+    std::vector<std::string> paths;
+    for (const std::string& button : buttons)
+        paths.push_back(screen + "/" + button);
+    return on(name, guild(module), std::move(paths), fmt::format("{}/{}(Clone)", screen, name));
 }
 
 /// Every boss of the veteran's hunt fallen, with every member's damage on the board.
@@ -456,6 +509,372 @@ const std::vector<Screen>& screens()
     return all;
 }
 
+/// The card of one of the heroes in the guide's first rows, which differ in their quality and their name's length.
+Screen heroCard(int row, int column)
+{
+    return on(fmt::format("hero {}.{}'s card", row, column), opened(TJ),
+        {fmt::format(
+            "HeroGuideMain(Clone)/Mode/Top/Panel/HeroListBG/ScrollView/WrapContent/HerosRow_{}/Hero_{}", row, column)},
+        "HeroPropMain(Clone)");
+}
+
+/// One of the common dialogs, made over the home screen.
+Screen common(std::string name, std::function<void(ViewUtil&)> make, std::string root)
+{
+    return {
+        std::move(name), [make = std::move(make)](Driver& driver) { make(driver.client().viewUtil); }, std::move(root)};
+}
+
+/// A battle of five heroes a side with every figure at its largest, played from the home screen.
+void battle(Driver& driver, bool won)
+{
+    BattleData battle;
+    for (auto [team, id, name] : {std::tuple{battle.mutable_hometeam(), 501, "天下归心四海升平万象更新"},
+             std::tuple{battle.mutable_awayteam(), 502, "长乐未央千秋万岁永昌盛泰"}}) {
+        team->set_teamid(id);
+        team->set_teamname(name);
+        TeamAbilityData& ability = *team->mutable_teamability();
+        ability.set_power(9'876'543'210);
+        for (auto set :
+            {&TeamAbilityData::set_xg, &TeamAbilityData::set_fy, &TeamAbilityData::set_sb, &TeamAbilityData::set_wz})
+            (ability.*set)(999);
+        for (int hero = 1; hero <= 5; ++hero) {
+            BattleHeroData& added = *team->add_heros();
+            added.set_id(id * 100 + hero);
+            added.set_heroid(11001);
+        }
+    }
+    for (int round = 1; round <= 4; ++round)
+        for (const std::int64_t teamId : {501, 502}) {
+            BattleReportData& report = *battle.add_reports();
+            report.set_round(round);
+            report.set_teamid(teamId);
+            report.set_skillid(100001);
+            report.set_heroreqid(std::to_string(teamId * 100 + 1));
+            report.set_damage(987'654);
+        }
+    battle.mutable_endreport()->set_iswin(won);
+    driver.push(ServerID::PKFight, battle);
+    driver.waitFor(FIGHT);
+    driver.wait(2.5); // past the opening
+}
+
+void battleOver(Driver& driver, bool won)
+{
+    battle(driver, won);
+    driver.tap("FightMain(Clone)/Bottom/Panel/BtnBack");
+    driver.waitFor(won ? WIN : FAIL, 20);
+    driver.wait(0.5);
+}
+
+const std::string lucky = "LuckyMain(Clone)/Mode/Top/Panel/";
+const std::string navigation = "ComMain(Clone)/Bottom/Panel2/Grid/";
+
+/// The recruiting screen, its reply saying how many gold draws the player has made today.
+Screen recruiting(std::string name, int dayCount)
+{
+    return {std::move(name),
+        [dayCount](Driver& driver) {
+            AltarExchangeMainData reply;
+            reply.set_daycount(dayCount);
+            driver.answer(ServerID::Lucky_PropConvertEty, reply);
+            driver.tap(navigation + "btn05");
+            driver.waitFor(lucky + "goldPanel/oneBtn");
+        },
+        "LuckyMain(Clone)"};
+}
+
+/// The same screen, the reply to its request replaced.
+Screen answered(Screen screen, ServerID service, const google::protobuf::Message& reply, std::string state)
+{
+    std::shared_ptr<google::protobuf::Message> kept(reply.New());
+    kept->CopyFrom(reply);
+    return {fmt::format("{}, {}", screen.name, state),
+        [show = screen.show, service, kept](Driver& driver) {
+            driver.answer(service, *kept);
+            show(driver);
+        },
+        screen.root};
+}
+
+const std::string events = "ActivityMain(Clone)/Mode/";
+const std::string mail = "MailMain(Clone)/Mode/Center/Panel/";
+
+/// An event's pane, its tab brought into view as a player would: by the strip's arrows, or else by a drag.
+Screen event(int actId)
+{
+    return {fmt::format("the event {}", actId),
+        [actId](Driver& driver) {
+            driver.open(ACT);
+            driver.wait(0.3);
+            const std::string strip = events + "Top/Panel/ActivityTag/ScrollViewBG";
+            const std::string tab = fmt::format("{}/Scroll View/Panel/Grid/Act_{}", strip, actId);
+            for (const char* arrow : {"BtnShiftLeft", "BtnShiftRight"})
+                while (!driver.tappable(tab) && driver.tappable(events + "Bottom/Panel/" + arrow)) {
+                    driver.tap(events + "Bottom/Panel/" + arrow);
+                    driver.wait(0.5);
+                }
+            if (!driver.tappable(tab)) {
+                driver.drag(strip, {driver.find(strip)->worldPosition().x - driver.find(tab)->worldPosition().x, 0});
+                driver.wait(1);
+            }
+            driver.tap(tab);
+            driver.wait(0.3);
+        },
+        "ActivityMain(Clone)"};
+}
+
+/// The same screen, once every currency and the power of the player have grown to twelve figures.
+Screen rich(Screen screen)
+{
+    return {screen.name + ", the richest",
+        [show = screen.show](Driver& driver) {
+            if (driver.client().teamData.GetGold() < 100'000'000'000) {
+                driver.server().run([&driver](standin::World& world) {
+                    const standin::Player player = world.player(driver.client().playerData.GetRoleTeamId());
+                    for (const int currency : {standin::item::exp, standin::item::gold, standin::item::diamonds,
+                             standin::item::power, standin::item::friendship})
+                        player.grant(currency, 987'654'321'098);
+                });
+                driver.restart();
+                driver.enter();
+                driver.wait(0.5);
+            }
+            show(driver);
+        },
+        screen.root};
+}
+
+/// The screens outside the guild and exploration, in the states that their replies and pushes bring.
+const std::vector<Screen>& others()
+{
+    const Screen growth = opened(HU);
+    const std::string growthRow =
+        "HeroUpgradeMain(Clone)/Mode/Center/ScrollView/Panel2/Grid/BarHeroIntensify(Clone)[0]";
+    static const std::vector<Screen> all = {
+        // Home, its overlay, and what comes over them.
+        opened(MAIN),
+        {"the overlay", [](Driver&) {}, "ComMain(Clone)"},
+        {"home, every dot lit",
+            [](Driver& driver) {
+                driver.client().playerData.status().set_sign(true);
+                TeamStatusData news;
+                news.set_friend_(true);
+                news.set_honor(true);
+                driver.push(ServerID::NewAchievement, news);
+                driver.push(ServerID::NewMail, "");
+            },
+            "MainMain(Clone)"},
+        opened(SETTING),
+        opened(GM),
+        opened(ROLE),
+        opened(EQUIP),
+        opened(TR),
+        common(
+            "a question", [](ViewUtil& views) { views.comCfmPanel("确定要这样做吗？"); }, "CfmPanel(Clone)"),
+        common(
+            "a quantity", [](ViewUtil& views) { views.comNumChgePanel("购买数量", {}); }, "CfmPanel(Clone)"),
+        common(
+            "a notice", [](ViewUtil& views) { views.comAnnouncePanel("服务器将于今晚维护"); }, "AnnouncePanel(Clone)"),
+        common(
+            "tips",
+            [](ViewUtil& views) {
+                views.showCommonTips(views.getUIRoot()->find("MainMain(Clone)"), "每日零点刷新\n可领取三次");
+            },
+            "ComTips(Clone)"),
+        // The dungeon and its battles.
+        opened(FB),
+        opened(SPACE),
+        {"the dungeon's chest",
+            [](Driver& driver) {
+                const std::string chest = "FBMain(Clone)/Mode/Top/Panel/FBInfo/Chest/";
+                driver.open(FB);
+                driver.waitUntil([&] { return driver.text(chest + "ChestNum") != "0/3"; }, "a chest", 130);
+                driver.tap(chest + "Box");
+                driver.wait(0.3);
+            },
+            "FBMain(Clone)/FBAwardPane(Clone)"},
+        {"the gate's fight",
+            [](Driver& driver) {
+                const std::string fight = "FBMain(Clone)/Mode/Center/Panel/FightBtn";
+                driver.open(FB);
+                driver.waitUntil([&] { return driver.visible(fight + "/FightNow"); }, "the lock to run out", 130);
+                driver.tap(fight);
+                driver.wait(0.3);
+            },
+            "FBMain(Clone)/FightMsgBox"},
+        {"the battle", [](Driver& driver) { battle(driver, true); }, "FightMain(Clone)", {"Field", "WordObj"}},
+        {"victory", [](Driver& driver) { battleOver(driver, true); }, "FightVictoryMain(Clone)"},
+        {"victory's awards",
+            [](Driver& driver) {
+                // A gate's fight, once its lock has run out, so that the server has awards to give.
+                driver.wait(static_cast<double>(
+                    driver.client().config.getGatesData().rows(11201).front().integer("gate_lock_time")));
+                driver.client().network.ReqFightFB();
+                driver.waitFor(FIGHT);
+                driver.wait(2.5);
+                driver.tap("FightMain(Clone)/Bottom/Panel/BtnBack");
+                driver.waitFor(WIN, 20);
+                driver.tap("FightVictoryMain(Clone)/ShadeView/Panel/Collider");
+                driver.wait(1);
+            },
+            "FightVictoryMain(Clone)/FightOverAwards(Clone)"},
+        {"defeat", [](Driver& driver) { battleOver(driver, false); }, "FightFailureMain(Clone)"},
+        opened(WIN),
+        opened(FAIL),
+        // Heroes.
+        opened(HERO),
+        opened(MH),
+        opened(TJ),
+        opened(HP),
+        opened(HC),
+        opened(SC),
+        on("SortCond", opened(MH), {"MyHeroMain(Clone)/Mode/Bottom/Panel/BtnSort"}, "SortCondMain(Clone)"),
+        opened(FC),
+        growth,
+        on("HeroUpIntensifyPane", growth, {"HeroUpgradeMain(Clone)/Mode/Top/Intensify", growthRow + "/Btn"},
+            "HeroUpgradeMain(Clone)/HeroUpIntensifyPane(Clone)"),
+        opened(HI),
+        {"HeroInherit, both heroes chosen",
+            [](Driver& driver) {
+                const std::string cell = "HeroChangeMain(Clone)/Mode/Top/Panel/HeroListBG/ScrollView/Grid/Row0/Hero1";
+                driver.open(HI);
+                driver.wait(0.2);
+                for (const int slot : {1, 2}) {
+                    driver.tap(fmt::format("HeroInheritMain(Clone)/Mode/Center/Slot{}/Btn", slot));
+                    driver.waitFor(HC);
+                    driver.wait(0.2);
+                    driver.tap(cell);
+                    driver.waitFor(HI);
+                    driver.wait(0.2);
+                }
+            },
+            "HeroInheritMain(Clone)"},
+        heroCard(0, 0),
+        heroCard(0, 1),
+        heroCard(0, 2),
+        heroCard(0, 3),
+        heroCard(1, 0),
+        heroCard(1, 1),
+        heroCard(1, 2),
+        heroCard(1, 3),
+        opened(BF),
+        opened(HEROSTORY),
+        {"hero road's rewards",
+            [](Driver& driver) {
+                const std::string road = "HeroStoryMain(Clone)/Mode/Top/Panel/";
+                driver.open(HEROSTORY);
+                driver.waitFor(road + "cardPanel/Scroll/List/Card1/Body");
+                driver.tap(road + "cardPanel/Scroll/List/Card1/RwdBtn");
+                driver.wait(0.3);
+            },
+            "HeroStoryMain(Clone)"},
+        // Recruiting.
+        recruiting("recruiting, the first draw of the day", 0),
+        recruiting("recruiting, many draws made", 12),
+        on("the diamond draw", recruiting("recruiting", 0), {lucky + "sltTab/diamondTab"}, "LuckyMain(Clone)"),
+        on("the altar", recruiting("recruiting", 0), {lucky + "sltTab/cvtTab"}, "LuckyMain(Clone)"),
+        on("the gold draw's question", recruiting("recruiting", 0), {lucky + "goldPanel/oneBtn"}, "CfmPanel(Clone)"),
+        {"the drawn hero",
+            [](Driver& driver) {
+                recruiting("recruiting", 0).show(driver);
+                driver.tap(lucky + "goldPanel/oneBtn");
+                driver.tap("CfmPanel(Clone)/MainPanel/OkBtn");
+                driver.wait(2.2);
+            },
+            "LuckyHeroes"},
+        // Events: every pane, and a ladder with nothing on it.
+        event(giftCodeTab),
+        event(Act_LoginRwd),
+        event(Act_ArenaRwd),
+        event(Act_DiamondRwd),
+        event(Act_RedPacketRwd),
+        event(Act_ExploreRwd),
+        event(Act_ExchangeRwd),
+        event(Act_HangUpRwd),
+        event(Act_CollectRwd),
+        event(Act_FriendGiftRwd),
+        event(Act_ExploreFightBoss),
+        answered(event(Act_LoginRwd), ServerID::Act_LoginRwd_Ety, LoginActiveMain(), "empty"),
+        opened(HONOR),
+        opened(SIGN),
+        on("signed", opened(SIGN), {"SignInMain(Clone)/Mode/Bottom/Panel/SignBG/BtnSignIn"}, "SignInMain(Clone)"),
+        // Paying.
+        answered(opened(MONTHCARD), ServerID::MonthCard_Ety, withCode(0, "0,0"), "none held"),
+        answered(opened(MONTHCARD), ServerID::MonthCard_Ety, withCode(0, "30,1"), "held"),
+        opened(PAY),
+        opened(SHOP),
+        on("the purchase", opened(SHOP), {"ShopMain(Clone)/Mode/Top/Panel/ScrollView/Grid/SellRow(Clone)[0]/buyBtn"},
+            "CfmPanel(Clone)"),
+        opened(PROP),
+        on("heroes", opened(PROP), {"PropMain(Clone)/Top/HeroTab"}, "PropMain(Clone)"),
+        on("stones", opened(PROP), {"PropMain(Clone)/Top/StenTab"}, "PropMain(Clone)"),
+        // Mail and friends.
+        opened(MAIL),
+        answered(opened(MAIL), ServerID::MailRecvList, MailMainData(), "empty"),
+        on("a letter", opened(MAIL), {mail + "ListPane/ScrollView/Panel/Grid/Mail2"}, "MailMain(Clone)"),
+        on("a gift", opened(MAIL), {mail + "ListPane/ScrollView/Panel/Grid/Mail3"}, "MailMain(Clone)"),
+        on("writing", opened(MAIL), {mail + "Tabs/Tab2"}, "MailMain(Clone)"),
+        on("FriendChoose", opened(MAIL), {mail + "Tabs/Tab2", mail + "WritePane/BtnChoose"},
+            "MailMain(Clone)/FriendChoose(Clone)"),
+        opened(Friend),
+        answered(
+            opened(Friend), ServerID::FriendMain,
+            [] {
+                FriendMainData none;
+                none.set_dayamount(30);
+                return none;
+            }(),
+            "empty"),
+        {"FriendHeroInfo over Friend",
+            [](Driver& driver) {
+                const std::string rows = "FriendMain(Clone)/Mode/Center/Panel/ScrollView/Panel/Grid";
+                driver.open(Friend);
+                driver.wait(0.2);
+                const Ref<Node> row = driver.find(rows)->childAt(0);
+                driver.tap(fmt::format("{}/{}/Head/{}", rows, row->name(), row->child("Head")->childAt(0)->name()));
+                driver.wait(0.3);
+            },
+            "FriendHeroInfo(Clone)"},
+        on("FriendSearch", opened(Friend), {"FriendMain(Clone)/Mode/Bottom/Panel/BtnSearch"},
+            "FriendMain(Clone)/FriendSearch(Clone)"),
+        opened(FriendNotice),
+        answered(opened(FriendNotice), ServerID::FriendNotice, FriendNotifyMainData(), "empty"),
+        // Duels.
+        opened(PVP),
+        opened(AR),
+        answered(opened(AR), ServerID::Arena, ArenaMainData(), "without rivals"),
+        on("the ranking", opened(AR), {"ArenaMain(Clone)/Mode/Bottom/Panel/BtnRanking"},
+            "ComPlayerRankListPane(Clone)"),
+        on("the exchange", opened(AR), {"ArenaMain(Clone)/Mode/Bottom/Panel/BtnExchange"},
+            "ArenaMain(Clone)/ComShopPane(Clone)"),
+        opened(WB),
+        on("the exchange", opened(WB), {"WorldBattleMain(Clone)/Mode/Bottom/Panel/BtnExchange"},
+            "WorldBattleMain(Clone)/ComShopPane(Clone)"),
+        on("the friendship shop", opened(Friend), {"FriendMain(Clone)/Mode/Top/Panel/BtnShop"}, "ShopMain(Clone)"),
+        {"the question on leaving",
+            [](Driver& driver) {
+                driver.back();
+                driver.wait(0.3);
+            },
+            "BoardExit(Clone)"},
+        // Last, as the player stays rich: every currency and the power at twelve figures.
+        rich(opened(MAIN)),
+        rich({"the overlay", [](Driver&) {}, "ComMain(Clone)"}),
+        rich(opened(ROLE)),
+        rich(opened(SHOP)),
+        rich(opened(TR)),
+        rich(opened(Friend)),
+        rich(opened(HERO)),
+        rich(recruiting("recruiting", 0)),
+        // Last, as it cuts the connection.
+        common(
+            "the lost connection", [](ViewUtil& views) { views.CreateLostBoard(LostKind::Disconnected); },
+            "BoardLost(Clone)"),
+    };
+    return all;
+}
+
 /// The war's phases, one after another, as the preset brings them.
 const std::vector<Screen>& war()
 {
@@ -504,6 +923,69 @@ const std::vector<Screen>& war()
         {"the final's break", [](Driver& driver) { driver.wait(10); }, "LeaguePVPFinalMain(Clone)"},
     };
     return all;
+}
+
+const std::string tutorial = "GuideMain(Clone)/Container";
+
+/// The way into the game, one step after another, from the title to the tutorial's first steps over home.
+const std::vector<Screen>& wayIn()
+{
+    const auto tapping = [](std::string button, double wait) {
+        return [button, wait](Driver& driver) {
+            driver.tap(button);
+            driver.wait(wait);
+        };
+    };
+    const std::string enter = "EnterMain(Clone)/Mode/Bottom/Panel/";
+    const std::string role = "SelectRoleMain(Clone)/Mode/Bottom/Panel/";
+    static const std::vector<Screen> all = {
+        {"the title", [](Driver&) {}, "LoginMain(Clone)"},
+        {"the notice", tapping("LoginMain(Clone)/Mode/Bottom/Panel/Login", 0.5), "AnnouncePanel(Clone)"},
+        {"the server", tapping("AnnouncePanel(Clone)/MainPanel/OkBtn", 0.3), "EnterMain(Clone)"},
+        {"the servers", tapping(enter + "Server/BtnSelect", 0.5), "EnterMain(Clone)/SelectServer(Clone)"},
+        {"the chosen server", tapping("EnterMain(Clone)/SelectServer(Clone)/Mode/Bottom/Panel/BtnClose", 0.3),
+            "EnterMain(Clone)"},
+        {"the wait for the server",
+            [enter](Driver& driver) {
+                driver.delay(3);
+                driver.tap(enter + "BtnEnter");
+                driver.waitFor(LOAD);
+                driver.wait(0.3);
+            },
+            "LoadingMain(Clone)"},
+        {"the role's making",
+            [](Driver& driver) {
+                driver.delay(0);
+                driver.waitFor(SR);
+                driver.wait(0.3);
+            },
+            "SelectRoleMain(Clone)"},
+        {"the role's making, the longest name",
+            [role](Driver& driver) { driver.type(role + "SelectArea/RoleName", "欧阳长风欧阳长风欧阳长风"); },
+            "SelectRoleMain(Clone)"},
+        {"the tutorial's first words",
+            [role](Driver& driver) {
+                driver.tap(role + "StartConquer");
+                driver.waitFor(tutorial);
+                driver.wait(0.5);
+            },
+            "GuideMain(Clone)"},
+    };
+    return all;
+}
+
+/// One of the tutorial's steps: the control that it lifts when there is one, else the words on the overlay.
+void tutorialStep(Driver& driver)
+{
+    for (const Ref<Node>& control : driver.find(tutorial + "/goContainer")->children()) {
+        const std::string path = tutorial + "/goContainer/" + control->name();
+        if (control->activeSelf() && driver.tappable(path)) {
+            driver.tap(path);
+            return;
+        }
+    }
+    if (driver.tappable(tutorial))
+        driver.tap(tutorial);
 }
 
 /// The height of the screen, and whether every other guild and player bears a name as long as the server takes.
@@ -561,6 +1043,80 @@ TEST_P(ScreensAt, ShowNoTextOrControlOverAnotherThatItDoesNotBelongTo)
     }
 }
 
+TEST_P(ScreensAt, ShowEveryOtherScreenWithNothingOverAnother)
+{
+    start(Preset::Veteran);
+    for (const Screen& screen : others()) {
+        SCOPED_TRACE(screen.name);
+        client().viewUtil.closeAllViews(true);
+        open(MAIN);
+        screen.show(*this);
+        wait(0.5);
+        ASSERT_TRUE(exists(screen.root)) << fmt::format("{}", fmt::join(modules(), " "));
+        check(screen);
+        // The dialogs that lie over every screen stay until they are answered.
+        for (const std::string closer : {"CfmPanel(Clone)/MainPanel/CancelBtn", "AnnouncePanel(Clone)/MainPanel/OkBtn",
+                 "BoardExit(Clone)/Panel/Cancel", "ComPlayerRankListPane(Clone)/closeBtn",
+                 "FriendHeroInfo(Clone)/BtnClose"})
+            if (exists(closer))
+                tap(closer);
+        client().viewUtil.removeTips();
+    }
+}
+
+/// No other player's name shows on the way in, so it goes through at the heights alone.
+class WayInAt : public ScreensAt {};
+
+TEST_P(WayInAt, ShowTheWayInAndTheTutorialWithNothingOverAnother)
+{
+    options.size = PixelSize{640, GetParam().height};
+    Journey::start(Preset::New);
+    for (const Screen& screen : wayIn()) {
+        SCOPED_TRACE(screen.name);
+        screen.show(*this);
+        ASSERT_TRUE(exists(screen.root));
+        check(screen);
+    }
+    // Each of the tutorial's first steps, as far as the taps on the overlay and what it lifts lead.
+    for (int step = 1; step <= 30 && visible(tutorial); ++step) {
+        SCOPED_TRACE(fmt::format("the tutorial's step {}", step));
+        tutorialStep(*this);
+        wait(1);
+        if (visible(tutorial))
+            check({"the tutorial", {}, "GuideMain(Clone)"});
+    }
+}
+
+TEST_P(WayInAt, ShowTheAccountFormsWithNothingOverAnother)
+{
+    options.size = PixelSize{640, GetParam().height};
+    options.set("isSDKLogin=false");
+    Journey::start(Preset::Veteran);
+    const std::string title = "LoginMain(Clone)/Mode/Bottom/Panel/";
+    for (const Screen& screen : std::initializer_list<Screen>{
+             {"the title", [](Driver&) {}, "LoginMain(Clone)"},
+             {"the registration",
+                 [title](Driver& driver) {
+                     driver.tap(title + "Register");
+                     driver.waitFor(REG);
+                     driver.wait(0.3);
+                 },
+                 "RegisterMain(Clone)"},
+             {"the login",
+                 [title](Driver& driver) {
+                     driver.restart();
+                     driver.tap(title + "Login");
+                     driver.wait(0.3);
+                 },
+                 "LoginMain(Clone)/LoginDialog(Clone)"},
+         }) {
+        SCOPED_TRACE(screen.name);
+        screen.show(*this);
+        ASSERT_TRUE(exists(screen.root));
+        check(screen);
+    }
+}
+
 TEST_P(ScreensAt, ShowTheWarsPhasesWithNothingOverAnother)
 {
     start(Preset::War);
@@ -573,6 +1129,8 @@ TEST_P(ScreensAt, ShowTheWarsPhasesWithNothingOverAnother)
 
 INSTANTIATE_TEST_SUITE_P(Heights, ScreensAt,
     testing::Values(Setting{960}, Setting{1136}, Setting{1386}, Setting{960, true}, Setting{1386, true}),
+    [](const testing::TestParamInfo<Setting>& info) { return PrintToString(info.param); });
+INSTANTIATE_TEST_SUITE_P(Heights, WayInAt, testing::Values(Setting{960}, Setting{1136}, Setting{1386}),
     [](const testing::TestParamInfo<Setting>& info) { return PrintToString(info.param); });
 
 } // namespace
