@@ -24,6 +24,11 @@ HttpReply Server::get(std::string_view target)
     return answerWebRequest(*realm_, target);
 }
 
+WebCall Server::call(std::string_view target)
+{
+    return callWebService(*realm_, target);
+}
+
 void Server::advance(std::int64_t now)
 {
     realm_->advance(now);
