@@ -171,6 +171,8 @@ public:
     void enqueue(std::function<void()> job) override
     {
         const std::lock_guard lock(mutex_);
+        if (stopping_)
+            return;
         reap();
         jobs_.push_back(std::move(job));
         if (idle_ >= jobs_.size() || workers_.size() >= most_)
@@ -211,17 +213,17 @@ private:
             ++idle_;
             const bool woken = wake_.wait_for(lock, idleLife, [this] { return stopping_ || !jobs_.empty(); });
             --idle_;
-            if (stopping_)
-                return;
-            if (!woken && workers_.size() - finished_ > alwaysKept) {
+            if (jobs_.empty()) {
+                if (stopping_)
+                    return;
+                if (woken || workers_.size() - finished_ <= alwaysKept)
+                    continue;
                 worker.done = true;
                 ++finished_;
                 lock.unlock();
                 malloc_trim(0); // what the busy threads left in the allocator's arenas
                 return;
             }
-            if (jobs_.empty())
-                continue;
             std::function<void()> job = std::move(jobs_.front());
             jobs_.pop_front();
             lock.unlock();
