@@ -182,6 +182,7 @@ void Accounts::hashInProcesses()
             throw std::runtime_error("cannot start a password hashing process");
         if (child == 0) {
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            ::prctl(PR_SET_NAME, "standin-hasher");
             for (const int other : processes.idle)
                 ::close(other);
             ::close(ends[0]);
