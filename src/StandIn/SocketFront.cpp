@@ -50,9 +50,17 @@ public:
         endpoint_.advance(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
     }
 
+    /// The same for a web thread. They line up first, so that the game thread waits behind one of them at most.
+    void useFromWeb(const std::function<void(Endpoint&)>& work)
+    {
+        const std::lock_guard line(webLine_);
+        use(work);
+    }
+
 private:
     Endpoint& endpoint_;
     std::mutex mutex_;
+    std::mutex webLine_;
 };
 
 /// One client's socket. It lives while a read or write is under way, and is used on the game thread only.
@@ -391,11 +399,11 @@ struct SocketFront::Listeners {
         http.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
             // A password's hash is done between the two turns, so that others are served meanwhile.
             WebCall call;
-            endpoint.use([&](Endpoint& server) { call = server.call(request.target); });
+            endpoint.useFromWeb([&](Endpoint& server) { call = server.call(request.target); });
             if (call.meanwhile)
                 call.meanwhile();
             HttpReply reply;
-            endpoint.use([&](Endpoint&) { reply = call.finish(); });
+            endpoint.useFromWeb([&](Endpoint&) { reply = call.finish(); });
             response.status = reply.status;
             response.set_content(reply.body, "application/json; charset=utf-8");
         });

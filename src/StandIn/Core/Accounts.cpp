@@ -183,6 +183,8 @@ void Accounts::hashInProcesses()
         if (child == 0) {
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             ::prctl(PR_SET_NAME, "standin-hasher");
+            // Below the server's own threads, so that a storm of logins does not keep the game port waiting.
+            (void)::nice(10);
             for (const int other : processes.idle)
                 ::close(other);
             ::close(ends[0]);
