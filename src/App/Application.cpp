@@ -107,6 +107,7 @@ public:
         return server()->accept(std::move(toClient));
     }
     HttpReply get(std::string_view target) override { return server()->get(target); }
+    HttpReply head(std::string_view target) override { return server()->head(target); }
     void advance(std::int64_t now) override { server()->advance(now); }
 
 private:

@@ -42,6 +42,10 @@ public:
     virtual std::shared_ptr<ByteSink> accept(std::shared_ptr<ByteSink> toClient) = 0;
     /// Answers a GET of a path with its query.
     virtual HttpReply get(std::string_view target) = 0;
+    /// Answers a HEAD as a GET where the path only reads; a path that acts, as a login does, refuses it.
+    virtual HttpReply head(std::string_view) { return {methodNotAllowed, {}}; }
+
+    static constexpr int methodNotAllowed = 405;
     /// The same in turns; this part runs at the endpoint.
     virtual WebCall call(std::string_view target)
     {

@@ -21,12 +21,17 @@ std::shared_ptr<ByteSink> Server::accept(std::shared_ptr<ByteSink> toClient)
 
 HttpReply Server::get(std::string_view target)
 {
-    return answerWebRequest(*realm_, target);
+    return answerWebRequest(*realm_, target, WebMethod::Get);
+}
+
+HttpReply Server::head(std::string_view target)
+{
+    return answerWebRequest(*realm_, target, WebMethod::Head);
 }
 
 WebCall Server::call(std::string_view target)
 {
-    return callWebService(*realm_, target);
+    return callWebService(*realm_, target, WebMethod::Get);
 }
 
 void Server::advance(std::int64_t now)

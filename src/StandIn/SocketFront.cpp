@@ -399,7 +399,13 @@ struct SocketFront::Listeners {
         http.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
             // A password's hash is done between the two turns, so that others are served meanwhile.
             WebCall call;
-            endpoint.useFromWeb([&](Endpoint& server) { call = server.call(request.target); });
+            endpoint.useFromWeb([&](Endpoint& server) {
+                if (request.method == "HEAD") {
+                    call.finish = [head = server.head(request.target)] { return head; };
+                } else {
+                    call = server.call(request.target);
+                }
+            });
             if (call.meanwhile)
                 call.meanwhile();
             HttpReply reply;

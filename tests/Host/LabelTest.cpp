@@ -76,6 +76,22 @@ TEST_F(LabelTest, ShrinksOnlyWhenWrappingIsNotEnough)
     EXPECT_EQ(drawnLines(), "1234567890");
 }
 
+TEST_F(LabelTest, AnEllipsisKeepsOneLineAtFullSizeAndTheTextWhole)
+{
+    const auto label = show(R"(<Label w="80" h="20" size="20" overflow="ellipsis"/>)")->get<Label>();
+    const std::pair<std::string, std::string> cases[] = {
+        {"天地玄黄", "天地玄黄"},
+        {"天地玄黄宇宙洪荒", "天地玄…"},
+        {"天地玄黄宇", "天地玄…"},
+    };
+    for (const auto& [text, lines] : cases) {
+        label->setText(text);
+        EXPECT_EQ(drawnLines(), lines) << text;
+        EXPECT_EQ(drawnText()->size, 20) << text;
+        EXPECT_EQ(label->text(), text); // only what is drawn gives way
+    }
+}
+
 TEST_F(LabelTest, GrowsAwayFromTheEdgeItIsAlignedTo)
 {
     const Ref<Node> root = show(R"(<Node w="100" h="400">

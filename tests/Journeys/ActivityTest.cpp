@@ -9,6 +9,9 @@
 #include "StandIn/Server.h"
 #include "support/Journey.h"
 
+#include <functional>
+#include <tuple>
+
 namespace annals {
 namespace {
 
@@ -331,6 +334,48 @@ TEST_F(Activity, MalformedConfigurationsShowOnlyTheRowsThatHold)
     EXPECT_TRUE(visible(pane(2) + ladderRows + "ContentBase(Clone)[0]/BtnObtain"));
     EXPECT_TRUE(visible(pane(2) + ladderRows + "ContentBase(Clone)[1]/complete"));
     EXPECT_TRUE(visible(pane(2) + ladderRows + "ContentBase(Clone)[3]/complete"));
+}
+
+TEST_F(Activity, ARowShowsFiveRewardsWholeBeforeItsButton)
+{
+    openEvents();
+    changeEvents(eventsOf({{2, "0:3:1003=999999;1002=99999;1001=5;1004=5;1005=5"}}));
+    openTab(2);
+    const std::string row = pane(2) + ladderRows + "ContentBase(Clone)[0]/";
+    const Rect strip = node(row + "Scroll View").area;
+    const Ref<Node> rewards = find(row + "Scroll View/Panel/Grid");
+    int shown = 0;
+    for (const Ref<Node>& reward : rewards->children()) {
+        if (!reward->activeSelf())
+            continue;
+        const Rect area =
+            node(row + "Scroll View/Panel/Grid/" + reward->name() + "[" + std::to_string(shown++) + "]").area;
+        EXPECT_LE(area.right, strip.right) << shown;
+    }
+    EXPECT_EQ(shown, 5);
+    EXPECT_LT(strip.right, node(row + "BtnObtain").area.left);
+}
+
+TEST_F(Activity, TheSealOfAClaimedRewardStaysBetweenItAndTheFrame)
+{
+    openEvents();
+    ExchangeActiveMain idled;
+    idled.set_source(",1");
+    CollectActiveMain gathered;
+    gathered.set_gifts(1);
+    const std::tuple<int, std::function<void()>, std::string> cases[] = {
+        {7, [&] { answer(ServerID::Act_Exchange_Ety, idled); }, "Reward"},
+        {8, [&] { answer(ServerID::Act_Collect_Ety, gathered); }, "RewardFrame"},
+    };
+    for (const auto& [event, claimed, reward] : cases) {
+        SCOPED_TRACE(event);
+        claimed();
+        openTab(event);
+        ASSERT_TRUE(visible(pane(event) + "complete"));
+        const Rect seal = node(pane(event) + "complete").area;
+        EXPECT_LE(seal.top, node(pane(event) + reward).area.bottom);
+        EXPECT_GE(seal.bottom, node(pane(event) + "Frame").area.bottom);
+    }
 }
 
 TEST_F(Activity, ARowOnlyClaimsWhenItsCountIsReachedAndAnswersDrawNothingOnceItsPaneHasGone)

@@ -10,6 +10,7 @@
 #include "Game/Common/Tools/SimpleCache.h"
 #include "Game/Common/UI/ViewManager.h"
 #include "Game/Fight/Logic/BaseAction.h"
+#include "Host/Widgets/Label.h"
 #include "Host/Widgets/ProgressBar.h"
 #include "Journeys/BattleJourney.h"
 #include "Records/Default.pb.h"
@@ -100,6 +101,34 @@ TEST_F(Battle, TheSkipEndsTheBattleAtOnceAndADefeatLeadsBack)
     tap(defeat + "ShadeView/Panel/Collider");
     waitFor(ModuleName::MAIN);
     EXPECT_FALSE(isOpen(ModuleName::FIGHT));
+}
+
+TEST_F(Battle, ThreeFigurePropertiesStayClearOfTheNextIcon)
+{
+    constexpr int large = 999;
+    BattleData battle = battleOf(1, 1);
+    for (BattleTeamData* team : {battle.mutable_hometeam(), battle.mutable_awayteam()}) {
+        TeamAbilityData& ability = *team->mutable_teamability();
+        ability.set_xg(large);
+        ability.set_fy(large);
+        ability.set_sb(large);
+        ability.set_wz(large);
+    }
+    pushBattle(battle);
+    wait(0.2);
+    const std::pair<const char*, const char*> nextTo[] = {
+        {"atkNum", "IconDef"}, {"defNum", "IconDodge"}, {"dodgeNum", "IconKing"}, {"kingNum", "IconKing"}};
+    for (const std::string team : {"HeroInfo", "EnemyInfo"}) {
+        const std::string panel = field + "Top/Panel/" + team + "/";
+        for (const auto& [number, icon] : nextTo) {
+            SCOPED_TRACE(panel + number);
+            ASSERT_EQ(text(panel + number), std::to_string(large));
+            const Ref<Node> label = find(panel + number);
+            const Rect written = label->worldTransform().bounds(label->require<Label>()->bounds());
+            EXPECT_TRUE(written.intersected(find(panel + icon)->worldRect()).empty());
+            EXPECT_LE(written.right, find(panel)->worldRect().right);
+        }
+    }
 }
 
 TEST_F(Battle, TheRewardsPanelShowsWhatWasWon)

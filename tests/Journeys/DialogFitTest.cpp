@@ -143,8 +143,10 @@ const std::vector<Dialog>& dialogs()
             {"HeroUpgradeMain(Clone)/Mode/Top/Intensify",
                 "HeroUpgradeMain(Clone)/Mode/Center/ScrollView/Panel2/Grid/BarHeroIntensify(Clone)[0]/Btn"},
             "HeroUpgradeMain(Clone)/HeroUpIntensifyPane(Clone)"),
-        over(WB, pane("ComShopPane")),
-        over(AR, pane("ComPlayerRankListPane")),
+        tapped("ComShopPane", WB, {"WorldBattleMain(Clone)/Mode/Bottom/Panel/BtnExchange"},
+            "WorldBattleMain(Clone)/ComShopPane(Clone)"),
+        tapped("ComPlayerRankListPane", AR, {"ArenaMain(Clone)/Mode/Bottom/Panel/BtnRanking"},
+            "ComPlayerRankListPane(Clone)"),
         pane("TipsProp"),
         pane("TipsSkill"),
         // Last, as it cuts the connection.
@@ -269,6 +271,28 @@ std::vector<std::string> onTheBroadcast(const std::vector<Driver::NodeInfo>& dia
     return found;
 }
 
+/// A list's edge fade shades only the rows that run on beneath it: no words outside a scroll view lie under it.
+std::vector<std::string> underTheFade(const std::vector<Driver::NodeInfo>& dialog)
+{
+    std::vector<std::string> found;
+    std::vector<std::string> lists;
+    for (const Driver::NodeInfo& info : dialog)
+        if (info.ref->get<ScrollView>())
+            lists.push_back(info.path + "/");
+    const auto listed = [&lists](const std::string& path) {
+        return std::ranges::any_of(lists, [&path](const std::string& list) { return path.starts_with(list); });
+    };
+    for (const Driver::NodeInfo& fade : dialog) {
+        if (!fade.sprite.starts_with("edge_fade"))
+            continue;
+        for (const Driver::NodeInfo& info : dialog)
+            if (info.ref->get<Label>() && !info.text.empty() && !listed(info.path)
+                && !drawnArea(info).intersected(fade.area).empty())
+                found.push_back(fmt::format("{} lies under {}", info.path, fade.path));
+    }
+    return found;
+}
+
 class DialogsAt : public Journey, public testing::WithParamInterface<int> {};
 
 TEST_P(DialogsAt, KeepWhatTheyShowWithinTheirFramesAndCoverThePlaquesBehind)
@@ -287,6 +311,7 @@ TEST_P(DialogsAt, KeepWhatTheyShowWithinTheirFramesAndCoverThePlaquesBehind)
         ASSERT_THAT(frames, Not(IsEmpty())) << root;
         EXPECT_THAT(strays(shown, frames), IsEmpty()) << "frames: " << listed(frames);
         EXPECT_THAT(peeking(tree(), root, shown), IsEmpty());
+        EXPECT_THAT(underTheFade(shown), IsEmpty());
         if (dialog.name == "ComShopPane" || dialog.name == "ComPlayerRankListPane") {
             EXPECT_THAT(onTheBroadcast(shown, node("ComMain(Clone)/Bottom/Panel1").area), IsEmpty());
         }

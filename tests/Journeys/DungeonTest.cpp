@@ -2,6 +2,7 @@
 #include "Define/Text.h"
 #include "Game/Common/Client.h"
 #include "Game/Common/Config.h"
+#include "Game/Common/Const/ConstantNames.h"
 #include "Game/Common/Const/MVCConst.h"
 #include "Game/Common/Data/FBData.h"
 #include "Game/Common/Data/PlayerData.h"
@@ -9,6 +10,7 @@
 #include "Game/Common/Data/TeamData.h"
 #include "Game/Common/Hooks.h"
 #include "Game/Common/UI/Script.h"
+#include "Game/Common/UI/ViewUtil.h"
 #include "Game/FB/Logic/FBControler.h"
 #include "Host/Animation/Figure.h"
 #include "Host/Host.h"
@@ -778,6 +780,35 @@ TEST_F(Dungeon, TheBagOpensOverTheDungeonAndClosesBackToIt)
     EXPECT_FALSE(isOpen(ModuleName::PROP));
     EXPECT_TRUE(tappable(fight));
 }
+
+class DungeonHintsAt : public Dungeon, public testing::WithParamInterface<int> {};
+
+// The line and its speaker leave the ringed control in sight.
+TEST_P(DungeonHintsAt, LeaveTheControlTheyRingUncovered)
+{
+    options.size = PixelSize{640, GetParam()};
+    play();
+    openDungeon();
+    const std::pair<ConstantNames::EasyGuideKind, std::string> hints[] = {
+        {ConstantNames::EasyGuide_FBPKFail, bottom + "Intensify"},
+        {ConstantNames::EasyGuide_FBMidCard, tabs + "BtnGeneral"},
+        {ConstantNames::EasyGuide_FBHardCard, tabs + "BtnKing"},
+    };
+    for (const auto& [kind, target] : hints) {
+        SCOPED_TRACE(target);
+        client().viewUtil.showEasyGuide(kind);
+        wait(0.1);
+        ASSERT_TRUE(visible("EasyGuideGO/Container/CircleEff"));
+        const Rect ringed = find(target)->worldRect();
+        for (const char* cover : {"TalkPanel", "TalkPanel/Guide"})
+            EXPECT_TRUE(ringed.intersected(find(std::string("EasyGuideGO/Container/") + cover)->worldRect()).empty())
+                << cover;
+        tap("EasyGuideGO/Container");
+        EXPECT_FALSE(exists("EasyGuideGO"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, DungeonHintsAt, testing::Values(960, 1386), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace annals

@@ -372,6 +372,55 @@ TEST_F(Friends, AFriendsTeamShowsItsHeroesInRowsOfFiveAndOutlivesTheScreen)
     EXPECT_TRUE(tappable("MainMain(Clone)/Mode/Top/Panel/Mail"));
 }
 
+TEST_F(Friends, LongNamesAndLargeFiguresStayReadable)
+{
+    const std::string longest = "青史留名万古流芳天下无双独步江湖纵横四海威震八方龙腾虎跃气吞山河"; // 96 bytes
+    const auto drawn = [this](const std::string& path) {
+        const Ref<Node> label = find(path);
+        return label->worldTransform().bounds(label->get<Label>()->bounds());
+    };
+
+    // A request's name takes the row's height in several lines rather than two tiny ones.
+    FriendNotifyMainData requests;
+    FriendNotifyData& request = *requests.add_notifylist();
+    request.set_friendteamid(901);
+    request.set_friendname(longest);
+    request.set_friendlogo(11001);
+    answer(ServerID::FriendNotice, requests);
+    open(ModuleName::FriendNotice);
+    wait(0.1);
+    const std::string asking = noticeGrid + "/" + longest;
+    EXPECT_GT(drawn(asking + "/Name").height(), node(asking).area.height() / 2);
+
+    // In the list, a long name takes three lines above the status.
+    FriendMainData list;
+    FriendData& friendOfOld = *list.add_friends();
+    friendOfOld.set_friendteamid(901);
+    friendOfOld.set_friendname(longest);
+    friendOfOld.set_logo(11001);
+    answer(ServerID::FriendMain, list);
+    tap(notice + "BtnBack"); // back to the list
+    wait(0.1);
+    const std::string listed = friendGrid + "/" + longest;
+    EXPECT_GT(drawn(listed + "/Name").height(), node(listed).area.height() / 3);
+    EXPECT_GT(drawn(listed + "/Name").bottom, drawn(listed + "/Online").top); // y rises
+
+    // Five-digit attributes keep clear of the icon that follows each.
+    TeamInfoData team;
+    team.set_name(longest);
+    team.set_heroids("11001");
+    for (auto set : {&TeamAbilityData::set_xg, &TeamAbilityData::set_fy, &TeamAbilityData::set_sb})
+        (team.mutable_ability()->*set)(99999);
+    answer(ServerID::FriendInfo, team);
+    const std::string head = row(friendGrid, 0) + "/Head";
+    tap(head + "/" + find(head)->childAt(0)->name());
+    wait(0.1);
+    for (int attribute = 1; attribute <= 3; ++attribute)
+        EXPECT_LT(drawn(teamPopUp + "Prop" + std::to_string(attribute)).right,
+            node(teamPopUp + "Icon" + std::to_string(attribute + 1)).area.left)
+            << attribute;
+}
+
 TEST_F(Friends, TheShopButtonOpensTheFriendshipShop)
 {
     openFriends();

@@ -10,9 +10,11 @@
 #include "Game/Hero/Logic/HeroChangeControler.h"
 #include "Game/Hero/Logic/HeroGuideControler.h"
 #include "Game/Hero/Logic/HeroPropControler.h"
+#include "Host/Widgets/Label.h"
 #include "Host/Widgets/RecyclingList.h"
 #include "Records/Default.pb.h"
 #include "Records/Hero.pb.h"
+#include "Records/Prop.pb.h"
 #include "support/Journey.h"
 
 #include <fmt/format.h>
@@ -354,6 +356,29 @@ TEST_F(Dismissal, TheIdsSentAreDismissedThoughTheMarksChangeBeforeTheReply)
     EXPECT_EQ(text("BatFireMain(Clone)/Mode/Top/Panel/HeroAmount"),
         fmt::format("{}/{}", client().teamData.GetAllHeros().size(), client().gameCfgDataProxy.getMaxHeroNumPerTeam()));
     EXPECT_FALSE(visible(fireRows + "Hero_0/HeroFireSlt"));
+}
+
+TEST_F(Dismissal, ALargeStoreOfFragmentsShowsOnOneReadableLine)
+{
+    constexpr auto fragments = "999999999";
+    PushPropData gained;
+    gained.set_status("ADD");
+    PropData& stack = *gained.add_proplist();
+    stack.set_id(990001);
+    stack.set_propid(1061);
+    stack.set_num(999999999 - client().propDataProxy.getPropNumByPropId(1061));
+    push(ServerID::PropChge, gained);
+    open(ModuleName::HERO);
+    tap(hub + "heroBtn06");
+    waitFor(ModuleName::BF);
+    wait(0.2);
+    ASSERT_EQ(text(fireBottom + "myPieceInfo"), fragments);
+    // A digit is half as wide as the least size of text.
+    constexpr float leastDigit = 10;
+    const Vec2 written = find(fireBottom + "myPieceInfo")->require<Label>()->textSize();
+    EXPECT_GE(written.x, leastDigit * static_cast<float>(std::string_view(fragments).size()));
+    const Rect caption = find(fireBottom + "myPieceInfo/Label")->worldRect();
+    EXPECT_TRUE(caption.intersected(find(fireBottom + "myPieceInfo")->worldRect()).empty());
 }
 
 TEST_F(Dismissal, ASuccessAfterTheScreenClosedStillRemovesTheHeroes)

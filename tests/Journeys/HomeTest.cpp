@@ -9,6 +9,7 @@
 #include "Game/Common/Tools/SimpleCache.h"
 #include "Host/Animation/Figure.h"
 #include "Host/Host.h"
+#include "Host/Widgets/Label.h"
 #include "Records/Default.pb.h"
 #include "support/Journey.h"
 
@@ -118,6 +119,19 @@ TEST_F(Home, IdleIncomeTicksUpUntilTheServerCorrectsIt)
     const std::int64_t expected = 1500 + 3 * client().fbData.GetCurGateGold();
     EXPECT_EQ(client().teamData.GetGold(), expected);
     EXPECT_EQ(text(figures + "goldNum"), LogicUtil::getShowNum(expected));
+}
+
+TEST_F(Home, AVeryLargeDiamondCountStaysWholeOnOneLine)
+{
+    play();
+    TeamMoneyData money;
+    money.set_diamonds(999'999'999'999'999);
+    push(ServerID::MnyChge, money);
+    EXPECT_EQ(text(figures + "gemNum"), "999999999999999");
+    const Ref<Node> label = find(figures + "gemNum");
+    const Rect drawn = label->worldTransform().bounds(label->get<Label>()->bounds());
+    EXPECT_LE(drawn.width(), label->size().x);
+    EXPECT_GT(drawn.width(), 4 * drawn.height()); // fifteen digits in one line, not eight over seven
 }
 
 TEST_F(Home, APowerChangeShowsItsArrowForThreeSeconds)

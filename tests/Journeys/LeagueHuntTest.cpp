@@ -542,5 +542,30 @@ TEST_F(LeagueHunt, TheRankingListsTheDamageDealt)
     EXPECT_FALSE(visible("LeaguePVEMapMain(Clone)/LeaguePVERank(Clone)/Mode/Center/Panel/ScrollViewBG/Quiet"));
 }
 
+TEST_F(LeagueHunt, ARankingLongerThanItsBoardOpensAtItsHead)
+{
+    openLobby();
+    server().run([this](World& world) {
+        const Guild guild = *Guild::of(world.player(client().playerData.GetRoleTeamId()));
+        std::int64_t hurt = 1'000'000;
+        for (const standin::Player& member : guild.members()) {
+            GuildHuntState::Damage& damage = *guild.state<GuildHuntState>().add_damage();
+            damage.set_teamid(member.id());
+            damage.set_hurt(hurt -= 1000);
+        }
+    });
+    // The board hugs its empty list until the reply fills it, and then grows to its full height.
+    tap(lobby + "BtnRank");
+    wait(1);
+    const std::string view = "LeaguePVEMain(Clone)/LeaguePVERank(Clone)/Mode/Center/Panel/ScrollViewBG/ScrollView";
+    const Ref<Node> head = find(view + "/Panel/Grid")->childAt(1);
+    EXPECT_EQ(head->child("Ranking/Label")->require<Label>()->text(), "1");
+    const Rect shown = node(view).area;
+    const Rect first = node(view + "/Panel/Grid/RankRow(Clone)").area;
+    EXPECT_LE(first.top, shown.top);
+    EXPECT_GT(first.top, shown.top - 10) << "the first row lies whole at the top";
+    EXPECT_LT(node(view + "/Panel/Grid/RankRow(Clone)[11]").area.bottom, shown.bottom) << "the list runs on below";
+}
+
 } // namespace
 } // namespace annals

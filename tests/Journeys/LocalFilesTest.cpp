@@ -39,6 +39,17 @@ TEST_F(LocalFiles, DamagedOnesAreSetAsideWithAWarningAndTheGameGoesOn)
     EXPECT_TRUE(application().atHome());
 }
 
+TEST_F(LocalFiles, AnEmptySaveIsSaidAndSetAsideAsADamagedOneIs)
+{
+    const TempDir folder;
+    std::ofstream(folder.path() / "standin-veteran.db").flush();
+    options.dataDir = folder.path();
+    play(Preset::Veteran);
+    EXPECT_TRUE(application().atHome());
+    EXPECT_TRUE(std::filesystem::exists(dataDir() / "standin-veteran.db.damaged"));
+    expectLogged("standin-veteran.db is empty; it is kept as");
+}
+
 TEST_F(LocalFiles, AFolderThatCannotBeWrittenIsSaidAndTheGameGoesOn)
 {
     const TempDir folder;

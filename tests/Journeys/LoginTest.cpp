@@ -48,6 +48,10 @@ TEST_F(Login, TheFirstOneCreatesARoleAndReachesTheHomeScreen)
     tap(dice);
     EXPECT_TRUE(names[1].contains(text(roleName))) << text(roleName);
 
+    // A name is kept to what the player lists and the friend search can show and find.
+    type(roleName, "欧阳长风欧阳长风欧阳长风欧阳");
+    EXPECT_EQ(text(roleName), "欧阳长风欧阳长风欧阳长风");
+
     type(roleName, "  木兰 ");
     tap(conquer);
     waitFor(ModuleName::COM);

@@ -83,7 +83,7 @@ TEST_F(Mailbox, AMailIsReadAndClaimedOnceAndTheDeviceRemembersIt)
     EXPECT_TRUE(visible(mail + "Tabs/Tab3"));
     EXPECT_FALSE(visible(mail + "Tabs/Tab1"));
     EXPECT_EQ(text(reading + "ScrollView/Panel/RecvContent"), "感谢主公一路相随，奉上薄礼一份，请查收。");
-    EXPECT_EQ(find(reading + "ScrollView/Panel/Items")->childCount(), 4);
+    EXPECT_EQ(find(reading + "ScrollView/Panel/RecvContent/Items")->childCount(), 4);
     EXPECT_FALSE(visible(reading + "Buttons/BtnReply"));
     EXPECT_EQ(text(reading + "Buttons/BtnGain/Title"), "领取");
     const std::vector<std::string> asked = sent();
@@ -337,6 +337,43 @@ TEST_F(MailRows, EachRowOpensItsOwnMailEvenWithoutAnId)
     tap(reading + "Buttons/BtnGain");
     EXPECT_THAT(messages(), ElementsAre("当前邮件没有奖励可领"));
     EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(MailRows, ALongMailReadsInItsRowAndItsAttachmentsComeBelowItsText)
+{
+    play();
+    MailMainData box;
+    MailData& letter = *box.add_maillist();
+    letter.set_mailid(41);
+    letter.set_teamid(7);
+    letter.set_title("长信");
+    std::string words;
+    for (int line = 0; line < 10; ++line)
+        words += "今晚二十三时停机维护一小时，届时无法登录。"; // 200 characters, as many as a player may write
+    letter.set_context(words);
+    for (int kind = 0; kind < 5; ++kind) {
+        MailPropData& prop = *letter.add_props();
+        prop.set_propid(1021);
+        prop.set_num(2);
+    }
+    answer(ServerID::MailRecvList, box);
+    open(ModuleName::MAIL);
+    wait(0.1);
+
+    // Its row shows the letter's beginning in one line at full size, not all of it too small to read.
+    const Ref<Node> preview = find(list + "Mail0/Content");
+    const Rect line = preview->worldTransform().bounds(preview->get<Label>()->bounds());
+    EXPECT_NEAR(line.height(), preview->get<Label>()->fontSize(), 1);
+    EXPECT_EQ(text(list + "Mail0/Content"), words);
+
+    tap(list + "Mail0");
+    wait(0.1);
+
+    const NodeInfo content = node(reading + "ScrollView/Panel/RecvContent");
+    const Rect text = content.ref->worldTransform().bounds(content.ref->get<Label>()->bounds());
+    const std::string items = reading + "ScrollView/Panel/RecvContent/Items";
+    ASSERT_EQ(find(items)->childCount(), 5);
+    EXPECT_LT(node(items + "/" + find(items)->childAt(0)->name()).area.top, text.bottom);
 }
 
 } // namespace

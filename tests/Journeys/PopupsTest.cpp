@@ -227,9 +227,24 @@ TEST_F(Popups, TheLeaderboardShowsTheBestFiftyInOrder)
     EXPECT_FALSE(visible(row + "[3]/rank/BG"));
     EXPECT_TRUE(exists(row + "[49]"));
     EXPECT_FALSE(exists(row + "[50]"));
+    EXPECT_FALSE(visible("ComPlayerRankListPane(Clone)/QuietArea/Quiet"));
 
     tap("ComPlayerRankListPane(Clone)/closeBtn");
     EXPECT_THAT(notes, ElementsAre("closed"));
+
+    // Nobody ranked yet: the quiet picture, not a blank page.
+    show<ComPlayerRankListPane>("UI/ComPlayerRankListPane", std::vector<RankEntry>{}, note("closed"));
+    EXPECT_TRUE(visible("ComPlayerRankListPane(Clone)/QuietArea/Quiet"));
+}
+
+TEST_F(Popups, AnExchangeShopWithNothingOnOfferShowsTheQuietPicture)
+{
+    show<ComShopPane>("UI/ComShopPane", std::vector<HeroOffer>{});
+    EXPECT_TRUE(visible("ComShopPane(Clone)/QuietArea/Quiet"));
+    find("ComShopPane(Clone)")->destroy();
+    wait();
+    show<ComShopPane>("UI/ComShopPane", std::vector<HeroOffer>{{11001, 10, 0}});
+    EXPECT_FALSE(visible("ComShopPane(Clone)/QuietArea/Quiet"));
 }
 
 TEST_F(Popups, TheExchangeShopChecksTheStockBeforeItAsks)

@@ -178,6 +178,17 @@ TEST_F(Pvp, TheChallengesLeftStayWithinTheDaysWhateverTheCount)
     }
 }
 
+TEST_F(Pvp, AnArenaWithoutRivalsShowsTheQuietPicture)
+{
+    const std::string quiet = arena + "Top/Panel/ScrollBG/Quiet";
+    const std::pair<std::vector<std::int64_t>, bool> cases[] = {{{}, true}, {{ownId()}, true}, {{31}, false}};
+    for (const auto& [teamIds, empty] : cases) {
+        answer(ServerID::Arena, arenaWith(0, 0, teamIds));
+        openAgain(ModuleName::AR);
+        EXPECT_EQ(visible(quiet), empty) << teamIds.size();
+    }
+}
+
 TEST_F(Pvp, TheDailyLimitStopsAChallengeAndTheOwnEntryKeepsItsPlace)
 {
     answer(ServerID::Arena, arenaWith(12, 0, {31, 32}));

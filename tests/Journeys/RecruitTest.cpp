@@ -6,6 +6,7 @@
 #include "Game/Common/Network/Network.h"
 #include "Game/HeroStory/Logic/HeroStoryControler.h"
 #include "Game/Lucky/Logic/LuckyControler.h"
+#include "Host/Widgets/Label.h"
 #include "Records/Battle.pb.h"
 #include "Records/Default.pb.h"
 #include "Records/HeroCall.pb.h"
@@ -135,6 +136,56 @@ TEST_F(Recruit, TheGoldTabComesFirstAndOnlyTheAltarShowsTheCountdown)
     EXPECT_FALSE(visible(lucky + "timeNum"));
 }
 
+/// What the gold pane and its confirmation show for the day's count of gold draws.
+struct GoldPrice {
+    int dayCount;
+    std::string cost;
+    std::string confirmation;
+};
+
+TEST_F(Recruit, EveryOpeningShowsTheGoldPriceAndCountOfTheServersDay)
+{
+    for (const GoldPrice& day : {
+             GoldPrice{3, "16K", "今日第 4 次金币招募，抽一次将会消耗金币：16000"},
+             GoldPrice{1, "4000", "今日第 2 次金币招募，抽一次将会消耗金币：4000"},
+             GoldPrice{0, "2000", "今日第 1 次金币招募，抽一次将会消耗金币：2000"},
+             GoldPrice{4, "32K", "今日第 5 次金币招募，抽一次将会消耗金币：32000"},
+         }) {
+        SCOPED_TRACE(day.dayCount);
+        tap(navigation + "btn01");
+        AltarExchangeMainData reply = offer({{14037, 80}});
+        reply.set_daycount(day.dayCount);
+        answer(ServerID::Lucky_PropConvertEty, reply);
+        sent();
+        tap(navigation + "btn05");
+        waitFor(goldPane + "oneBtn");
+        EXPECT_THAT(sent(), ElementsAre("Lucky_PropConvertEty"));
+        EXPECT_EQ(text(goldPane + "oneCost"), day.cost);
+        EXPECT_EQ(text(goldPane + "dailyNum"), std::to_string(day.dayCount));
+        tap(goldPane + "oneBtn");
+        EXPECT_EQ(text(confirm + "text"), day.confirmation);
+        tap(confirm + "CancelBtn");
+    }
+}
+
+TEST_F(Recruit, AScreenOpenedAgainAfterADrawShowsTheNextDrawsPrice)
+{
+    draw(goldPane, "oneBtn");
+    wait(2.2);
+    tap(cards + "/huamulan");
+    tap(navigation + "btn01");
+    wait(0.5);
+    tap(navigation + "btn05");
+    waitFor(goldPane + "oneBtn");
+    EXPECT_EQ(text(goldPane + "oneCost"), "4000");
+    EXPECT_EQ(text(goldPane + "dailyNum"), "1");
+    tap(goldPane + "oneBtn");
+    EXPECT_EQ(text(confirm + "text"), "今日第 2 次金币招募，抽一次将会消耗金币：4000");
+    tap(confirm + "OkBtn");
+    EXPECT_EQ(text(goldPane + "oneCost"), "8000");
+    EXPECT_THAT(sent(), ElementsAre("Lucky_MnyConvert 1", "Lucky_PropConvertEty", "Lucky_MnyConvert 1"));
+}
+
 TEST_F(Recruit, TheAltarsCountdownHoldsAtTheEndsOfTime)
 {
     tap(lucky + "sltTab/cvtTab");
@@ -157,8 +208,12 @@ TEST_F(Recruit, ATabChosenBeforeTheOfferArrivesIsFilledWhenItComes)
     tap(lucky + "sltTab/cvtTab");
     EXPECT_EQ(text(lucky + "timeNum"), "--");
     EXPECT_EQ(text(slot(0, "heroName")), "");
+    // Until the offer comes, a slot is only its empty place: no card, price or button without a caption.
+    for (const std::string_view part : {"Hero", "heroCost", "heroGet"})
+        EXPECT_FALSE(visible(slot(0, part))) << part;
     wait(1);
     EXPECT_NE(text(slot(0, "heroName")), "");
+    EXPECT_TRUE(visible(slot(0, "heroGet")));
     EXPECT_FALSE(visible(goldPane + "oneBtn"));
 }
 
@@ -339,6 +394,22 @@ TEST_F(Recruit, ClosingTheScreenDuringADrawGivesTheInputBack)
     wait(3);
     EXPECT_FALSE(exists(cards));
     expectSameAfterLogin();
+}
+
+TEST_F(Recruit, AnAltarPriceOfSixFiguresLeavesItsIconClear)
+{
+    client().viewUtil.closeView(ModuleName::LUCK, true);
+    wait(0.5);
+    answerOffer({{13036, 123456}, {13023, 99999}});
+    tap(navigation + "btn05");
+    waitFor(goldPane + "oneBtn");
+    tap(lucky + "sltTab/cvtTab");
+    for (int i = 0; i < 2; ++i) {
+        const Ref<Node> cost = find(slot(i, "heroCost"));
+        const Rect number = cost->worldTransform().bounds(cost->require<Label>()->bounds());
+        const Rect icon = node(slot(i, "heroCost") + "/Icon").area;
+        EXPECT_LE(icon.right, number.left) << text(slot(i, "heroCost"));
+    }
 }
 
 TEST_F(Recruit, TheAltarSortsByQualityButBuysByTheServersOrderEveryTime)

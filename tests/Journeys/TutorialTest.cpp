@@ -149,6 +149,14 @@ protected:
     /// A role of its own, with its campaign and saved step set on the server, logged in again.
     void restartAt(int step, int clearedInChapter1, int idleGate, std::int64_t gold = 0)
     {
+        restartAtHome(step, clearedInChapter1, idleGate, gold);
+        wait(0.5);
+    }
+
+    /// As `restartAt`, back at the home screen as soon as it shows, before the tutorial's first record has opened the
+    /// screen that it needs.
+    void restartAtHome(int step, int clearedInChapter1, int idleGate, std::int64_t gold = 0)
+    {
         const std::int64_t teamId = client().playerData.GetRoleTeamId();
         server().run([=](standin::World& world) {
             standin::Player player = world.player(teamId);
@@ -162,7 +170,6 @@ protected:
         });
         restart();
         enter();
-        wait(0.5);
     }
 
     Bot bot{*this};
@@ -518,6 +525,36 @@ TEST_F(Tutorial, TheLinesBesideTheControlsSayWhatTheyShow)
         EXPECT_THAT(line,
             testing::Not(testing::AnyOf(
                 testing::HasSubstr("存量"), testing::HasSubstr("稍歇"), testing::HasSubstr("已经出发"))));
+    }
+}
+
+TEST_F(Tutorial, ALabelThatTheStepHoldsStillTakesTheReplyThatComesLate)
+{
+    struct Case {
+        int saved;
+        std::string place;
+        std::string label;
+        std::string shown;
+        std::string home;
+    };
+    // The screen opens for the record, and its answer is held back until the step has lifted the label, or the button
+    // that holds it.
+    for (const Case& at : {Case{479, "480,0", "ChallengeTimes", "10", "ArenaMain(Clone)/Mode/Top/Panel/InfoBG/"},
+             Case{459, "460,0", "BarBtn/SpriteBG/Count", "10/10",
+                 "PVPMain(Clone)/Mode/Top/Panel/ScrollBG/ScrollView/Grid/BarPVP1(Clone)/"}}) {
+        SCOPED_TRACE(at.place);
+        restartAtHome(at.saved, 5, 5);
+        delay(2);
+        waitFor(lifted + "/" + at.label);
+        ASSERT_EQ(bot.place(), at.place);
+        EXPECT_EQ(text(lifted + "/" + at.label), "");
+        wait(2);
+        EXPECT_EQ(text(lifted + "/" + at.label), at.shown);
+        EXPECT_THAT(errors(), IsEmpty());
+
+        // Put back by the next record, it keeps what it shows.
+        client().host.facade.sendNotification(MVCConst::GUIDE_NEXT);
+        EXPECT_EQ(text(at.home + at.label), at.shown);
     }
 }
 

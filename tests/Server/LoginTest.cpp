@@ -6,6 +6,7 @@ namespace annals::standin {
 namespace {
 
 using enum ServerID;
+using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -81,6 +82,21 @@ TEST(Login, AnAccountNeedsItsPasswordAndThenTheKeyThatWasHandedOut)
     EXPECT_THAT(server->get("/zumet/server/select?type=0").body, HasSubstr("127.0.0.1"));
     EXPECT_NE(field(server->get("/zumet/server/tips?type=0").body, "tips"), "");
     EXPECT_EQ(server->get("/other").status, 404);
+}
+
+TEST(Login, OnlyAGetActsOnAWebPathThatChangesSomething)
+{
+    TestServer server;
+    const std::string signUp = "/orka/reg?accountName=wangwei&password=bright+moon";
+    for (const std::string& target : {signUp, "/reg_zumet.php?accountName=wangwei&password=bright+moon"s,
+             "/orka/login?accountName=wangwei&password=bright+moon"s, "/pay/notify?orderId=1"s})
+        EXPECT_EQ(server->head(target).status, 405) << target;
+    EXPECT_EQ(field(server->get("/orka/login?accountName=wangwei&password=bright+moon").body, "ret"), "1");
+    EXPECT_EQ(field(server->get(signUp).body, "ret"), "0");
+
+    // What only reads is answered.
+    EXPECT_EQ(server->head("/zumet/server/select?type=0").body, server->get("/zumet/server/select?type=0").body);
+    EXPECT_EQ(server->head("/other").status, 404);
 }
 
 TEST(Login, AccountRequestsServedInTurnsSideBySideKeepOneAccountToAName)

@@ -43,10 +43,10 @@ public:
             waitpid(process_, nullptr, 0);
     }
 
-    std::string get(const std::string& target)
+    std::string get(const std::string& target, const std::string& method = "GET")
     {
         tcp::socket socket = connect(httpPort_);
-        asio::write(socket, asio::buffer("GET " + target + " HTTP/1.1\r\nConnection: close\r\n\r\n"));
+        asio::write(socket, asio::buffer(method + " " + target + " HTTP/1.1\r\nConnection: close\r\n\r\n"));
         std::string reply;
         std::error_code endOfStream;
         asio::read(socket, asio::dynamic_buffer(reply), endOfStream);
@@ -91,6 +91,7 @@ TEST(Program, KeepsWhatItAcknowledgedWhenKilledAndStoresNoSecret)
         Program program(options.dataDir);
         EXPECT_THAT([&] { Server second(options); },
             testing::ThrowsMessage<std::runtime_error>(HasSubstr("standin-veteran.db")));
+        EXPECT_THAT(program.get("/orka/reg?accountName=libai&password=moon%26light", "HEAD"), HasSubstr(" 405 "));
         EXPECT_THAT(program.get("/orka/reg?accountName=libai&password=moon%26light"), HasSubstr("\"ret\":0"));
         program.play(requestBytes(ServerID::Login, 1, "1Ωtoken of deviceΩdeviceΩ")
                 + requestBytes(ServerID::PlayerFB, 2, "") + requestBytes(ServerID::Guide_Save, 3, "777"),
@@ -104,6 +105,21 @@ TEST(Program, KeepsWhatItAcknowledgedWhenKilledAndStoresNoSecret)
     TestServer server(options);
     EXPECT_EQ(WireClient(server, "device").record().team().helpindex(), 777);
     EXPECT_THAT(server->get("/orka/login?accountName=libai&password=moon%26light").body, HasSubstr("\"ret\":0"));
+}
+
+TEST(Saves, AnEmptyOneIsTakenForADamagedOne)
+{
+    Options options = TestServer::optionsFor(Preset::Veteran);
+    const TempDir folder;
+    options.dataDir = folder.path();
+    std::ofstream(saveFile(options)).flush();
+    EXPECT_THAT(
+        [&] { Server server(options); }, testing::ThrowsMessage<DamagedSave>(HasSubstr("standin-veteran.db is empty")));
+
+    // Not once the server has written it.
+    std::filesystem::remove(saveFile(options));
+    Server(options).run([](World&) {});
+    EXPECT_NO_THROW(Server server(options));
 }
 
 } // namespace

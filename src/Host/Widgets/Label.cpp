@@ -44,7 +44,7 @@ void Label::read(const Attributes& attributes)
     if (std::string text; attributes.read("text", text))
         setText(text);
     // After the text: there is no growing until the anchors have given the width.
-    attributes.choose("overflow", overflow_, {"shrink", "grow", "free"});
+    attributes.choose("overflow", overflow_, {"shrink", "grow", "free", "ellipsis"});
     attributes.read("least", least_);
     attributes.read("balance", balance_);
 }
@@ -86,7 +86,8 @@ TextFrame Label::frame(float factor) const
     const Rect area = self->rect();
     // The rectangle grows with the text, away from the node's origin.
     return {{area.left * factor, area.bottom * factor, area.right * factor, area.top * factor},
-        alignment_.orElse(self->pivot()), overflow_ != Overflow::Free, overflow_ == Overflow::Shrink, balance_};
+        alignment_.orElse(self->pivot()), overflow_ != Overflow::Free && overflow_ != Overflow::Ellipsis,
+        overflow_ == Overflow::Shrink, balance_};
 }
 
 float Label::enlargement() const
@@ -107,11 +108,31 @@ std::shared_ptr<const TextBlock> Label::block()
     style.outline *= factor;
     const TextFrame current = frame(factor);
     if (!block_ || style != blockStyle_ || current != blockFrame_) {
-        block_ = layOutText(scene()->assets.typeface, utf8::decode(text_), style, current);
+        block_ = layOutText(scene()->assets.typeface, shownText(style, current), style, current);
         blockStyle_ = style;
         blockFrame_ = current;
     }
     return block_;
+}
+
+std::u32string Label::shownText(const TextStyle& style, const TextFrame& frame) const
+{
+    std::u32string text = utf8::decode(text_);
+    Typeface& typeface = scene()->assets.typeface;
+    const float room = frame.area.width();
+    const auto fits = [&](const std::u32string& line) {
+        return layOutText(typeface, line, style, frame)->bounds.width() <= room + 0.01f;
+    };
+    if (overflow_ != Overflow::Ellipsis || room <= 0 || fits(text))
+        return text;
+    // The longest beginning that fits with the ellipsis after it.
+    std::size_t kept = 0;
+    std::size_t tooMany = text.size();
+    while (tooMany - kept > 1) {
+        const std::size_t tried = (kept + tooMany) / 2;
+        (fits(text.substr(0, tried) + U"…") ? kept : tooMany) = tried;
+    }
+    return text.substr(0, kept) + U"…";
 }
 
 void Label::growToText()

@@ -13,9 +13,10 @@ namespace annals {
 class Label : public Cloneable<Label, Visual> {
 public:
     enum class Overflow {
-        Shrink, ///< wraps while there is room for more lines, then gets smaller
-        Grow,   ///< wraps, and the node's height follows
-        Free,   ///< the rectangle only aligns it
+        Shrink,   ///< wraps while there is room for more lines, then gets smaller
+        Grow,     ///< wraps, and the node's height follows
+        Free,     ///< the rectangle only aligns it
+        Ellipsis, ///< one line at full size; what runs past the right end gives way to "…"
     };
 
     std::string text() const { return text_; }
@@ -52,6 +53,8 @@ private:
     TextFrame frame(float factor) const;
 
     std::shared_ptr<const TextBlock> block();
+    /// The text as it is set: with `Ellipsis`, the longest beginning that fits in one line, and "…".
+    std::u32string shownText(const TextStyle& style, const TextFrame& frame) const;
     void growToText();
 
     std::string text_;

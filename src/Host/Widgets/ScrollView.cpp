@@ -257,6 +257,8 @@ void ScrollView::finishReset()
 Rect ScrollView::content()
 {
     if (!motion_.content) {
+        // Rows laid out for a view that has since changed size are arranged afresh before they are measured.
+        settleContent();
         const std::optional<Rect> bounds = contentBounds(node());
         motion_.content = bounds ? bounds->grown(margin_) : node()->rect();
     }

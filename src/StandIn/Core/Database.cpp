@@ -9,10 +9,27 @@ namespace annals::standin {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// A file of no bytes opens as a database of nothing; it is what is left of a save that never got its first page.
+bool isEmptySave(const fs::path& file)
+{
+    std::error_code missing;
+    const auto sizeOf = [&](const fs::path& path) { return fs::file_size(path, missing); };
+    if (sizeOf(file) != 0 || missing)
+        return false;
+    const std::uintmax_t logged = sizeOf(fs::path(file) += "-wal");
+    return missing || logged == 0;
+}
+
+} // namespace
+
 Database::Database(const fs::path& file)
     : name_(file.empty() ? ":memory:" : fs::absolute(file).string())
     , connection_(nullptr, sqlite3_close)
 {
+    if (!file.empty() && isEmptySave(file))
+        throw DamagedSave(fmt::format("{} is empty", name_));
     std::error_code seenAtOpening;
     if (!file.empty())
         fs::create_directories(file.parent_path(), seenAtOpening);

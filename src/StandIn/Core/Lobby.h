@@ -3,7 +3,12 @@
 #include "Protocol/Endpoint.h"
 #include "Protocol/Frame.h"
 
+#include "Protocol/ServerID.h"
+
+#include <array>
 #include <functional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace annals::standin {
@@ -13,6 +18,14 @@ class Realm;
 /// The game connections: who is behind each, and that every request gets one answer.
 class Lobby {
 public:
+    /// What the lobby answers itself, before any feature, with the record of each reply.
+    static constexpr std::array<std::pair<ServerID, std::string_view>, 4> ownServices{{
+        {ServerID::Login, "DefaultData"},
+        {ServerID::LoginPC, "DefaultData"},
+        {ServerID::CreateRole, "DefaultData"},
+        {ServerID::PlayerFB, "TeamLoadData"},
+    }};
+
     explicit Lobby(Realm& realm);
     ~Lobby();
 

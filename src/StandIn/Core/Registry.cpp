@@ -6,8 +6,14 @@ namespace annals::standin {
 
 const Registry::Handler* Registry::handlerOf(ServerID service) const
 {
-    const auto found = handlers_.find(service);
-    return found == handlers_.end() ? nullptr : &found->second;
+    const auto found = services_.find(service);
+    return found == services_.end() ? nullptr : &found->second.handler;
+}
+
+std::string_view Registry::replyRecordOf(ServerID service) const
+{
+    const auto found = services_.find(service);
+    return found == services_.end() ? std::string_view() : found->second.replyRecord;
 }
 
 const Registry::WebHandler* Registry::webHandlerOf(std::string_view path) const
@@ -16,9 +22,17 @@ const Registry::WebHandler* Registry::webHandlerOf(std::string_view path) const
     return found == webHandlers_.end() ? nullptr : &found->second;
 }
 
-void Registry::add(ServerID service, Handler handler)
+std::vector<std::string> Registry::webPaths() const
 {
-    if (!handlers_.emplace(service, std::move(handler)).second)
+    std::vector<std::string> paths;
+    for (const auto& entry : webHandlers_)
+        paths.push_back(entry.first);
+    return paths;
+}
+
+void Registry::add(ServerID service, Service served)
+{
+    if (!services_.emplace(service, std::move(served)).second)
         throw std::logic_error(fmt::format("{} is served twice", annals::nameOf(service)));
 }
 

@@ -41,11 +41,14 @@ public:
     }
 
     const Handler* handlerOf(ServerID service) const;
+    /// The name of the record that a served request is answered with when it is not refused; empty when not served.
+    std::string_view replyRecordOf(ServerID service) const;
 
     /// Answers an HTTP GET of a path with JSON text, given the query that followed "?"; it runs as a transaction.
     using WebHandler = std::function<std::string(World&, std::string_view query)>;
     void serveWeb(std::string path, WebHandler handler) { webHandlers_[std::move(path)] = std::move(handler); }
     const WebHandler* webHandlerOf(std::string_view path) const;
+    std::vector<std::string> webPaths() const;
 
     Hook<World&> onNewWorld;                   ///< Once per save, when the bots exist.
     Hook<World&> onStart;                      ///< At every start: the place to set timers.
@@ -57,25 +60,42 @@ public:
     Hook<Player, Deed, std::int64_t> onDeed;   ///< With the amount reported, which the tally already includes.
 
 private:
+    struct Service {
+        Handler handler;
+        std::string replyRecord;
+    };
+
     template <class Reply, class Caller, class... Fields>
-    static Handler adapt(std::function<Reply(Caller, Fields...)> function)
+    static Service adapt(std::function<Reply(Caller, Fields...)> function)
     {
-        return [function = std::move(function)](Player player, Arguments& arguments) {
-            // Braces take the fields from left to right.
-            std::tuple<Player, std::decay_t<Fields>...> values{player, arguments.take<std::decay_t<Fields>>()...};
-            arguments.requireEnd();
-            if constexpr (std::is_void_v<Reply>) {
-                std::apply(function, values);
-                return success().SerializeAsString();
-            } else {
-                return std::apply(function, values).SerializeAsString();
-            }
-        };
+        std::string replyRecord = replyName<Reply>();
+        return {
+            [function = std::move(function)](Player player, Arguments& arguments) {
+                // Braces take the fields from left to right.
+                std::tuple<Player, std::decay_t<Fields>...> values{player, arguments.take<std::decay_t<Fields>>()...};
+                arguments.requireEnd();
+                if constexpr (std::is_void_v<Reply>) {
+                    std::apply(function, values);
+                    return success().SerializeAsString();
+                } else {
+                    return std::apply(function, values).SerializeAsString();
+                }
+            },
+            std::move(replyRecord)};
     }
 
-    void add(ServerID service, Handler handler);
+    template <class Reply>
+    static std::string replyName()
+    {
+        if constexpr (std::is_void_v<Reply>)
+            return DefaultData::descriptor()->name(); // the plain success
+        else
+            return Reply::descriptor()->name();
+    }
 
-    std::map<ServerID, Handler> handlers_;
+    void add(ServerID service, Service served);
+
+    std::map<ServerID, Service> services_;
     std::map<std::string, WebHandler, std::less<>> webHandlers_;
 };
 

@@ -59,6 +59,11 @@ HttpReply reply(Realm& realm, const std::function<std::string()>& work)
     return realm.run([&] { body = work(); }) ? HttpReply{200, body} : HttpReply{500, {}};
 }
 
+WebCall answered(HttpReply reply)
+{
+    return {{}, [reply = std::move(reply)] { return reply; }};
+}
+
 WebCall atOnce(Realm& realm, Json answer)
 {
     return {{}, [&realm, answer = std::move(answer)] { return reply(realm, [&] { return answer.dump(); }); }};
@@ -97,7 +102,7 @@ WebCall signIn(Realm& realm, std::string_view query)
     const std::string password = parameter(query, "password");
     std::optional<std::string> known;
     if (!realm.run([&] { known = Accounts(realm).passwordHashOf(name); }))
-        return {{}, [] { return HttpReply{500, {}}; }};
+        return answered({500, {}});
     if (!known)
         return atOnce(realm, refused(Denied, "账号或密码错误"));
 
@@ -124,7 +129,7 @@ WebCall signUp(Realm& realm, std::string_view query)
         return atOnce(realm, refused(TooLong, "账号或密码太长"));
     bool taken = false;
     if (!realm.run([&] { taken = Accounts(realm).passwordHashOf(name).has_value(); }))
-        return {{}, [] { return HttpReply{500, {}}; }};
+        return answered({500, {}});
     if (taken)
         return atOnce(realm, refused(NameTaken, "该账号已被注册"));
 
@@ -165,36 +170,53 @@ WebCall announcement(Realm& realm, std::string_view)
             "关卡，为主公积攒金币与经验。"}});
 }
 
-constexpr std::pair<std::string_view, WebCall (*)(Realm&, std::string_view)> routes[] = {
-    {"/zumet/server/select", serverList},
-    {"/zumet/server/tips", announcement},
-    {"/orka/login", signIn},
-    {"/login_zumet.php", signIn},
-    {"/orka/reg", signUp},
-    {"/reg_zumet.php", signUp},
+struct Route {
+    std::string_view path;
+    WebCall (*answer)(Realm&, std::string_view);
+    bool acts; ///< a login is stored, and a registration makes an account
 };
+
+constexpr Route routes[] = {
+    {"/zumet/server/select", serverList, false},
+    {"/zumet/server/tips", announcement, false},
+    {"/orka/login", signIn, true},
+    {"/login_zumet.php", signIn, true},
+    {"/orka/reg", signUp, true},
+    {"/reg_zumet.php", signUp, true},
+};
+
+WebCall notAllowed()
+{
+    return answered({Endpoint::methodNotAllowed, {}});
+}
 
 } // namespace
 
-WebCall callWebService(Realm& realm, std::string_view target)
+WebCall callWebService(Realm& realm, std::string_view target, WebMethod method)
 {
     const std::string_view path = target.substr(0, target.find('?'));
     const std::string_view query = target.substr(std::min(path.size() + 1, target.size()));
     for (const auto& route : routes) {
-        if (route.first == path)
-            return route.second(realm, query);
+        if (route.path != path)
+            continue;
+        if (route.acts && method != WebMethod::Get)
+            return notAllowed();
+        return route.answer(realm, query);
     }
     if (const Registry::WebHandler* handler = realm.registry.webHandlerOf(path)) {
+        // What a feature serves on the web settles something, as a payment.
+        if (method != WebMethod::Get)
+            return notAllowed();
         return {{}, [&realm, handler, query = std::string(query)] {
                     return reply(realm, [&] { return (*handler)(realm.world, query); });
                 }};
     }
-    return {{}, [] { return HttpReply{404, {}}; }};
+    return answered({404, {}});
 }
 
-HttpReply answerWebRequest(Realm& realm, std::string_view target)
+HttpReply answerWebRequest(Realm& realm, std::string_view target, WebMethod method)
 {
-    const WebCall call = callWebService(realm, target);
+    const WebCall call = callWebService(realm, target, method);
     if (call.meanwhile)
         call.meanwhile();
     return call.finish();

@@ -29,8 +29,11 @@ ActHangUpRwdPane::ActHangUpRwdPane(Client& client, Ref<Node> pane)
 {
     showRuleWhilePressed(child("BtnRule"), rule);
     onClick("BtnObtain", [this] { getRwd(); });
-    for (const int piece : setPieces)
-        counts_.push_back(client.propDataProxy.getPropNumByPropId(piece));
+    for (std::size_t index = 0; index < setPieces.size(); ++index) {
+        counts_.push_back(client.propDataProxy.getPropNumByPropId(setPieces[index]));
+        countLabels_.push_back(
+            label(fmt::format("ScrollViewBG/ScrollView/Panel/Grid/PropItemNPBase_{}/Label", index + 1)));
+    }
     showCounts();
     BindScript<PropShowItem>(client, child("Reward"), reward, 1);
 }
@@ -38,8 +41,7 @@ ActHangUpRwdPane::ActHangUpRwdPane(Client& client, Ref<Node> pane)
 void ActHangUpRwdPane::showCounts()
 {
     for (std::size_t index = 0; index < counts_.size(); ++index)
-        label(fmt::format("ScrollViewBG/ScrollView/Panel/Grid/PropItemNPBase_{}/Label", index + 1))
-            ->setText(fill("{1}/1", counts_[index]));
+        countLabels_[index]->setText(fill("{1}/1", counts_[index]));
 }
 
 void ActHangUpRwdPane::request()

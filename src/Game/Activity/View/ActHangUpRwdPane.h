@@ -18,6 +18,7 @@ private:
     void showCounts();
 
     std::vector<std::int64_t> counts_;
+    std::vector<Ref<Label>> countLabels_;
 };
 
 } // namespace annals

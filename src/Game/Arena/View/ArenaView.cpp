@@ -19,10 +19,9 @@ namespace annals {
 void ArenaView::initPanel()
 {
     lastChallengeTimes_ = PVPControler::getMaxChallengeTimesAR();
-    cooldownLabel_ = info_->child("ChallengeCD")->require<Label>();
-    drawer_ = &RulesDrawer::create(client, "UI/DrawerAR", info_->child("BtnInfo"));
+    drawer_ = &RulesDrawer::create(client, "UI/DrawerAR", infoButton_);
 
-    onClick(info_->child("BtnInfo"), [this] { drawer_->toggle(); });
+    onClick(infoButton_, [this] { drawer_->toggle(); });
     onClick("Mode/Bottom/Panel/BtnRanking", [this] { getRank(); });
     onClick("Mode/Bottom/Panel/BtnExchange", [this] { getShop(); });
     onClick("Mode/Bottom/Panel/BtnBack", [this] { back(); });
@@ -33,22 +32,20 @@ void ArenaView::initData(const ArenaMainData& data)
     if (data.ByteSizeLong() == 0 || filled_)
         return;
     filled_ = true;
-    info_->child("FightValue")
-        ->require<Label>()
-        ->setText(LogicUtil::getShowNum(static_cast<double>(client.teamData.GetPower())));
+    power_->setText(LogicUtil::getShowNum(static_cast<double>(client.teamData.GetPower())));
     myArena_ = data.myarena();
     fightList_.assign(data.fightlist().begin(), data.fightlist().end());
     if (fightList_.empty())
-        return;
+        return quiet_->setActive(true);
 
     // What is left of the day's challenges, whatever count the server says.
     lastChallengeTimes_ = static_cast<int>(std::clamp(
         std::int64_t{lastChallengeTimes_} - myArena_.count(), std::int64_t{0}, std::int64_t{lastChallengeTimes_}));
     arTime_.set(static_cast<double>(myArena_.locktime()));
-    info_->child("ChallengeTimes")->require<Label>()->setText(lastChallengeTimes_);
+    challengeTimes_->setText(lastChallengeTimes_);
     cooldownLabel_->setText(arTime_.text());
-    info_->child("RankReward")->require<Label>()->setText(data.rankhonorcount());
-    info_->child("RankingNum")->require<Label>()->setText(myArena_.rank());
+    rankReward_->setText(data.rankhonorcount());
+    rankingNum_->setText(myArena_.rank());
 
     for (int position = 0; position < std::ssize(fightList_); ++position) {
         const ArenaFightData& rival = fightList_[position];
@@ -62,8 +59,9 @@ void ArenaView::initData(const ArenaMainData& data)
         row->child("RankNum")->require<Label>()->setText(rival.rank());
         onClick(row->child("Btn"), [this, position] { challenge(position); });
     }
+    quiet_->setActive(grid_->childCount() == 0); // the player's own entry gets no row
     grid_->require<Grid>()->reposition();
-    child("Mode/Top/Panel/ScrollBG/ScrollView")->require<ScrollView>()->resetPosition();
+    scrollView_->require<ScrollView>()->resetPosition();
 }
 
 void ArenaView::challenge(int position)

@@ -28,7 +28,15 @@ private:
 
     Ref<Node> info_ = child("Mode/Top/Panel/InfoBG");
     Ref<Node> grid_ = child("Mode/Top/Panel/ScrollBG/ScrollView/Panel/Grid");
-    Ref<Label> cooldownLabel_;
+    Ref<Node> scrollView_ = child("Mode/Top/Panel/ScrollBG/ScrollView");
+    // Found here, once: the tutorial lifts the count of challenges and the rules button off this screen for a while.
+    Ref<Node> infoButton_ = info_->child("BtnInfo");
+    Ref<Label> power_ = label("Mode/Top/Panel/InfoBG/FightValue");
+    Ref<Label> challengeTimes_ = label("Mode/Top/Panel/InfoBG/ChallengeTimes");
+    Ref<Label> cooldownLabel_ = label("Mode/Top/Panel/InfoBG/ChallengeCD");
+    Ref<Label> rankReward_ = label("Mode/Top/Panel/InfoBG/RankReward");
+    Ref<Label> rankingNum_ = label("Mode/Top/Panel/InfoBG/RankingNum");
+    Ref<Node> quiet_ = child("Mode/Top/Panel/ScrollBG/Quiet");
     RulesDrawer* drawer_ = nullptr;
 
     int lastChallengeTimes_ = 0;

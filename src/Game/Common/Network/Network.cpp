@@ -127,13 +127,19 @@ void Network::GetBuyOrderId(const ValueText& price, Callback<void(std::int64_t)>
 
 void Network::onPush(ServerID service, Action handler)
 {
-    pushHandlers_[service] = owned([handler](const Session&) { handler(); });
+    pushHandlers_[service] = {owned([handler](const Session&) { handler(); }), {}};
 }
 
 void Network::OnCallback(const Session& push)
 {
     plog(client_.host, "[OnCallbackBroadcast] serviceId = %d", push.serviceId);
-    dispatch(pushHandlers_, push);
+    // Only a line for whoever writes a server: the player has nothing to do about it, and a server may well push
+    // what this client has no use for.
+    if (!dispatch(pushHandlers_, push) && unhandledPushes_.insert(push.serviceId).second) {
+        const std::string_view name = nameOf(static_cast<ServerID>(push.serviceId));
+        client_.host.log.info("A push of {} ({}) has no handler here and is ignored; no more of it are logged",
+            push.serviceId, name.empty() ? "a number that is no service" : name);
+    }
 }
 
 void Network::OnCallbackData(const Session& reply)
@@ -141,10 +147,21 @@ void Network::OnCallbackData(const Session& reply)
     dispatch(replyHandlers_, reply);
 }
 
-void Network::dispatch(const Handlers& handlers, const Session& session)
+bool Network::dispatch(const Handlers& handlers, const Session& session)
 {
-    if (const auto found = handlers.find(static_cast<ServerID>(session.serviceId)); found != handlers.end())
-        found->second(session);
+    const auto found = handlers.find(static_cast<ServerID>(session.serviceId));
+    if (found == handlers.end())
+        return false;
+    found->second.handler(session);
+    return true;
+}
+
+std::map<ServerID, std::string> Network::recordsOf(const Handlers& handlers)
+{
+    std::map<ServerID, std::string> records;
+    for (const auto& [service, reader] : handlers)
+        records.emplace(service, reader.record);
+    return records;
 }
 
 std::string Network::encode(const RequestValues& values) const

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace google::protobuf {
@@ -84,14 +86,18 @@ public:
     template <class Record>
     void onPush(ServerID service, std::type_identity_t<Handler<Record>> handler)
     {
-        pushHandlers_[service] = decoding<Record>(std::move(handler));
+        pushHandlers_[service] = {decoding<Record>(std::move(handler)), Record::descriptor()->name()};
     }
 
     template <class Record>
     void onDefaultReply(ServerID service, std::type_identity_t<Handler<Record>> handler)
     {
-        replyHandlers_[service] = decoding<Record>(std::move(handler));
+        replyHandlers_[service] = {decoding<Record>(std::move(handler)), Record::descriptor()->name()};
     }
+
+    /// The services with a handler, each with the name of the record that it reads; empty for a body not read.
+    std::map<ServerID, std::string> handledPushes() const { return recordsOf(pushHandlers_); }
+    std::map<ServerID, std::string> handledDefaultReplies() const { return recordsOf(replyHandlers_); }
 
     void OnCallback(const Session& push);
     void OnCallbackData(const Session& reply);
@@ -110,7 +116,11 @@ public:
     }
 
 private:
-    using Handlers = std::map<ServerID, Handler<Session>>;
+    struct Reader {
+        Handler<Session> handler;
+        std::string record;
+    };
+    using Handlers = std::map<ServerID, Reader>;
 
     template <class Record>
     Handler<Session> decoding(Handler<Record> handler) const
@@ -119,7 +129,8 @@ private:
         return Owned<decltype(decoded)>{handler.owner(), decoded};
     }
 
-    static void dispatch(const Handlers& handlers, const Session& session);
+    static bool dispatch(const Handlers& handlers, const Session& session);
+    static std::map<ServerID, std::string> recordsOf(const Handlers& handlers);
     std::string encode(const RequestValues& values) const;
     void decode(const Session& session, google::protobuf::Message& record) const;
 
@@ -127,6 +138,7 @@ private:
     Schemas schemas_;
     Handlers pushHandlers_;
     Handlers replyHandlers_;
+    std::set<int> unhandledPushes_; ///< logged once each
     Pending reconnect_;
 };
 

@@ -22,6 +22,7 @@ ComPlayerRankListPane::ComPlayerRankListPane(
     std::ranges::stable_sort(rankData, {}, &RankEntry::rank);
     rankData.resize(std::min(rankData.size(), const_maxRankNum));
     addHeroBars(rankData);
+    child("QuietArea/Quiet")->setActive(rankData.empty());
 }
 
 void ComPlayerRankListPane::addHeroBars(const std::vector<RankEntry>& rankData)

@@ -23,6 +23,7 @@ ComShopPane::ComShopPane(Client& client, Ref<Node> pane, const std::vector<HeroO
     const Ref<Node> pattern = child("ScrollView/Panel/Grid/HeroBarBase");
     for (const HeroOffer& offer : offers)
         BindScript<ComShopHeroRow>(client, cloneBeside(pattern), offer, whileOpen([this] { showMyMny(); }));
+    child("QuietArea/Quiet")->setActive(offers.empty());
 }
 
 void ComShopPane::showMyMny()

@@ -322,7 +322,6 @@ void ExploreSltMapPane::setData(int levelCount, int current)
     curLvl = current;
     showMapBar();
     gameObject->setActive(true);
-    view_.gameObject->child("Compass/SltPanel")->setActive(false);
 }
 
 void ExploreSltMapPane::showMapBar()

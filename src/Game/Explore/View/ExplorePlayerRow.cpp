@@ -128,11 +128,11 @@ void ExplorePlayerRow::showTime()
         timeBar_ = instantiate("UI/ExploreTimeBar", gameObject);
         timeBar_->setName("TimeBar");
         timeBar_->setPosition(timeBarPlace);
+        timeLeft_ = timeBar_->child("msg")->require<Label>();
     }
     const ArcMapPoinData& position = record->position();
     if (position.second() > 0) {
-        timeBar_->child("msg")->require<Label>()->setText(
-            LogicUtil::getCountTimeStr(GetIntPart(position.second() * 1000)));
+        timeLeft_->setText(LogicUtil::getCountTimeStr(GetIntPart(position.second() * 1000)));
         view_.ctl().synUpdatePlayerList({teamId});
         timeBar_->setActive(true);
         isDiging = true;

@@ -46,6 +46,7 @@ private:
     Ref<Node> playerAnmt_;
     Ref<Node> luoYangchan_;
     Ref<Node> timeBar_;
+    Ref<Label> timeLeft_;
     Ref<Node> qiyiAnmt_;
 };
 

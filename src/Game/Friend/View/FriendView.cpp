@@ -70,9 +70,9 @@ void FriendView::initData(const FriendMainData& data)
 
 void FriendView::showCounts()
 {
-    top_->child("FriendPoints")->require<Label>()->setText(shownPoints_);
-    top_->child("num")->require<Label>()->setText(dayAmount_);
-    top_->child("FriendAmounts")->require<Label>()->setText(fmt::format("{}/20", friendNum_));
+    pointsLabel_->setText(shownPoints_);
+    dayAmountLabel_->setText(dayAmount_);
+    friendsLabel_->setText(fmt::format("{}/20", friendNum_));
 }
 
 void FriendView::addRow(const FriendData& record)

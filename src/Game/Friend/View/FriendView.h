@@ -39,6 +39,9 @@ private:
     void openShop();
 
     Ref<Node> top_ = child("Mode/Top/Panel");
+    Ref<Label> pointsLabel_ = label("Mode/Top/Panel/FriendPoints");
+    Ref<Label> dayAmountLabel_ = label("Mode/Top/Panel/num");
+    Ref<Label> friendsLabel_ = label("Mode/Top/Panel/FriendAmounts");
     Ref<Node> bottom_ = child("Mode/Bottom/Panel");
     Ref<Node> list_ = child("Mode/Center/Panel/ScrollView");
     Ref<Node> grid_ = list_->child("Panel/Grid");

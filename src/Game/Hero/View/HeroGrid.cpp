@@ -3,6 +3,7 @@
 #include "Host/Scene/Node.h"
 #include "Host/Widgets/RecyclingList.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace annals {
@@ -34,13 +35,26 @@ void HeroGrid::refresh() const
 
 Ref<Node> HeroGrid::cell(int rowObject, int position) const
 {
-    return list_->node()->childAt(rowObject)->child(prefix_ + std::to_string(first_ + position));
+    return cellsOf(list_->node()->childAt(rowObject))[static_cast<std::size_t>(position)];
+}
+
+const HeroGrid::Cells& HeroGrid::cellsOf(const Ref<Node>& row) const
+{
+    std::erase_if(rows_, [](const auto& known) { return !known.first; });
+    const auto known = std::ranges::find(rows_, row, &std::pair<Ref<Node>, Cells>::first);
+    if (known != rows_.end())
+        return known->second;
+    Cells cells;
+    for (int position = 0; position < perRow; ++position)
+        cells[static_cast<std::size_t>(position)] = row->child(prefix_ + std::to_string(first_ + position));
+    return rows_.emplace_back(row, cells).second;
 }
 
 void HeroGrid::fillRow(const Ref<Node>& row, int rowIndex) const
 {
+    const Cells cells = cellsOf(row);
     for (int position = 0; position < perRow; ++position) {
-        const Ref<Node> cell = row->child(prefix_ + std::to_string(first_ + position));
+        const Ref<Node>& cell = cells[static_cast<std::size_t>(position)];
         const int entry = rowIndex * perRow + position;
         cell->setActive(entry < entries_);
         if (entry < entries_)

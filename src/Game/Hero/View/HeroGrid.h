@@ -3,7 +3,10 @@
 #include "Host/Base/Callback.h"
 #include "Host/Base/Ref.h"
 
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace annals {
 
@@ -31,13 +34,18 @@ public:
     Ref<Node> cell(int rowObject, int position) const;
 
 private:
+    using Cells = std::array<Ref<Node>, perRow>;
+
     void fillRow(const Ref<Node>& row, int rowIndex) const;
+    /// A row's cells, found the first time that the row is filled: the tutorial may have lifted one since.
+    const Cells& cellsOf(const Ref<Node>& row) const;
 
     Ref<RecyclingList> list_;
     std::string prefix_;
     int first_;
     int entries_ = 0;
     FillCell fill_;
+    mutable std::vector<std::pair<Ref<Node>, Cells>> rows_;
 };
 
 } // namespace annals

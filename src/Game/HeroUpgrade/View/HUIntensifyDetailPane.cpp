@@ -180,7 +180,7 @@ void HUStrongPane::setData(std::int64_t onlyId, Action callBack)
     id_ = onlyId;
     callBack_ = std::move(callBack);
     if (const auto hero = client.teamData.getMyHeroDataById(onlyId))
-        drawPortrait(client, child("heroInfoPane/Hero"), hero->heroid());
+        drawPortrait(client, portrait_, hero->heroid());
     fill();
 }
 
@@ -189,11 +189,10 @@ void HUStrongPane::fill()
     const auto hero = client.teamData.getMyHeroDataById(id_);
     curLvl_ = hero ? hero->strengthen() : 0;
     basePer_ = curPer_ = static_cast<int>(client.heroDataProxy.getHeroStrongPer(curLvl_) / 100);
-    label("mnyNeedInfo/mny")->setText("0");
+    cost_->setText("0");
     showPercent();
-    const Ref<Node> grid = child("propListPane/grid");
-    showCostItems(client, grid, client.heroDataProxy.getHeroStrongProps(curLvl_ + 1));
-    client.viewUtil.sortLayerOrder(grid, LayerName::Dialog);
+    showCostItems(client, costGrid_, client.heroDataProxy.getHeroStrongProps(curLvl_ + 1));
+    client.viewUtil.sortLayerOrder(costGrid_, LayerName::Dialog);
     showFigures();
 }
 
@@ -201,22 +200,22 @@ void HUStrongPane::showFigures()
 {
     const HeroDataProxy& heroes = client.heroDataProxy;
     const int next = curLvl_ < HeroDataProxy::maxStrongLvl ? curLvl_ + 1 : curLvl_;
-    label("heroInfoPane/sLvl/curLvl")->setText(curLvl_);
-    label("heroInfoPane/abilityAdd/curLvl")->setText(bonusText(heroes.getHeroStrongPower(curLvl_)));
-    label("heroInfoPane/sLvl/nextLvl")->setText(next);
-    label("heroInfoPane/abilityAdd/nextLvl")->setText(bonusText(heroes.getHeroStrongPower(next)));
+    curLevel_->setText(curLvl_);
+    curBonus_->setText(bonusText(heroes.getHeroStrongPower(curLvl_)));
+    nextLevel_->setText(next);
+    nextBonus_->setText(bonusText(heroes.getHeroStrongPower(next)));
 }
 
 void HUStrongPane::showPercent()
 {
-    label("successPercent/percentPane/text")->setText(percentText(curPer_));
+    percent_->setText(percentText(curPer_));
 }
 
 void HUStrongPane::addPercent(int d)
 {
     curPer_ = std::max(std::min(std::max(curPer_ + d, 1), 100), basePer_);
     showPercent();
-    label("mnyNeedInfo/mny")->setText(curPer_ - basePer_);
+    cost_->setText(curPer_ - basePer_);
 }
 
 void HUStrongPane::giveBack()

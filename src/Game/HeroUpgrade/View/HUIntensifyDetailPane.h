@@ -71,7 +71,16 @@ private:
     int basePer_ = 0;
     int curPer_ = 0;
     Action callBack_;
+    // Found once: the reply refills them, and the tutorial may hold the rate or the button meanwhile.
     Ref<Node> strongBtn_ = child("strongBtn");
+    Ref<Node> portrait_ = child("heroInfoPane/Hero");
+    Ref<Node> costGrid_ = child("propListPane/grid");
+    Ref<Label> cost_ = label("mnyNeedInfo/mny");
+    Ref<Label> percent_ = label("successPercent/percentPane/text");
+    Ref<Label> curLevel_ = label("heroInfoPane/sLvl/curLvl");
+    Ref<Label> nextLevel_ = label("heroInfoPane/sLvl/nextLvl");
+    Ref<Label> curBonus_ = label("heroInfoPane/abilityAdd/curLvl");
+    Ref<Label> nextBonus_ = label("heroInfoPane/abilityAdd/nextLvl");
 };
 
 /// The frame of the detail panes over the growth screen: strengthening, or the awakening of a level row's hero.

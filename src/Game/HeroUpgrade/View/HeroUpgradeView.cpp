@@ -191,7 +191,8 @@ void HULvlUpRow::doClickDirUp(int levels)
     auto* view = growth(client).view;
     if (!record || !view)
         return;
-    const Ref<Node> jump = btn_->parent()->find("BtnDirUp(Clone)");
+    // Beside the pattern, on this row: the level button may be away in the tutorial's overlay.
+    const Ref<Node> jump = dirUp_->parent()->find("BtnDirUp(Clone)");
     growth(client).sendLevelUp(onlyId, record->level() + levels, jump);
 }
 

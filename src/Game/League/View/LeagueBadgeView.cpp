@@ -32,7 +32,7 @@ constexpr std::string_view badgePrefix = "LeagueBadge_";
 void LeagueBadgeView::initPanel()
 {
     onClick("Mode/Bottom/Panel/BtnBack", [this] { closeView(true); });
-    onClick(panel_->child("BtnUpgrade"), [this] { BadgeUpgrade(); });
+    onClick(upgrade_, [this] { BadgeUpgrade(); });
     onClick(panel_->child("BtnChange"), [this] { BadgeChange(); });
     onClick(panel_->child("DonateGold"), [this] { DonateGold(); });
     onClick(panel_->child("DonateGem"), [this] { DonateGem(); });
@@ -54,30 +54,28 @@ void LeagueBadgeView::initData(const LeagueMainData& data)
     showLevel();
     showFunds();
     if (badgeId > 0)
-        panel_->child("Badge")->require<Sprite>()->setSprite(fmt::format("{}{}", badgePrefix, badgeId));
+        badge_->setSprite(fmt::format("{}{}", badgePrefix, badgeId));
 }
 
 void LeagueBadgeView::showLevel()
 {
     const BadgeLevel bonus = badgeAt(level_);
-    panel_->child("BadgeLevel")->require<Label>()->setText(fmt::format("Lv.{}", level_));
-    panel_->child("Process")->require<ProgressBar>()->setValue(static_cast<float>(level_) / maxBadgeLevel);
+    levelLabel_->setText(fmt::format("Lv.{}", level_));
+    levelBar_->require<ProgressBar>()->setValue(static_cast<float>(level_) / maxBadgeLevel);
     if (level_ >= maxBadgeLevel)
-        EnableButton(panel_->child("BtnUpgrade"), ButtonState::Disabled, false);
+        EnableButton(upgrade_, ButtonState::Disabled, false);
     const int bonuses[] = {bonus.xg, bonus.fy, bonus.sb, bonus.wz};
     for (int i = 0; i < 4; ++i)
-        panel_->child(fmt::format("Prop{}", i + 1))->require<Label>()->setText(bonuses[i]);
+        props_[static_cast<std::size_t>(i)]->setText(bonuses[i]);
 }
 
 void LeagueBadgeView::showFunds()
 {
     const std::int64_t cost = badgeAt(level_).nextLevelCost;
     const std::string funds = LogicUtil::getShowNum(static_cast<double>(funds_));
-    panel_->child("Conditions")
-        ->require<Label>()
-        ->setText(cost != 0 ? fmt::format("当前军团资金{}\n徽章升至下一级还需要资金{}。", funds,
-                      LogicUtil::getShowNum(static_cast<double>(cost)))
-                            : fmt::format("当前军团资金{}\n徽章已升至满级。", funds));
+    conditions_->setText(cost != 0 ? fmt::format("当前军团资金{}\n徽章升至下一级还需要资金{}。", funds,
+                             LogicUtil::getShowNum(static_cast<double>(cost)))
+                                   : fmt::format("当前军团资金{}\n徽章已升至满级。", funds));
 }
 
 void LeagueBadgeView::BadgeUpgrade()
@@ -90,7 +88,7 @@ void LeagueBadgeView::BadgeUpgrade()
             if (reply.code() != 0)
                 return client.viewUtil.showRefusal(reply.code());
             client.viewUtil.showMsg("升级成功！");
-            const Ref<Node> effect = instantiate("Effects/UpBadgeSuccess", panel_->child("Badge"));
+            const Ref<Node> effect = instantiate("Effects/UpBadgeSuccess", badge_->node());
             after(effectSeconds, [effect] { effect->destroy(); });
             ++level_;
             showLevel();
@@ -133,7 +131,7 @@ void LeagueBadgeView::confirmChange(const Ref<Node>& dialog)
             if (reply.code() != 0)
                 return client.viewUtil.showRefusal(reply.code());
             client.viewUtil.showMsg("更换成功！");
-            panel_->child("Badge")->require<Sprite>()->setSprite(name);
+            badge_->setSprite(name);
             chosen_ = {};
             dialog->destroy();
         }));

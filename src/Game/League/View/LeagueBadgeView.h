@@ -4,6 +4,8 @@
 #include "Protocol/Records.h"
 #include "Records/League.pb.h"
 
+#include <array>
+
 namespace annals {
 
 class Label;
@@ -31,6 +33,13 @@ private:
     void confirmChange(const Ref<Node>& dialog);
 
     Ref<Node> panel_ = child("Mode/Center/Panel");
+    Ref<Sprite> badge_ = sprite("Mode/Center/Panel/Badge");
+    Ref<Label> levelLabel_ = label("Mode/Center/Panel/BadgeLevel");
+    Ref<Node> levelBar_ = panel_->child("Process");
+    Ref<Node> upgrade_ = panel_->child("BtnUpgrade");
+    std::array<Ref<Label>, 4> props_{label("Mode/Center/Panel/Prop1"), label("Mode/Center/Panel/Prop2"),
+        label("Mode/Center/Panel/Prop3"), label("Mode/Center/Panel/Prop4")};
+    Ref<Label> conditions_ = label("Mode/Center/Panel/Conditions");
     int level_ = 0;
     std::int64_t funds_ = 0;
     Ref<Node> chosen_;

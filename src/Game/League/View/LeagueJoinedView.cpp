@@ -57,12 +57,12 @@ void LeagueJoinedView::initData(const LeagueMainData& data)
 {
     const LeagueBaseData& league = data.league();
 
-    board_->child("LeagueName")->require<Label>()->setText(league.leaguename());
-    board_->child("LeagueCaptain")->require<Label>()->setText(league.teamname());
-    board_->child("LeagueBadgeLevel")->require<Label>()->setText(league.logolevel());
-    board_->child("LeagueFund")->require<Label>()->setText(league.gold());
-    board_->child("LeagueFightVal")->require<Label>()->setText(LogicUtil::getShowNum(league.totalpower()));
-    board_->child("Badge")->require<Sprite>()->setSprite(fmt::format("LeagueBadge_{}", league.logoid()));
+    leagueName_->setText(league.leaguename());
+    captain_->setText(league.teamname());
+    badgeLevel_->setText(league.logolevel());
+    fund_->setText(league.gold());
+    power_->setText(LogicUtil::getShowNum(league.totalpower()));
+    badge_->setSprite(fmt::format("LeagueBadge_{}", league.logoid()));
     currentNotice_ = league.msg();
     notice_->setText(currentNotice_);
 

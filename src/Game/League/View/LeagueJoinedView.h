@@ -24,7 +24,12 @@ private:
     void saveNotice();
     void showNotice(bool editing);
 
-    Ref<Node> board_ = child("Mode/Center/Panel/Board");
+    Ref<Label> leagueName_ = label("Mode/Center/Panel/Board/LeagueName");
+    Ref<Label> captain_ = label("Mode/Center/Panel/Board/LeagueCaptain");
+    Ref<Label> badgeLevel_ = label("Mode/Center/Panel/Board/LeagueBadgeLevel");
+    Ref<Label> fund_ = label("Mode/Center/Panel/Board/LeagueFund");
+    Ref<Label> power_ = label("Mode/Center/Panel/Board/LeagueFightVal");
+    Ref<Sprite> badge_ = sprite("Mode/Center/Panel/Board/Badge");
     Ref<Node> buttons_ = child("Mode/Center/Panel/Buttons/Grid");
     Ref<Label> notice_ = label("Mode/Center/Panel/Notice/LeagueBillBoard");
     Ref<Node> edit_ = child("Mode/Center/Panel/Notice/BtnEdit");

@@ -27,13 +27,13 @@ void LeagueMemberView::initPanel()
 void LeagueMemberView::initData(const LeagueTeamListMainData& data)
 {
     const LeagueData& league = client.get<LeagueData>();
-    label("Mode/Bottom/Panel/BtnQuit/Tittle")->setText(league.IsCaptain() ? "解散军团" : "退出军团");
+    quitCaption_->setText(league.IsCaptain() ? "解散军团" : "退出军团");
     count_ = data.teamlistdata_size();
     showCount();
     for (const LeagueTeamListData& member : data.teamlistdata())
         addRow(member, static_cast<int>(league.GetMyClass()));
     grid_->require<Grid>()->reposition();
-    child("Mode/Center/Panel/ScrollViewBG/ScrollView")->require<ScrollView>()->resetPosition();
+    scrollView_->require<ScrollView>()->resetPosition();
 }
 
 void LeagueMemberView::addRow(const LeagueTeamListData& member, int myClass)
@@ -66,7 +66,7 @@ void LeagueMemberView::fire(const Ref<Node>& row, const LeagueTeamListData& memb
                 client.viewUtil.showMsg("已踢出军团！");
                 row->destroy();
                 grid_->require<Grid>()->repositionSoon();
-                child("Mode/Center/Panel/ScrollViewBG/ScrollView")->require<ScrollView>()->resetPosition();
+                scrollView_->require<ScrollView>()->resetPosition();
                 --count_;
                 showCount();
             }));
@@ -87,7 +87,7 @@ void LeagueMemberView::quit()
 
 void LeagueMemberView::showCount()
 {
-    label("Mode/Top/Panel/Amounts")->setText(fmt::format("{}/{}", count_, memberCap));
+    amounts_->setText(fmt::format("{}/{}", count_, memberCap));
 }
 
 } // namespace annals

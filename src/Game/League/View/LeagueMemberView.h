@@ -23,6 +23,9 @@ private:
 
     Ref<Node> grid_ = child("Mode/Center/Panel/ScrollViewBG/ScrollView/Panel/Grid");
     Ref<Node> leaderRow_ = grid_->child("LeagueMember");
+    Ref<Node> scrollView_ = child("Mode/Center/Panel/ScrollViewBG/ScrollView");
+    Ref<Label> quitCaption_ = label("Mode/Bottom/Panel/BtnQuit/Tittle");
+    Ref<Label> amounts_ = label("Mode/Top/Panel/Amounts");
     int count_ = 0;
 };
 

@@ -34,6 +34,14 @@ void LeaguePVEMapView::initPanel()
     for (int number = 1; number <= bossCount; ++number) {
         Boss& entry = boss(number);
         entry.node = panel_->child(fmt::format("Boss_{}", number));
+        entry.lifeLabel = entry.node->child("Life")->require<Label>();
+        entry.lifeBar = entry.node->child("Life/Process")->require<ProgressBar>();
+        entry.tip = entry.node->child("Tip")->require<Label>();
+        entry.killed = entry.node->child("Killed")->require<Label>();
+        entry.name = entry.node->child("Name")->require<Sprite>();
+        entry.slots = entry.node->child("Slots");
+        for (int slot = 1; slot <= slotCount; ++slot)
+            entry.slot[static_cast<std::size_t>(slot - 1)] = entry.slots->child(fmt::format("Slot_{}", slot));
         entry.home = entry.node->position();
         onClick(entry.node, [this, number] { EnterSlot(number); });
     }
@@ -51,8 +59,8 @@ void LeaguePVEMapView::initData(const LeagueHuntMainData& data)
         client.viewUtil.openView(ModuleName::LeaguePVE);
 
     const LeagueHuntPlayerData& me = data.player();
-    info_->child("Damage")->require<Label>()->setText(me.hurt());
-    info_->child("Rank")->require<Label>()->setText(me.rank() == -1 ? 0 : me.rank());
+    damage_->setText(me.hurt());
+    rank_->setText(me.rank() == -1 ? 0 : me.rank());
     // More attempts used than a day has leaves none, never fewer than none.
     attemptsLeft_ = clampToInt(std::max(std::int64_t{0}, std::int64_t{attemptsADay} - me.count()));
     showAttempts();
@@ -66,14 +74,14 @@ void LeaguePVEMapView::initData(const LeagueHuntMainData& data)
         showCount(number);
         if (npc.boold() <= 0) {
             enable(number, false);
-            entry.node->child("Life")->setActive(false);
-            entry.node->child("Tip")->setActive(false);
+            entry.lifeLabel->node()->setActive(false);
+            entry.tip->node()->setActive(false);
         }
         if (!npc.lastname().empty()) {
-            entry.node->child("Killed")->setActive(true);
-            entry.node->child("Killed")->require<Label>()->setText(npc.lastname());
+            entry.killed->node()->setActive(true);
+            entry.killed->setText(npc.lastname());
         }
-        entry.node->child("Name")->require<Sprite>()->setSprite(fmt::format("League_HuntBoss_{}", npc.npcid()));
+        entry.name->setSprite(fmt::format("League_HuntBoss_{}", npc.npcid()));
     }
 }
 
@@ -86,13 +94,13 @@ void LeaguePVEMapView::showLife(int number, std::int64_t life)
 {
     Boss& entry = boss(number);
     entry.life = life;
-    entry.node->child("Life")->require<Label>()->setText(life);
-    entry.node->child("Life/Process")->require<ProgressBar>()->setValue(static_cast<double>(life) / fullLife);
+    entry.lifeLabel->setText(life);
+    entry.lifeBar->setValue(static_cast<double>(life) / fullLife);
 }
 
 void LeaguePVEMapView::showCount(int number)
 {
-    boss(number).node->child("Tip")->require<Label>()->setText(boss(number).players);
+    boss(number).tip->setText(boss(number).players);
 }
 
 int LeaguePVEMapView::FindBossIdxById(std::int64_t npcId) const
@@ -131,19 +139,18 @@ void LeaguePVEMapView::EnterSlot(int number)
                 --boss(joined_).players;
                 showCount(joined_);
                 ClearSlotWhenQuit(joined_);
-                boss(joined_).node->child("Tip")->setActive(true);
+                boss(joined_).tip->node()->setActive(true);
             }
             ++boss(number).players;
             showCount(number);
-            boss(number).node->child("Tip")->setActive(false);
+            boss(number).tip->node()->setActive(false);
             ShowSlot(reply, number);
             if (positionOf(number) != 1) {
-                const Ref<Node> huntButton = panel_->child("BtnHunt");
-                EnableButton(huntButton, ButtonState::Pressed, false);
+                EnableButton(huntButton_, ButtonState::Pressed, false);
                 startedFrom_ = positionOf(number);
                 for (int each = 1; each <= bossCount; ++each)
                     AnmtRotate(each);
-                after(huntRest, [huntButton] { EnableButton(huntButton, ButtonState::Normal, true); });
+                after(huntRest, [this] { EnableButton(huntButton_, ButtonState::Normal, true); });
             }
         }));
 }
@@ -151,7 +158,7 @@ void LeaguePVEMapView::EnterSlot(int number)
 void LeaguePVEMapView::ClearSlotWhenQuit(int number)
 {
     for (int slot = 1; slot <= slotCount; ++slot) {
-        const Ref<Node> node = boss(number).node->child(fmt::format("Slots/Slot_{}", slot));
+        const Ref<Node>& node = slotOf(number, slot);
         if (node->require<Sprite>()->spriteName() == emptySlot)
             continue;
         node->require<Sprite>()->setSprite(emptySlot);
@@ -166,20 +173,19 @@ void LeaguePVEMapView::ShowSlot(const LeagueHuntNPCData& reply, int number)
     joined_ = number;
     if (slotsShown_)
         slotsShown_->setActive(false);
-    const Ref<Node> huntButton = panel_->child("BtnHunt");
-    huntButton->setActive(false);
-    slotsShown_ = boss(number).node->child("Slots");
+    huntButton_->setActive(false);
+    slotsShown_ = boss(number).slots;
     slotsShown_->setActive(true);
     occupants_.clear();
     for (int k = 1; k <= std::min(slotCount, reply.players_size()); ++k)
         fill(k, reply.players(k - 1).teamname(), reply.players(k - 1).heroid());
-    huntButton->setActive(true);
-    onClick(huntButton, [this, number] { hunt(number); });
+    huntButton_->setActive(true);
+    onClick(huntButton_, [this, number] { hunt(number); });
 }
 
 void LeaguePVEMapView::fill(int slot, const std::string& teamName, std::int64_t heroId)
 {
-    const Ref<Node> node = boss(joined_).node->child(fmt::format("Slots/Slot_{}", slot));
+    const Ref<Node>& node = slotOf(joined_, slot);
     node->child("Label")->require<Label>()->setText(teamName);
     node->require<Sprite>()->setSprite(client.heroDataProxy.getHeroCfgById(heroId).getHeroAtlasName());
     occupants_[slot] = teamName;
@@ -214,7 +220,7 @@ void LeaguePVEMapView::hunt(int number)
 
 void LeaguePVEMapView::showAttempts()
 {
-    info_->child("Count")->require<Label>()->setText(attemptsLeft_);
+    attempts_->setText(attemptsLeft_);
 }
 
 void LeaguePVEMapView::CreateAddCountPane()
@@ -253,11 +259,11 @@ void LeaguePVEMapView::UpdateLife(const PushLeagueHuntBossBloodData& life)
     if (life.blood() > 0)
         return;
     enable(number, false);
-    boss(number).node->child("Life")->setActive(false);
-    boss(number).node->child("Killed")->setActive(true);
-    boss(number).node->child("Killed")->require<Label>()->setText(life.killname());
+    boss(number).lifeLabel->node()->setActive(false);
+    boss(number).killed->node()->setActive(true);
+    boss(number).killed->setText(life.killname());
     if (number == joined_)
-        panel_->child("BtnHunt")->setActive(false);
+        huntButton_->setActive(false);
 }
 
 void LeaguePVEMapView::AddTeam(const LeagueHuntNPCTeamData& team)
@@ -288,7 +294,7 @@ void LeaguePVEMapView::RmvTeam(const LeagueHuntNPCTeamData& team)
     if (number == joined_) {
         const auto held = std::ranges::find(occupants_, team.teamname(), &std::pair<const int, std::string>::second);
         if (held != occupants_.end()) {
-            const Ref<Node> node = boss(number).node->child(fmt::format("Slots/Slot_{}", held->first));
+            const Ref<Node>& node = slotOf(number, held->first);
             node->child("Label")->require<Label>()->setText("");
             node->require<Sprite>()->setSprite(emptySlot);
             occupants_.erase(held);

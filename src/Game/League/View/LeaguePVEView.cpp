@@ -27,10 +27,10 @@ void LeaguePVEView::initPanel()
     onClick(panel_->child("BtnReward"), [this] { openRewardBoard(client, gameObject); });
     onClick(panel_->child("BtnRule"), [this] { openRules(); });
     onClick(panel_->child("BtnChest"), [this] { openChests(); });
-    onClick(panel_->child("BtnApply"), [this] { client.viewUtil.openView(ModuleName::LeaguePVEMap); });
-    onClick(panel_->child("BtnReset"), [this] { reset(); });
-    for (const char* control : {"BtnApply", "Finish", "BtnReset"})
-        panel_->child(control)->setActive(false);
+    onClick(apply_, [this] { client.viewUtil.openView(ModuleName::LeaguePVEMap); });
+    onClick(reset_, [this] { reset(); });
+    for (const Ref<Node>& control : {apply_, finished_, reset_})
+        control->setActive(false);
 }
 
 void LeaguePVEView::initData(const DefaultData& status)
@@ -38,15 +38,15 @@ void LeaguePVEView::initData(const DefaultData& status)
     if (status.ByteSizeLong() == 0)
         return;
     const bool running = status.code() == 0;
-    panel_->child("BtnApply")->setActive(running);
-    panel_->child("Finish")->setActive(!running);
-    panel_->child("BtnReset")->setActive(!running && status.msg() == "0" && client.get<LeagueData>().IsCaptain());
+    apply_->setActive(running);
+    finished_->setActive(!running);
+    reset_->setActive(!running && status.msg() == "0" && client.get<LeagueData>().IsCaptain());
     tint(!running);
 }
 
 void LeaguePVEView::tint(bool finished)
 {
-    panel_->child("mainBG/Sprite")->require<Sprite>()->setColor(finished ? finishedTint : Color{});
+    backdrop_->setColor(finished ? finishedTint : Color{});
 }
 
 void LeaguePVEView::reset()

@@ -32,6 +32,10 @@ private:
     void showChest(const Ref<Node>& chest, const Chest& counters);
 
     Ref<Node> panel_ = child("Mode/Center/Panel");
+    Ref<Node> apply_ = panel_->child("BtnApply");
+    Ref<Node> finished_ = panel_->child("Finish");
+    Ref<Node> reset_ = panel_->child("BtnReset");
+    Ref<Sprite> backdrop_ = sprite("Mode/Center/Panel/mainBG/Sprite");
     std::vector<Chest> chests_;
 };
 

@@ -9,7 +9,6 @@
 namespace annals {
 namespace {
 
-constexpr int groupCount = 3;
 constexpr int kingsRound = 2;
 
 } // namespace
@@ -18,7 +17,7 @@ void LeaguePVPFinalView::initPanel()
 {
     onClick("Mode/Bottom/Panel/BtnBack", [this] { client.viewUtil.gotoView(ModuleName::LeagueJoined); });
     onClick(panel_->child("BtnRule"), [this] { openWarRules(client, gameObject); });
-    onClick(panel_->child("BtnJoin"), [this] { client.network.ReqLeaguePVPJoin(); });
+    onClick(join_, [this] { client.network.ReqLeaguePVPJoin(); });
 }
 
 void LeaguePVPFinalView::initData(const LeagueFightFinalMainData& data)
@@ -26,15 +25,15 @@ void LeaguePVPFinalView::initData(const LeagueFightFinalMainData& data)
     if (data.ByteSizeLong() == 0)
         return;
     if (data.status() == 0 || data.status() == 3)
-        panel_->child("BtnJoin")->setActive(false);
+        join_->setActive(false);
     if (data.status() == 0 && data.curround() == kingsRound)
-        panel_->child("Tip")->setActive(true);
+        tip_->setActive(true);
     if (data.status() == 3 && data.curround() == kingsRound) {
-        label("Mode/Center/Panel/Tip/Time")->setText("下一轮王者战将于八点二十开始");
-        panel_->child("Tip")->setActive(true);
+        tipTime_->setText("下一轮王者战将于八点二十开始");
+        tip_->setActive(true);
     }
-    for (int i = 0; i < std::min(groupCount, data.leaguelist_size()); ++i)
-        showPair(panel_->child(fmt::format("Group_{}", i + 1)), data.leaguelist(i));
+    for (int i = 0; i < std::min(static_cast<int>(groups_.size()), data.leaguelist_size()); ++i)
+        showPair(groups_[static_cast<std::size_t>(i)], data.leaguelist(i));
 }
 
 void LeaguePVPFinalView::showPair(const Ref<Node>& group, const LeagueFightPairData& pair)

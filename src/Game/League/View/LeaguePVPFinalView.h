@@ -4,6 +4,8 @@
 #include "Protocol/Records.h"
 #include "Records/LeagueFight.pb.h"
 
+#include <array>
+
 namespace annals {
 
 /// The war's final: three pairings, their winners, and when the next battle begins.
@@ -18,6 +20,10 @@ private:
     void showPair(const Ref<Node>& group, const LeagueFightPairData& pair);
 
     Ref<Node> panel_ = child("Mode/Center/Panel");
+    Ref<Node> join_ = panel_->child("BtnJoin");
+    Ref<Node> tip_ = panel_->child("Tip");
+    Ref<Label> tipTime_ = label("Mode/Center/Panel/Tip/Time");
+    std::array<Ref<Node>, 3> groups_{panel_->child("Group_1"), panel_->child("Group_2"), panel_->child("Group_3")};
 };
 
 /// The war's result, which nothing opens.

@@ -47,7 +47,7 @@ void LeaguePVPPreView::initData(const LeagueFightPreelectionMainData& data)
         setJoin("未报名", false);
     } else if (data.leaguename().empty()) {
         setJoin("已报名", false);
-        panel_->child("Matching")->setActive(true);
+        matching_->setActive(true);
     } else {
         RefreshStatus(data.leaguename());
     }
@@ -57,12 +57,10 @@ void LeaguePVPPreView::initData(const LeagueFightPreelectionMainData& data)
 
 void LeaguePVPPreView::showStandings(const LeagueFightPreelectionMainData& data)
 {
-    const Ref<Node> grid = panel_->child("ScrollViewBG/ScrollView/Panel/Grid");
-    const Ref<Node> pattern = panel_->child("ScrollViewBG/RankRow");
-    grid->destroyChildren();
+    grid_->destroyChildren();
     for (const LeagueFightRankData& entry : data.ranklist()) {
-        const Ref<Node> row = pattern->clone();
-        row->hangUnder(grid);
+        const Ref<Node> row = rankRow_->clone();
+        row->hangUnder(grid_);
         row->setActive(true);
         const std::pair<const char*, std::string> cells[] = {{"Name", entry.name()},
             {"FightVal", LogicUtil::getShowNum(static_cast<double>(entry.power()))},
@@ -74,16 +72,16 @@ void LeaguePVPPreView::showStandings(const LeagueFightPreelectionMainData& data)
                 cell->setColor(ownGuild);
         }
     }
-    grid->require<Grid>()->reposition();
+    grid_->require<Grid>()->reposition();
 }
 
 void LeaguePVPPreView::RefreshStatus(const std::string& opponent)
 {
-    panel_->child("NextRound")->setActive(false);
-    panel_->child("Matching")->setActive(false);
-    panel_->child("Matched")->setActive(true);
-    label("Mode/Center/Panel/Matched/LeagueMine")->setText(client.teamData.GetLeagueName());
-    label("Mode/Center/Panel/Matched/LeagueOther")->setText(opponent);
+    nextRound_->setActive(false);
+    matching_->setActive(false);
+    matched_->setActive(true);
+    ownName_->setText(client.teamData.GetLeagueName());
+    opponentName_->setText(opponent);
     join_->setActive(true);
     setJoin("参战", true);
 }
@@ -91,15 +89,15 @@ void LeaguePVPPreView::RefreshStatus(const std::string& opponent)
 void LeaguePVPPreView::ShowNextRound(int notice)
 {
     join_->setActive(false);
-    panel_->child("Matching")->setActive(false);
-    panel_->child("Matched")->setActive(false);
-    label("Mode/Center/Panel/NextRound/Time")->setText(notices.at(static_cast<std::size_t>(notice - 1)));
-    panel_->child("NextRound")->setActive(true);
+    matching_->setActive(false);
+    matched_->setActive(false);
+    nextRoundTime_->setText(notices.at(static_cast<std::size_t>(notice - 1)));
+    nextRound_->setActive(true);
 }
 
 void LeaguePVPPreView::setJoin(std::string_view caption, bool enabled)
 {
-    join_->child("Title")->require<Label>()->setText(caption);
+    joinCaption_->setText(caption);
     EnableButton(join_, enabled ? ButtonState::Normal : ButtonState::Disabled, enabled);
 }
 

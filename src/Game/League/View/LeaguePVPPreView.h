@@ -22,6 +22,15 @@ private:
 
     Ref<Node> panel_ = child("Mode/Center/Panel");
     Ref<Node> join_ = panel_->child("BtnJoin");
+    Ref<Node> grid_ = panel_->child("ScrollViewBG/ScrollView/Panel/Grid");
+    Ref<Node> rankRow_ = panel_->child("ScrollViewBG/RankRow");
+    Ref<Node> matching_ = panel_->child("Matching");
+    Ref<Node> matched_ = panel_->child("Matched");
+    Ref<Node> nextRound_ = panel_->child("NextRound");
+    Ref<Label> ownName_ = label("Mode/Center/Panel/Matched/LeagueMine");
+    Ref<Label> opponentName_ = label("Mode/Center/Panel/Matched/LeagueOther");
+    Ref<Label> nextRoundTime_ = label("Mode/Center/Panel/NextRound/Time");
+    Ref<Label> joinCaption_ = label("Mode/Center/Panel/BtnJoin/Title");
 };
 
 } // namespace annals

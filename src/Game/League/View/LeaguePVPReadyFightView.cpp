@@ -29,24 +29,26 @@ void LeaguePVPReadyFightView::initPanel()
         client.network.SendMoData(ServerID::LeaguePVPRFQuit);
         client.network.ReqLeaguePVP();
     });
-    for (int field = 0; field < fieldCount; ++field)
-        for (int slot = 0; slot < slotCount; ++slot)
-            onClick(fieldNode(field)->child(fmt::format("Slots/Slot_{}", slot)),
+    for (int field = 0; field < fieldCount; ++field) {
+        const Ref<Node> node = grid_->child(fmt::format("Field_{}", field));
+        Field& found = fields_[static_cast<std::size_t>(field)];
+        found.status = node->child("Status");
+        found.count = node->child("FieldBG/Label")->require<Label>();
+        for (int slot = 0; slot < slotCount; ++slot) {
+            found.slots[static_cast<std::size_t>(slot)] = node->child(fmt::format("Slots/Slot_{}", slot));
+            onClick(found.slots[static_cast<std::size_t>(slot)],
                 [this, key = ConvertToIndex(field, slot)] { clickSlot(key); });
-    grid_->child("Choose")->setActive(false);
-}
-
-Ref<Node> LeaguePVPReadyFightView::fieldNode(int field) const
-{
-    return grid_->child(fmt::format("Field_{}", field));
+        }
+    }
+    choose_->setActive(false);
 }
 
 void LeaguePVPReadyFightView::initData(const LeagueFightBattleMainData& data)
 {
     if (data.ByteSizeLong() == 0)
         return;
-    label("Mode/Top/Panel/BoardBG/LeagueA")->setText(data.otherleaguename());
-    label("Mode/Top/Panel/BoardBG/LeagueB")->setText(data.leaguename());
+    leagueA_->setText(data.otherleaguename());
+    leagueB_->setText(data.leaguename());
     time_ = static_cast<double>(data.second());
     // A countdown that starts again starts afresh, without counting the time that it stood still.
     preTime_.reset();
@@ -62,9 +64,9 @@ void LeaguePVPReadyFightView::initData(const LeagueFightBattleMainData& data)
     for (int field = 0; field < std::min(fieldCount, data.battlelist_size()); ++field) {
         const LeagueFightBattleFieldData& entry = data.battlelist(field);
         if (entry.status() != 0) {
-            fieldNode(field)->child("Status")->setActive(true);
-            fieldNode(field)->child("Status")->require<Sprite>()->setSprite(
-                entry.iswin() ? "League_PVPWin" : "League_PVPLose");
+            const Ref<Node>& status = fields_[static_cast<std::size_t>(field)].status;
+            status->setActive(true);
+            status->require<Sprite>()->setSprite(entry.iswin() ? "League_PVPWin" : "League_PVPLose");
         }
         counts_[static_cast<std::size_t>(field)] = 0;
         for (const LeagueFightBattleTeamData& team : entry.teamlist()) {
@@ -92,8 +94,8 @@ void LeaguePVPReadyFightView::clearMarkers()
 void LeaguePVPReadyFightView::placeMarker(int key, std::int64_t teamId, const std::string& name)
 {
     const int field = key / slotCount;
-    const Ref<Node> node = cloneBeside(grid_->child("Choose"));
-    node->moveUnder(fieldNode(field)->child(fmt::format("Slots/Slot_{}", key % slotCount)));
+    const Ref<Node> node = cloneBeside(choose_);
+    node->moveUnder(fields_[static_cast<std::size_t>(field)].slots[static_cast<std::size_t>(key % slotCount)]);
     node->resetTransform();
     node->child("Label")->require<Label>()->setText(name);
     // Every team here is one of the guild's own, so it stands under the guild's badge once the guild has one.
@@ -118,10 +120,8 @@ void LeaguePVPReadyFightView::removeMarker(int key)
 
 void LeaguePVPReadyFightView::showCount(int field)
 {
-    fieldNode(field)
-        ->child("FieldBG/Label")
-        ->require<Label>()
-        ->setText(fmt::format("{}/10人", counts_[static_cast<std::size_t>(field)]));
+    fields_[static_cast<std::size_t>(field)].count->setText(
+        fmt::format("{}/10人", counts_[static_cast<std::size_t>(field)]));
 }
 
 void LeaguePVPReadyFightView::placeSelf(const std::vector<int>& freeKeys)
@@ -225,7 +225,7 @@ void LeaguePVPReadyFightView::Update()
 
 void LeaguePVPReadyFightView::showTime()
 {
-    label("Mode/Top/Panel/Tip")->setText(Time2String(time_));
+    tip_->setText(Time2String(time_));
 }
 
 } // namespace annals

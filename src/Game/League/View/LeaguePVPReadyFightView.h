@@ -50,9 +50,19 @@ private:
     void ExchangeSlot(std::int64_t teamId, int key);
     void clearSelection();
     void showTime();
-    Ref<Node> fieldNode(int field) const;
+    /// A field's controls, found once as the screen is made: pushes fill them for as long as it is open.
+    struct Field {
+        Ref<Node> status;
+        Ref<Label> count;
+        std::array<Ref<Node>, slotCount> slots;
+    };
 
     Ref<Node> grid_ = child("Mode/Center/Panel/ScrollViewBG/ScrollView/Panel/Grid");
+    Ref<Node> choose_ = grid_->child("Choose");
+    Ref<Label> tip_ = label("Mode/Top/Panel/Tip");
+    Ref<Label> leagueA_ = label("Mode/Top/Panel/BoardBG/LeagueA");
+    Ref<Label> leagueB_ = label("Mode/Top/Panel/BoardBG/LeagueB");
+    std::array<Field, fieldCount> fields_;
     std::map<int, Marker> markers_;
     std::array<int, fieldCount> counts_{};
     std::optional<Selection> first_;

@@ -51,12 +51,11 @@ void LeaguePVPView::initData(const LeagueFightDefaultMainData& data)
     if (data.ByteSizeLong() == 0)
         return;
     if (!data.leaguename().empty()) {
-        label("Mode/Center/Panel/Board_2/LastChampion")->setText(data.leaguename());
-        sprite("Mode/Center/Panel/Board_2/LastChampion/Badge")
-            ->setSprite(fmt::format("LeagueBadge_{}", data.leaguelogo()));
+        champion_->setText(data.leaguename());
+        championBadge_->setSprite(fmt::format("LeagueBadge_{}", data.leaguelogo()));
     }
     const std::int64_t nextSeconds = data.nexttime() / 1000;
-    label("Mode/Center/Panel/PVPTime")->setText(Date2String(client.host.clock, static_cast<double>(nextSeconds)));
+    warTime_->setText(Date2String(client.host.clock, static_cast<double>(nextSeconds)));
 
     if (client.get<LeagueData>().IsCaptain() && data.stage() == signUpOpen)
         apply_->setActive(true);
@@ -64,7 +63,7 @@ void LeaguePVPView::initData(const LeagueFightDefaultMainData& data)
         apply_->setActive(false);
 
     if (data.status() == signedUp) {
-        label("Mode/Center/Panel/PVPTime/Title")->setText("比赛时间");
+        warTimeTitle_->setText("比赛时间");
         apply_->setActive(true);
         showApplied();
     } else if (data.status() == shutOut) {
@@ -82,7 +81,7 @@ bool LeaguePVPView::signUpClosed() const
 
 void LeaguePVPView::showApplied()
 {
-    apply_->child("Title")->require<Label>()->setText("已报名");
+    applyCaption_->setText("已报名");
     EnableButton(apply_, ButtonState::Disabled, false);
 }
 

@@ -21,6 +21,11 @@ private:
 
     Ref<Node> panel_ = child("Mode/Center/Panel");
     Ref<Node> apply_ = panel_->child("BtnApply");
+    Ref<Label> applyCaption_ = label("Mode/Center/Panel/BtnApply/Title");
+    Ref<Label> champion_ = label("Mode/Center/Panel/Board_2/LastChampion");
+    Ref<Sprite> championBadge_ = sprite("Mode/Center/Panel/Board_2/LastChampion/Badge");
+    Ref<Label> warTime_ = label("Mode/Center/Panel/PVPTime");
+    Ref<Label> warTimeTitle_ = label("Mode/Center/Panel/PVPTime/Title");
 };
 
 /// The guild war's rules, which every war screen shows alike.

@@ -43,7 +43,7 @@ void LeagueWealView::claim()
 
 void LeagueWealView::showContribution()
 {
-    label("Mode/Center/Panel/MyContribution")->setText(amount_);
+    contribution_->setText(amount_);
 }
 
 } // namespace annals

@@ -19,6 +19,7 @@ private:
     void showContribution();
 
     Ref<Node> claim_ = child("Mode/Center/Panel/BtnObtain");
+    Ref<Label> contribution_ = label("Mode/Center/Panel/MyContribution");
     std::int64_t amount_ = 0;
 };
 

@@ -47,12 +47,18 @@ LuckyBoxPick::LuckyBoxPick(Client& client, Ref<Node> pane, LuckyView& view, int 
     , view_(view)
     , tp_(tp)
 {
+    if (isGold())
+        dailyNum_ = child("dailyNum");
+}
+
+void LuckyBoxPick::initPanel()
+{
+    filled_ = true;
     const std::int64_t base = client.gameCfgDataProxy.getLuckyPickupCostByType(tp_);
     oneCost_->setText(base);
     tenCost_->setText(base * drawsInTen);
     if (!isGold())
         return;
-    dailyNum_ = child("dailyNum");
     dailyNum_->setActive(true);
     dailyNum_->child("Label")->require<Label>()->setText("今日已招募次数：");
     tenCost_->node()->setActive(false);
@@ -81,6 +87,9 @@ void LuckyBoxPick::setGoldPickMny()
 
 void LuckyBoxPick::showPanel()
 {
+    // The pane is made with the screen, before the offer; its prices wait for the offer's count of the day.
+    if (!filled_)
+        initPanel();
     if (phase_ == Phase::Idle || phase_ == Phase::TimedOut)
         showBox(Closed);
     onClick(pickupBtns_[One], [this] { pumpCard(One); });

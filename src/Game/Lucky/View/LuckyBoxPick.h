@@ -21,7 +21,7 @@ public:
 
     LuckyBoxPick(Client& client, Ref<Node> pane, LuckyView& view, int tp);
 
-    /// Each time the tab is shown.
+    /// Each time the tab is shown, once the screen has its offer.
     void showPanel();
 
     /// The price of today's next gold draw.
@@ -34,6 +34,7 @@ private:
 
     void onDestroy() override;
 
+    void initPanel();
     void setGoldPickMny();
     void pumpCard(int button);
     void confirmDraw(int button, int type);
@@ -61,6 +62,8 @@ private:
     Ref<Node> openBox_ = child("openBox");
     Ref<Node> dailyNum_;
 
+    /// Whether the prices have been shown from the screen's offer.
+    bool filled_ = false;
     /// Counts the confirmed draws, so that a timer or a reply acts on its own draw only.
     int draw_ = 0;
     Phase phase_ = Phase::Idle;

@@ -60,7 +60,7 @@ void MailView::initData(const MailMainData& data)
 {
     // No mail comes as an empty record, which changes nothing but that the inbox is known to be empty.
     if (data.ByteSizeLong() == 0)
-        return panel_->child("ListPane/Quiet")->setActive(rows_.empty());
+        return quiet_->setActive(rows_.empty());
     clearRows();
     client.playerData.status().set_mail(false);
     client.host.facade.sendNotification(MVCConst::SHOWREDICON);
@@ -68,9 +68,9 @@ void MailView::initData(const MailMainData& data)
     for (int position = data.maillist_size() - 1; position >= 0; --position)
         if (const MailData& mail = data.maillist(position); mail.ByteSizeLong() > 0)
             addRow(mail, position);
-    panel_->child("ListPane/Quiet")->setActive(rows_.empty());
+    quiet_->setActive(rows_.empty());
     listGrid_->require<Grid>()->reposition();
-    panel_->child("ListPane/ScrollView")->require<ScrollView>()->resetPosition();
+    listScroll_->require<ScrollView>()->resetPosition();
 }
 
 void MailView::clearRows()

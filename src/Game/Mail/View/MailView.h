@@ -58,9 +58,11 @@ private:
 
     Ref<Node> panel_ = child("Mode/Center/Panel");
     Ref<Node> listGrid_ = panel_->child("ListPane/ScrollView/Panel/Grid");
+    Ref<Node> listScroll_ = panel_->child("ListPane/ScrollView");
+    Ref<Node> quiet_ = panel_->child("ListPane/Quiet");
     Ref<Node> writePane_ = panel_->child("WritePane");
     Ref<Node> readPane_ = panel_->child("ReadPane");
-    Ref<Node> attachments_ = readPane_->child("ScrollView/Panel/Items");
+    Ref<Node> attachments_ = readPane_->child("ScrollView/Panel/RecvContent/Items");
     Ref<Node> gain_ = readPane_->child("Buttons/BtnGain");
     Ref<Node> reply_ = readPane_->child("Buttons/BtnReply");
     Ref<TextInput> input_;

@@ -11,6 +11,9 @@ void PVPView::initPanel()
 {
     arena_ = instantiate("UI/BarPVP1", grid_);
     brawl_ = instantiate("UI/BarPVP2", grid_);
+    arenaRank_ = arena_->child("BarBtn/SpriteBG/Rank")->require<Label>();
+    arenaCount_ = arena_->child("BarBtn/SpriteBG/Count")->require<Label>();
+    brawlCount_ = brawl_->child("BarBtn/SpriteBG/Count")->require<Label>();
     brawlTime_ = brawl_->child("BarBtn/SpriteBG/Time")->require<Label>();
     grid_->require<Grid>()->reposition();
     client.simpleAudio.playScreenMusic("main");
@@ -36,9 +39,9 @@ void PVPView::initData(const PVPMainData& data)
         return;
     wfTime_.set(static_cast<double>(data.funzionrefreshsecond()));
     const std::int64_t left = std::int64_t{PVPControler::getMaxChallengeTimesAR()} - data.arenacount();
-    arena_->child("BarBtn/SpriteBG/Rank")->require<Label>()->setText(data.arenarank());
-    arena_->child("BarBtn/SpriteBG/Count")->require<Label>()->setText(fmt::format("{}/10", left));
-    brawl_->child("BarBtn/SpriteBG/Count")->require<Label>()->setText(fmt::format("{}/10", data.funzioncount()));
+    arenaRank_->setText(data.arenarank());
+    arenaCount_->setText(fmt::format("{}/10", left));
+    brawlCount_->setText(fmt::format("{}/10", data.funzioncount()));
 }
 
 void PVPView::Update()

@@ -24,6 +24,10 @@ private:
     Ref<Node> grid_ = child("Mode/Top/Panel/ScrollBG/ScrollView/Grid");
     Ref<Node> arena_;
     Ref<Node> brawl_;
+    // Found as the bars are made: the tutorial lifts each bar's button, and the labels with it, off the list.
+    Ref<Label> arenaRank_;
+    Ref<Label> arenaCount_;
+    Ref<Label> brawlCount_;
     Ref<Label> brawlTime_;
     ScreenCountdown wfTime_;
 };

@@ -103,7 +103,7 @@ void ShopView::afterBuyProp(const DefaultData& reply)
 
 void ShopView::refreshFriMny()
 {
-    label("Mode/Bottom/Panel/myFriMny/mny")->setText(std::to_string(client.playerData.getMyFriendMny()));
+    friendMoney_->setText(std::to_string(client.playerData.getMyFriendMny()));
 }
 
 } // namespace annals

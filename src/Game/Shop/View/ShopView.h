@@ -43,6 +43,7 @@ private:
     Ref<Node> diamondTab_ = child("Mode/Top/Panel/tabContainer/propBtn");
     Ref<Node> friendTab_ = child("Mode/Top/Panel/tabContainer/friBtn");
     Ref<Node> friendGroup_ = child("Mode/Bottom/Panel/myFriMny");
+    Ref<Label> friendMoney_ = label("Mode/Bottom/Panel/myFriMny/mny");
     Ref<Node> scrollView_ = child("Mode/Top/Panel/ScrollView");
     Ref<Node> grid_ = child("Mode/Top/Panel/ScrollView/Grid");
     Ref<Node> rowPattern_ = child("Mode/Top/Panel/ScrollView/SellRow");

@@ -117,7 +117,7 @@ void SignInView::layOutCalendar()
             ++signedDays_;
         }
     }
-    label("Mode/Bottom/Panel/SignBG/SignAmount")->setText(fill("本月已签到 {1} 天", signedDays_));
+    signAmount_->setText(fill("本月已签到 {1} 天", signedDays_));
 }
 
 void SignInView::showSumSignRwd(int stage)

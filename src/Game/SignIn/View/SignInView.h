@@ -45,6 +45,7 @@ private:
 
     Ref<Node> signButton_ = child("Mode/Bottom/Panel/SignBG/BtnSignIn");
     Ref<Node> days_ = child("Mode/Bottom/Panel/SignBG/Days");
+    Ref<Label> signAmount_ = label("Mode/Bottom/Panel/SignBG/SignAmount");
     Ref<Node> getButton_ = child("Mode/Center/Panel/RewardsBG/Content/Panel/BtnGet");
 };
 

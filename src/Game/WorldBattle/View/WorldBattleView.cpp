@@ -28,12 +28,11 @@ constexpr std::string_view rules = "乱斗规则\n"
 
 void WorldBattleView::initPanel()
 {
-    countdownLabel_ = info_->child("ChallengeCD")->require<Label>();
     victoryBar_ = child("Mode/Bottom/Panel/VictoryBar")->require<ProgressBar>();
-    drawer_ = &RulesDrawer::create(client, "UI/DrawerWF", info_->child("BtnInfo"));
+    drawer_ = &RulesDrawer::create(client, "UI/DrawerWF", infoButton_);
     drawer_->gameObject->child("Panel/Animation/BG/Content")->require<Label>()->setText(rules);
 
-    onClick(info_->child("BtnInfo"), [this] { drawer_->toggle(); });
+    onClick(infoButton_, [this] { drawer_->toggle(); });
     onClick(info_->child("BtnRefresh"), [this] {
         client.viewUtil.comCfmPanel(
             fill("本次刷新需要消耗 {1} 血钻，确定吗？", refreshPrice), whileOpen([this] { refresh(); }));
@@ -51,7 +50,7 @@ void WorldBattleView::initData(const FunzionMainData& data)
     countVictory_ = 0;
     fightCount_ = data.fightcount();
     refreshSeconds_.set(static_cast<double>(data.refreshsecond()));
-    info_->child("ChallengeTimes")->require<Label>()->setText(fightCount_);
+    challengeTimes_->setText(fightCount_);
     quiet_->setActive(true);
     if (data.opponentslist().empty())
         return;
@@ -75,7 +74,7 @@ void WorldBattleView::initData(const FunzionMainData& data)
     }
     victoryBar_->setValue(std::clamp(countVictory_ / winsToFill, 0.0, 1.0));
     grid_->require<Grid>()->reposition();
-    child("Mode/Top/Panel/ScrollBG/ScrollView")->require<ScrollView>()->resetPosition();
+    scrollView_->require<ScrollView>()->resetPosition();
 }
 
 /// The position counts every entry of the list, those without a row too.

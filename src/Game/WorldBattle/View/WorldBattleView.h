@@ -29,7 +29,11 @@ private:
     Ref<Node> info_ = child("Mode/Top/Panel/InfoBG");
     Ref<Node> grid_ = child("Mode/Top/Panel/ScrollBG/ScrollView/Panel/Grid");
     Ref<Node> quiet_ = child("Mode/Top/Panel/ScrollBG/Quiet");
-    Ref<Label> countdownLabel_;
+    Ref<Node> scrollView_ = child("Mode/Top/Panel/ScrollBG/ScrollView");
+    // Found here, once: the tutorial lifts the countdown and the rules button off this screen for a while.
+    Ref<Node> infoButton_ = info_->child("BtnInfo");
+    Ref<Label> challengeTimes_ = label("Mode/Top/Panel/InfoBG/ChallengeTimes");
+    Ref<Label> countdownLabel_ = label("Mode/Top/Panel/InfoBG/ChallengeCD");
     Ref<ProgressBar> victoryBar_;
     RulesDrawer* drawer_ = nullptr;
 
