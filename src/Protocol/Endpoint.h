@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,14 @@ struct HttpReply {
     std::string body;
 };
 
+/// A GET answered in turns, so that a transport with threads of its own can do the slow part (a password's hash)
+/// while the endpoint serves others: `meanwhile`, if there is one, on any thread and without the endpoint, then
+/// `finish` at the endpoint.
+struct WebCall {
+    std::function<void()> meanwhile;
+    std::function<HttpReply()> finish;
+};
+
 /// A server as its transports see it, whether they are sockets or a client in the same process. Single-threaded.
 class Endpoint {
 public:
@@ -37,6 +46,11 @@ public:
     virtual HttpReply head(std::string_view) { return {methodNotAllowed, {}}; }
 
     static constexpr int methodNotAllowed = 405;
+    /// The same in turns; this part runs at the endpoint.
+    virtual WebCall call(std::string_view target)
+    {
+        return {{}, [this, target = std::string(target)] { return get(target); }};
+    }
     /// Tells the time, in milliseconds since the epoch, and runs whatever has become due.
     virtual void advance(std::int64_t now) = 0;
 };

@@ -5,6 +5,7 @@ namespace {
 
 constexpr std::size_t wordSize = 4;
 constexpr std::size_t headerSize = 3 * wordSize;
+constexpr std::size_t keptCapacity = 64 << 10;
 
 void appendWord(std::string& bytes, std::uint32_t word)
 {
@@ -39,6 +40,9 @@ void FrameReader::feed(std::string_view bytes)
         return;
     buffer_.erase(0, read_);
     read_ = 0;
+    // A large frame leaves a large buffer behind; it is given back once the frame is read.
+    if (buffer_.empty() && buffer_.capacity() > keptCapacity)
+        std::string().swap(buffer_);
     buffer_ += bytes;
 }
 

@@ -29,6 +29,11 @@ HttpReply Server::head(std::string_view target)
     return answerWebRequest(*realm_, target, WebMethod::Head);
 }
 
+WebCall Server::call(std::string_view target)
+{
+    return callWebService(*realm_, target, WebMethod::Get);
+}
+
 void Server::advance(std::int64_t now)
 {
     realm_->advance(now);

@@ -20,6 +20,7 @@ public:
     std::shared_ptr<ByteSink> accept(std::shared_ptr<ByteSink> toClient) override;
     HttpReply get(std::string_view target) override;
     HttpReply head(std::string_view target) override;
+    WebCall call(std::string_view target) override;
     void advance(std::int64_t now) override;
 
     /// For tests: reads or changes the world in a transaction of its own, with the pushes that follow from it. False

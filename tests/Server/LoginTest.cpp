@@ -99,6 +99,25 @@ TEST(Login, OnlyAGetActsOnAWebPathThatChangesSomething)
     EXPECT_EQ(server->head("/other").status, 404);
 }
 
+TEST(Login, AccountRequestsServedInTurnsSideBySideKeepOneAccountToAName)
+{
+    TestServer server;
+    const auto inTurns = [&](const std::string& first, const std::string& second) {
+        const WebCall one = server->call(first);
+        const WebCall other = server->call(second);
+        one.meanwhile(); // the passwords' hashes, which a server with threads does outside
+        other.meanwhile();
+        const std::string answered = field(one.finish().body, "ret");
+        return answered + field(other.finish().body, "ret");
+    };
+    EXPECT_EQ(
+        inTurns("/orka/reg?accountName=wangwei&password=mountain", "/orka/reg?accountName=wangwei&password=rivers"),
+        "03");
+    EXPECT_EQ(
+        inTurns("/orka/login?accountName=wangwei&password=rivers", "/orka/login?accountName=wangwei&password=mountain"),
+        "10");
+}
+
 TEST(Login, TheOlderOfTwoIsToldAndServedNoMore)
 {
     TestServer server;

@@ -1,3 +1,4 @@
+#include "StandIn/Core/Accounts.h"
 #include "StandIn/Server.h"
 #include "StandIn/SocketFront.h"
 
@@ -43,6 +44,7 @@ void serveUntilStopped(const Options& options, int gamePort, int httpPort)
     sigaddset(&stops, SIGINT);
     sigaddset(&stops, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    Accounts::hashInProcesses();
 
     Server server(options);
     const SocketFront front(server, gamePort, httpPort);

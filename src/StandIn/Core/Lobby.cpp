@@ -10,6 +10,9 @@ namespace {
 
 enum class Verdict { KnownRole = 0, Refused = 1, NoRoleYet = 2 };
 
+/// A frame that has begun to arrive must be whole within this, or the connection is closed.
+constexpr std::int64_t frameTime = 5 * World::second;
+
 std::string verdict(Verdict code, std::int64_t teamId)
 {
     DefaultData reply;
@@ -41,6 +44,7 @@ struct Lobby::Connection final : ByteSink {
 
     std::shared_ptr<ByteSink> toClient;
     FrameReader reader;
+    std::int64_t frameBegun = -1; ///< when the frame that is arriving began to, or -1
     bool ended = false;
     std::int64_t teamId = 0; ///< 0 before a login
     bool inGame = false;     ///< has had the login record
@@ -70,13 +74,22 @@ void Lobby::serve()
 {
     // A copy, since connections leave the list on the way.
     for (const auto& connection : std::vector(connections_)) {
-        while (const auto request = connection->reader.next())
+        bool answered = false;
+        while (const auto request = connection->reader.next()) {
             answer(*connection, *request);
-        if (!connection->ended && !connection->reader.broken())
+            answered = true;
+        }
+        if (!connection->reader.midFrame())
+            connection->frameBegun = -1;
+        else if (answered || connection->frameBegun < 0)
+            connection->frameBegun = realm_.now();
+        const bool stalled = connection->frameBegun >= 0 && realm_.now() - connection->frameBegun >= frameTime;
+        if (!connection->ended && !connection->reader.broken() && !stalled)
             continue;
 
         logOut(*connection);
         connection->close();
+        connection->reader = FrameReader(); // the client's side may outlive this
         std::exchange(connection->toClient, nullptr)->close();
         std::erase(connections_, connection);
     }

@@ -52,49 +52,127 @@ Json refused(AccountResult result, const char* text)
     return {{"ret", result}, {"msg", text}};
 }
 
-Json signIn(Realm& realm, std::string_view query)
+/// Runs `work` as a transaction and answers with what it gives.
+HttpReply reply(Realm& realm, const std::function<std::string()>& work)
 {
-    const auto ticket = Accounts(realm).signIn(parameter(query, "accountName"), parameter(query, "password"));
-    return ticket ? accepted(*ticket) : refused(Denied, "账号或密码错误");
+    std::string body;
+    return realm.run([&] { body = work(); }) ? HttpReply{200, body} : HttpReply{500, {}};
 }
 
-Json signUp(Realm& realm, std::string_view query)
+WebCall answered(HttpReply reply)
+{
+    return {{}, [reply = std::move(reply)] { return reply; }};
+}
+
+WebCall atOnce(Realm& realm, Json answer)
+{
+    return {{}, [&realm, answer = std::move(answer)] { return reply(realm, [&] { return answer.dump(); }); }};
+}
+
+/// What a password's hash gave, from whichever thread did it.
+struct Hashing {
+    bool matched = false;
+    std::string hash;
+    std::string fault;
+
+    void rethrow() const
+    {
+        if (!fault.empty())
+            throw std::runtime_error(fault);
+    }
+};
+
+/// Does `work` off the world's lock, keeping a fault for the transaction that follows.
+std::function<void()> offTheLock(std::shared_ptr<Hashing> hashing, std::function<void(Hashing&)> work)
+{
+    return [hashing = std::move(hashing), work = std::move(work)] {
+        try {
+            work(*hashing);
+        } catch (const std::exception& fault) {
+            hashing->fault = fault.what();
+        }
+    };
+}
+
+/// The account's hash is read first, and the password checked against it off the lock; the ticket is issued only if
+/// the account still has that hash.
+WebCall signIn(Realm& realm, std::string_view query)
+{
+    const std::string name = parameter(query, "accountName");
+    const std::string password = parameter(query, "password");
+    std::optional<std::string> known;
+    if (!realm.run([&] { known = Accounts(realm).passwordHashOf(name); }))
+        return answered({500, {}});
+    if (!known)
+        return atOnce(realm, refused(Denied, "账号或密码错误"));
+
+    const auto hashing = std::make_shared<Hashing>();
+    hashing->hash = *known;
+    return {offTheLock(hashing, [password](Hashing& done) { done.matched = Accounts::matches(done.hash, password); }),
+        [&realm, name, hashing] {
+            return reply(realm, [&] {
+                hashing->rethrow();
+                const auto ticket = hashing->matched ? Accounts(realm).signIn(name, hashing->hash) : std::nullopt;
+                return (ticket ? accepted(*ticket) : refused(Denied, "账号或密码错误")).dump();
+            });
+        }};
+}
+
+/// The name is looked up first, sparing the hash when it is taken, and again when the account is made.
+WebCall signUp(Realm& realm, std::string_view query)
 {
     const std::string name = parameter(query, "accountName");
     const std::string password = parameter(query, "password");
     if (characters(name) < minNameLength || characters(password) < minPasswordLength)
-        return refused(TooShort, "账号或密码太短");
+        return atOnce(realm, refused(TooShort, "账号或密码太短"));
     if (name.size() > maxCredentialSize || password.size() > maxCredentialSize)
-        return refused(TooLong, "账号或密码太长");
+        return atOnce(realm, refused(TooLong, "账号或密码太长"));
+    bool taken = false;
+    if (!realm.run([&] { taken = Accounts(realm).passwordHashOf(name).has_value(); }))
+        return answered({500, {}});
+    if (taken)
+        return atOnce(realm, refused(NameTaken, "该账号已被注册"));
 
-    const auto ticket = Accounts(realm).signUp(name, password);
-    return ticket ? accepted(*ticket) : refused(NameTaken, "该账号已被注册");
+    const auto hashing = std::make_shared<Hashing>();
+    const bool cheaply = realm.options.cheapHashing;
+    return {offTheLock(
+                hashing, [password, cheaply](Hashing& done) { done.hash = Accounts::hashPassword(password, cheaply); }),
+        [&realm, name, hashing] {
+            return reply(realm, [&] {
+                hashing->rethrow();
+                const auto ticket = Accounts(realm).signUp(name, hashing->hash);
+                return (ticket ? accepted(*ticket) : refused(NameTaken, "该账号已被注册")).dump();
+            });
+        }};
 }
 
 // The client tells servers apart by address, so this one world is listed under three spellings of its own.
 // No id is 1, which the client takes for an empty slot among its recent servers.
-Json serverList(Realm&, std::string_view)
+WebCall serverList(Realm& realm, std::string_view)
 {
     const auto server = [](int id, const char* name, const char* address, int status, const char* tips) {
         return Json{{"sid", id}, {"serverName", name}, {"serverIp", address}, {"status", status}, {"tips", tips}};
     };
-    return Json::array({
-        server(101, "青史初卷", "127.0.0.1", 1, ""),
-        server(102, "烽火连城", "localhost", 2, "烽火连城群雄云集，城门拥挤，请主公稍安勿躁。"),
-        server(103, "长河落日", "127.1", 10, ""),
-    });
+    return atOnce(realm,
+        Json::array({
+            server(101, "青史初卷", "127.0.0.1", 1, ""),
+            server(102, "烽火连城", "localhost", 2, "烽火连城群雄云集，城门拥挤，请主公稍安勿躁。"),
+            server(103, "长河落日", "127.1", 10, ""),
+        }));
 }
 
-Json announcement(Realm&, std::string_view)
+WebCall announcement(Realm& realm, std::string_view)
 {
-    return {{"tips",
-        "主公亲启：\n青史散乱，千年英杰流落书页之间。请执笔为剑，招贤纳士，逐章收复失落的篇章。\n离开之时，将士仍会驻守"
-        "关卡，为主公积攒金币与经验。"}};
+    return atOnce(realm,
+        {{"tips",
+            "主公亲启：\n青史散乱，千年英杰流落书页之间。请执笔为剑，招贤纳士，逐章收复失落的篇章。\n离开之时，将士仍会"
+            "驻守"
+            "关卡，为主公积攒金币与经验。"}});
 }
 
 struct Route {
     std::string_view path;
-    Json (*answer)(Realm&, std::string_view);
+    WebCall (*answer)(Realm&, std::string_view);
     bool acts; ///< a login is stored, and a registration makes an account
 };
 
@@ -107,14 +185,14 @@ constexpr Route routes[] = {
     {"/reg_zumet.php", signUp, true},
 };
 
-HttpReply notAllowed()
+WebCall notAllowed()
 {
-    return {Endpoint::methodNotAllowed, {}};
+    return answered({Endpoint::methodNotAllowed, {}});
 }
 
 } // namespace
 
-HttpReply answerWebRequest(Realm& realm, std::string_view target, WebMethod method)
+WebCall callWebService(Realm& realm, std::string_view target, WebMethod method)
 {
     const std::string_view path = target.substr(0, target.find('?'));
     const std::string_view query = target.substr(std::min(path.size() + 1, target.size()));
@@ -123,17 +201,25 @@ HttpReply answerWebRequest(Realm& realm, std::string_view target, WebMethod meth
             continue;
         if (route.acts && method != WebMethod::Get)
             return notAllowed();
-        std::string body;
-        return realm.run([&] { body = route.answer(realm, query).dump(); }) ? HttpReply{200, body} : HttpReply{500, {}};
+        return route.answer(realm, query);
     }
     if (const Registry::WebHandler* handler = realm.registry.webHandlerOf(path)) {
         // What a feature serves on the web settles something, as a payment.
         if (method != WebMethod::Get)
             return notAllowed();
-        std::string body;
-        return realm.run([&] { body = (*handler)(realm.world, query); }) ? HttpReply{200, body} : HttpReply{500, {}};
+        return {{}, [&realm, handler, query = std::string(query)] {
+                    return reply(realm, [&] { return (*handler)(realm.world, query); });
+                }};
     }
-    return {404, {}};
+    return answered({404, {}});
+}
+
+HttpReply answerWebRequest(Realm& realm, std::string_view target, WebMethod method)
+{
+    const WebCall call = callWebService(realm, target, method);
+    if (call.meanwhile)
+        call.meanwhile();
+    return call.finish();
 }
 
 std::string webParameter(std::string_view query, const std::string& name)
