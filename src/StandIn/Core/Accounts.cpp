@@ -10,7 +10,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <condition_variable>
 #include <csignal>
 #include <mutex>
 #include <semaphore>
@@ -129,17 +128,18 @@ std::optional<std::string> readText(int file)
     _exit(0);
 }
 
-/// The sockets of the hashing processes that are free.
+/// The sockets of the hashing processes that are free. A caller holds a `HasherTurn`, and there are as many
+/// processes as turns, so one is free for each caller while none has ended.
 struct HashingProcesses {
     std::mutex mutex;
-    std::condition_variable freed;
     std::vector<int> idle;
     bool started = false;
 
     std::string run(Task task, const std::string& password, const std::string& passwordHash)
     {
         std::unique_lock lock(mutex);
-        freed.wait(lock, [this] { return !idle.empty(); });
+        if (idle.empty())
+            throw std::runtime_error("a password hashing process has ended");
         const int file = idle.back();
         idle.pop_back();
         lock.unlock();
@@ -147,12 +147,11 @@ struct HashingProcesses {
         const bool sent = writeAll(file, {reinterpret_cast<const char*>(&task), 1}) && writeText(file, password)
             && writeText(file, passwordHash);
         const auto result = sent ? readText(file) : std::nullopt;
-
-        lock.lock();
         if (!result)
             throw std::runtime_error("a password hashing process has ended");
+
+        lock.lock();
         idle.push_back(file);
-        freed.notify_one();
         return *result;
     }
 };
@@ -162,10 +161,8 @@ HashingProcesses processes;
 std::string hashed(Task task, const std::string& password, const std::string& passwordHash = {})
 {
     startCryptography();
-    if (processes.started)
-        return processes.run(task, password, passwordHash);
     const HasherTurn turn;
-    return perform(task, password, passwordHash);
+    return processes.started ? processes.run(task, password, passwordHash) : perform(task, password, passwordHash);
 }
 
 } // namespace
