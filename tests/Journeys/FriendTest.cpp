@@ -375,10 +375,6 @@ TEST_F(Friends, AFriendsTeamShowsItsHeroesInRowsOfFiveAndOutlivesTheScreen)
 TEST_F(Friends, LongNamesAndLargeFiguresStayReadable)
 {
     const std::string longest = "青史留名万古流芳天下无双独步江湖纵横四海威震八方龙腾虎跃气吞山河"; // 96 bytes
-    const auto drawn = [this](const std::string& path) {
-        const Ref<Node> label = find(path);
-        return label->worldTransform().bounds(label->get<Label>()->bounds());
-    };
 
     // A request's name takes the row's height in several lines rather than two tiny ones.
     FriendNotifyMainData requests;
@@ -390,7 +386,7 @@ TEST_F(Friends, LongNamesAndLargeFiguresStayReadable)
     open(ModuleName::FriendNotice);
     wait(0.1);
     const std::string asking = noticeGrid + "/" + longest;
-    EXPECT_GT(drawn(asking + "/Name").height(), node(asking).area.height() / 2);
+    EXPECT_GT(textArea(asking + "/Name").height(), node(asking).area.height() / 2);
 
     // In the list, a long name takes three lines above the status.
     FriendMainData list;
@@ -402,8 +398,8 @@ TEST_F(Friends, LongNamesAndLargeFiguresStayReadable)
     tap(notice + "BtnBack"); // back to the list
     wait(0.1);
     const std::string listed = friendGrid + "/" + longest;
-    EXPECT_GT(drawn(listed + "/Name").height(), node(listed).area.height() / 3);
-    EXPECT_GT(drawn(listed + "/Name").bottom, drawn(listed + "/Online").top); // y rises
+    EXPECT_GT(textArea(listed + "/Name").height(), node(listed).area.height() / 3);
+    EXPECT_GT(textArea(listed + "/Name").bottom, textArea(listed + "/Online").top); // y rises
 
     // Five-digit attributes keep clear of the icon that follows each.
     TeamInfoData team;
@@ -416,7 +412,7 @@ TEST_F(Friends, LongNamesAndLargeFiguresStayReadable)
     tap(head + "/" + find(head)->childAt(0)->name());
     wait(0.1);
     for (int attribute = 1; attribute <= 3; ++attribute)
-        EXPECT_LT(drawn(teamPopUp + "Prop" + std::to_string(attribute)).right,
+        EXPECT_LT(textArea(teamPopUp + "Prop" + std::to_string(attribute)).right,
             node(teamPopUp + "Icon" + std::to_string(attribute + 1)).area.left)
             << attribute;
 }

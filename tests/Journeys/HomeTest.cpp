@@ -128,9 +128,8 @@ TEST_F(Home, AVeryLargeDiamondCountStaysWholeOnOneLine)
     money.set_diamonds(999'999'999'999'999);
     push(ServerID::MnyChge, money);
     EXPECT_EQ(text(figures + "gemNum"), "999999999999999");
-    const Ref<Node> label = find(figures + "gemNum");
-    const Rect drawn = label->worldTransform().bounds(label->get<Label>()->bounds());
-    EXPECT_LE(drawn.width(), label->size().x);
+    const Rect drawn = textArea(figures + "gemNum");
+    EXPECT_LE(drawn.width(), find(figures + "gemNum")->size().x);
     EXPECT_GT(drawn.width(), 4 * drawn.height()); // fifteen digits in one line, not eight over seven
 }
 

@@ -361,16 +361,14 @@ TEST_F(MailRows, ALongMailReadsInItsRowAndItsAttachmentsComeBelowItsText)
     wait(0.1);
 
     // Its row shows the letter's beginning in one line at full size, not all of it too small to read.
-    const Ref<Node> preview = find(list + "Mail0/Content");
-    const Rect line = preview->worldTransform().bounds(preview->get<Label>()->bounds());
-    EXPECT_NEAR(line.height(), preview->get<Label>()->fontSize(), 1);
+    const Rect line = textArea(list + "Mail0/Content");
+    EXPECT_NEAR(line.height(), find(list + "Mail0/Content")->get<Label>()->fontSize(), 1);
     EXPECT_EQ(text(list + "Mail0/Content"), words);
 
     tap(list + "Mail0");
     wait(0.1);
 
-    const NodeInfo content = node(reading + "ScrollView/Panel/RecvContent");
-    const Rect text = content.ref->worldTransform().bounds(content.ref->get<Label>()->bounds());
+    const Rect text = textArea(reading + "ScrollView/Panel/RecvContent");
     const std::string items = reading + "ScrollView/Panel/RecvContent/Items";
     ASSERT_EQ(find(items)->childCount(), 5);
     EXPECT_LT(node(items + "/" + find(items)->childAt(0)->name()).area.top, text.bottom);

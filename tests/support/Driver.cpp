@@ -374,6 +374,15 @@ Ref<Node> Driver::find(std::string_view path) const
     return found;
 }
 
+Rect Driver::textArea(std::string_view path) const
+{
+    const Ref<Node> found = find(path);
+    const Ref<Label> label = found->get<Label>();
+    if (!label)
+        fail("{} is no label", path);
+    return found->worldTransform().bounds(label->bounds());
+}
+
 Driver::NodeInfo Driver::node(std::string_view path) const
 {
     const Ref<Node> found = find(path);

@@ -99,6 +99,8 @@ public:
 
     Ref<Node> find(std::string_view path) const;
     NodeInfo node(std::string_view path) const;
+    /// Where a label's text is drawn, on the screen: what its words take of its rectangle.
+    Rect textArea(std::string_view path) const;
     /// Every visible node below one, in the order of the tree.
     std::vector<NodeInfo> tree(std::string_view path = {}) const;
     /// These three are false for a node that does not exist.
